@@ -1,0 +1,56 @@
+# The two commands of the README: `make run` and `make test`.
+# Both install the missing Debian packages first (listed in tools/debian-packages.txt).
+
+BUILD      ?= build
+BUILD_TYPE ?= Release
+PACKAGES   := $(shell sed -e 's/\#.*//' tools/debian-packages.txt)
+SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS_RELEASE="-O2"
+
+.PHONY: all deps configure build run test bench fuzz screenshots clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing Debian packages:" $$missing; \
+	    $(SUDO) apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "make run: no display (DISPLAY is not set); start it from a desktop session."; exit 1; fi
+	./$(BUILD)/shell/Kalorin
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench $(CMAKE_ARGS) -DKALORIN_GUI=OFF -DKALORIN_TESTS=OFF -DKALORIN_BENCH=ON
+	cmake --build $(BUILD)-bench --target kalorin_bench
+	./$(BUILD)-bench/bench/kalorin_bench
+
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_C_COMPILER=clang -DKALORIN_GUI=OFF -DKALORIN_TESTS=OFF -DKALORIN_FUZZ=ON
+	cmake --build $(BUILD)-fuzz --target kalorin_fuzz
+	mkdir -p $(BUILD)-fuzz/corpus
+	./$(BUILD)-fuzz/fuzz/kalorin_fuzz -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus fuzz/corpus
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/kalorin_screenshots docs/screenshots
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -1,0 +1,23 @@
+// The font faces of the program, embedded in the executable from Debian's
+// font packages and named explicitly, so every machine lays text out alike.
+//
+// Sizes are character heights in pixels at 96 dpi (QFont pixel sizes).
+#pragma once
+
+#include <QFont>
+
+namespace kalorin::shell {
+
+inline constexpr const char* kSansFace = "PT Sans";           // stands for "MS Sans Serif"
+inline constexpr const char* kSerifFace = "Liberation Serif"; // stands for "Times New Roman"
+
+// Adds the embedded faces to the application's font database. Call once,
+// after the application object exists; later calls do nothing.
+void RegisterFonts();
+
+enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+QFont SansFont(int characterHeight, unsigned style = Regular);
+QFont SerifFont(int characterHeight, unsigned style = Regular);
+
+}  // namespace kalorin::shell
