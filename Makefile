@@ -54,3 +54,15 @@ screenshots: build
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+
+# Redraws every picture of assets/ (installs the generator's lettering fonts and PIL first; building needs none of them).
+.PHONY: pictures
+pictures:
+	@missing=$$(for p in python3-pil fonts-paratype fonts-liberation2 fonts-urw-base35 fonts-bebas-neue fonts-comfortaa; do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing Debian packages:" $$missing; \
+	    $(SUDO) apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+	/usr/bin/python3 tools/make_pictures.py

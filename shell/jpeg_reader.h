@@ -1,0 +1,15 @@
+// Decoding of the program's JPEG pictures through libjpeg.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace kalorin::shell {
+
+// Decodes a JPEG stream held in memory into an RGB image (QImage::Format_RGB888).
+// A stream that libjpeg cannot decode completely (corrupt, truncated, empty,
+// not a JPEG at all) gives a null image; the call never throws and leaks
+// nothing.
+QImage DecodeJpeg(const QByteArray& bytes);
+
+}  // namespace kalorin::shell
