@@ -11,14 +11,19 @@ CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS_RELEAS
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs whichever of the named Debian packages are missing.
+define install-missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing Debian packages:" $$missing; \
 	    $(SUDO) apt-get update -qq && \
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
 
 $(BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
@@ -56,13 +61,8 @@ clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
 
 # Redraws every picture of assets/ (installs the generator's lettering fonts and PIL first; building needs none of them).
+PICTURE_PACKAGES := python3-pil fonts-paratype fonts-liberation2 fonts-urw-base35 fonts-bebas-neue fonts-comfortaa
 .PHONY: pictures
 pictures:
-	@missing=$$(for p in python3-pil fonts-paratype fonts-liberation2 fonts-urw-base35 fonts-bebas-neue fonts-comfortaa; do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing Debian packages:" $$missing; \
-	    $(SUDO) apt-get update -qq && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	$(call install-missing,$(PICTURE_PACKAGES))
 	/usr/bin/python3 tools/make_pictures.py

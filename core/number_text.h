@@ -31,6 +31,15 @@ struct NumberReading {
 //   "1e-400"   -> {0, 0}         "1e9999"  -> {+inf, 0}  "-1e9999" -> {-inf, 0}
 //   "1e400"    -> EOverflow (beyond the double range)
 //   4933 or more significant digits -> EOverflow (beyond the working format)
+//   "1e5119"   -> EOverflow (the scaling leaves the working format)
+//   "1e5120"   -> {+inf, 0}      "1.0e5120" -> EOverflow (the point makes n 5119)
+//   "1e-5120"  -> {0, 0}         "1e" + twenty nines -> {+inf, 0}
+//   "0." + 200 zeros + "1e201" -> {1, 0}
+//   "0e9999"   -> {0, 0}, "-0e9999" -> {-0, 0}: digits that are all zero stay
+//              a zero, however large the exponent (the exact value).
+// Exponents of any length are read; past any bound that matters they count
+// as "beyond". A position beyond INT_MAX (texts of 2^31 characters or more)
+// is reported as INT_MAX.
 NumberReading ReadNumber(std::string_view text);
 
 // Writes a value as fixed-point text of at least `width` characters with
@@ -45,6 +54,13 @@ NumberReading ReadNumber(std::string_view text);
 //   (12345678901.5, 17, 6, 17) -> "12345678901.50000"   (cut to the capacity)
 //   (1.5e40, 17, 6, 17)        -> " 1.50000000E+0040"   (|v| >= 2^120: scientific)
 //   (+inf, 17, 6, 17)          -> "             +Inf"   NaN -> "Nan"
+//   (1e36, 17, 6, 255)         -> "1000000000000000042000000000000000000.000000"
+//                                 (18 or 19 significant digits, then zeros)
+//   (9.9999999999e40, 17, 6, 17) -> " 1.00000000E+0041"
+//   (1.5e40, 9, 2, 9)          -> " 1.5E+004"            (full text " 1.5E+0040")
+//
+// Width is taken as at most 255 and decimals as at most 216; a negative
+// width, decimals or capacity counts as 0 (no padding, no point, "").
 std::string FormatFixed(double value, int width, int decimals, int capacity);
 
 // Writes a 32-bit integer in plain decimal: 4200 -> "4200", -5 -> "-5",

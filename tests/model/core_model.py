@@ -439,3 +439,35 @@ def suggest_substance(c: Num):
         if dist < best:
             best, chosen = dist, i
     return chosen
+
+
+# --- command line: the model's answer for one input ------------------------------
+
+def _main(argv):
+    """python3 tests/model/core_model.py read "0.1e40"
+    python3 tests/model/core_model.py write 1329227995784915725329854470603931648 17 6
+    python3 tests/model/core_model.py write-bits 0x4480000000000000 17 6"""
+    import sys
+    if len(argv) < 3 or argv[1] not in ("read", "write", "write-bits"):
+        print(_main.__doc__)
+        return 2
+    try:
+        if argv[1] == "read":
+            v, pos = read_number(argv[2])
+            x = struct.unpack("<d", struct.pack("<Q", bits_from_num(v)))[0]
+            print(repr(x), x.hex(), pos)
+        else:
+            if argv[1] == "write":
+                # an exact decimal value, rounded to a double first
+                v = to_double(from_fraction(Fraction(argv[2])))
+            else:
+                v = num_from_bits(int(argv[2], 16))
+            print(repr(format_fixed(v, int(argv[3]), int(argv[4]), 255)))
+    except Fault as fault:
+        print(fault.name)
+    return 0
+
+
+if __name__ == "__main__":
+    import sys
+    sys.exit(_main(sys.argv))

@@ -110,7 +110,31 @@ def solver_double(rng, gen):
     return next(gen)
 
 
+def adversarial_texts():
+    """Fixed texts at the places where a fast path or a bound could slip."""
+    texts = []
+    two64 = 2 ** 64
+    for delta in range(-3, 4):
+        texts.append(str(two64 + delta))
+        texts.append(str(two64 + delta) + "9")
+        texts.append(str((two64 + delta) * 10 + 5))
+        texts.append("0." + str(two64 + delta))
+        texts.append(str(two64 + delta)[:10] + "." + str(two64 + delta)[10:] + "e-3")
+    texts += [str(2 ** 63), str(2 ** 63 - 1), "9" * 19, "9" * 20, "9" * 21, "1" + "0" * 19, "1" + "0" * 20]
+    texts += ["9" * 4931, "9" * 4932, "9" * 4933, "1" + "0" * 4932, "1" + "0" * 4931 + "x",
+              "9" * 4940 + "x", "0." + "0" * 5000 + "1e5001", "0." + "0" * 5000 + "1e5000",
+              "1" * 300 + "e-5119", "1e5119", "1e5120", "0.1e5120", "0.1e5121", "1e-5119", "1e-5120",
+              "1e-4950", "1e-4951", "1e-4952", "1e-4960", "1e-4965", "3.6e-4951", "1e4932", "1.2e4932",
+              "1e308", "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308",
+              "4.9e-324", "2.5e-324", "2.4703282292062328e-324", "1e-320", "2.2250738585072011e-308",
+              "-0e9999", "0e-99999", "." + "0" * 600 + "e600", "1" + "0" * 600 + "e-600",
+              "1e" + "9" * 25, "1e-" + "9" * 25, "1e+" + "0" * 30 + "5"]
+    return texts
+
+
 def case_lines(rng, n):
+    for text in adversarial_texts():
+        yield f"R {text.encode().hex() or '-'}", ("R", text)
     gen = interesting_doubles(rng)
     caps = M.CAPACITIES + [0, 1, -1, 2 ** 31 - 1, -(2 ** 31)]
     for _ in range(n):

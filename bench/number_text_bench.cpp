@@ -1,0 +1,120 @@
+// Reading and writing field texts, side by side with glibc's strtold and
+// snprintf, and reading megabyte texts (reported per character).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/faults.h"
+#include "core/number_text.h"
+
+namespace {
+
+const char* const kTexts[] = {"672000", "-40.5", "1.5e3", "12345.67890123456"};  // last: 17 characters
+
+void BM_ReadNumber(benchmark::State& state) {
+    const std::string text = kTexts[state.range(0)];
+    state.SetLabel(text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kalorin::ReadNumber(text));
+    }
+}
+BENCHMARK(BM_ReadNumber)->DenseRange(0, 3);
+
+void BM_Strtold(benchmark::State& state) {
+    const std::string text = kTexts[state.range(0)];
+    state.SetLabel(text);
+    for (auto _ : state) {
+        char* end;
+        benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
+        benchmark::DoNotOptimize(end);
+    }
+}
+BENCHMARK(BM_Strtold)->DenseRange(0, 3);
+
+const double kValues[] = {672000.0, -40.5, 4200.0, 2.675, 12345678901.5, 1.5e40};
+
+void BM_FormatFixed17_6(benchmark::State& state) {
+    const double v = kValues[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kalorin::FormatFixed(v, 17, 6, 17));
+    }
+}
+BENCHMARK(BM_FormatFixed17_6)->DenseRange(0, 5);
+
+void BM_FormatFixed9_2(benchmark::State& state) {
+    const double v = kValues[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kalorin::FormatFixed(v, 9, 2, 9));
+    }
+}
+BENCHMARK(BM_FormatFixed9_2)->DenseRange(0, 5);
+
+// The glibc counterpart, also returning a std::string.
+void BM_Snprintf17_6(benchmark::State& state) {
+    const long double v = kValues[state.range(0)];
+    for (auto _ : state) {
+        char buffer[512];
+        const int n = std::snprintf(buffer, sizeof buffer, "%17.6Lf", v);
+        benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
+    }
+}
+BENCHMARK(BM_Snprintf17_6)->DenseRange(0, 5);
+
+void BM_Snprintf9_2(benchmark::State& state) {
+    const long double v = kValues[state.range(0)];
+    for (auto _ : state) {
+        char buffer[512];
+        const int n = std::snprintf(buffer, sizeof buffer, "%9.2Lf", v);
+        benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
+    }
+}
+BENCHMARK(BM_Snprintf9_2)->DenseRange(0, 5);
+
+// Megabyte texts: items are characters, so items_per_second gives the rate.
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+void ReadLong(benchmark::State& state, const std::string& text, bool overflows) {
+    for (auto _ : state) {
+        if (overflows) {
+            try {
+                benchmark::DoNotOptimize(kalorin::ReadNumber(text));
+                state.SkipWithError("expected EOverflow");
+            } catch (const kalorin::EOverflow&) {
+            }
+        } else {
+            benchmark::DoNotOptimize(kalorin::ReadNumber(text));
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ReadMegabyteOfDigits(benchmark::State& state) {
+    // Raises EOverflow after about 4933 digits; the rest is never read.
+    ReadLong(state, std::string(kMiB, '7'), true);
+}
+BENCHMARK(BM_ReadMegabyteOfDigits);
+
+void BM_ReadMegabyteOfZeros(benchmark::State& state) {
+    ReadLong(state, std::string(kMiB, '0'), false);
+}
+BENCHMARK(BM_ReadMegabyteOfZeros);
+
+void BM_ReadMegabyteFraction(benchmark::State& state) {
+    ReadLong(state, "0." + std::string(kMiB, '0'), false);
+}
+BENCHMARK(BM_ReadMegabyteFraction);
+
+void BM_ReadMegabyteExponent(benchmark::State& state) {
+    ReadLong(state, "1e" + std::string(kMiB, '9'), false);
+}
+BENCHMARK(BM_ReadMegabyteExponent);
+
+// Linearity: the fraction text at 1/16, 1/4 and 1 MiB.
+void BM_ReadFractionBySize(benchmark::State& state) {
+    ReadLong(state, "0." + std::string(static_cast<std::size_t>(state.range(0)), '0') + "1", false);
+}
+BENCHMARK(BM_ReadFractionBySize)->Arg(kMiB / 16)->Arg(kMiB / 4)->Arg(kMiB);
+
+}  // namespace

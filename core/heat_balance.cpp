@@ -1,0 +1,120 @@
+#include "core/heat_balance.h"
+
+#include <cmath>
+
+#include "core/working_format.h"
+
+namespace kalorin {
+
+// The list order of the substance lists; never sorted (it decides the ties of
+// SuggestSubstance, and rows 19 to 23 are not in alphabetical order).
+const std::array<tdani, 28> Substances = {{
+    {"Алюминий", 900},
+    {"Бензин", 1400},
+    {"Бетон", 880},
+    {"Вода", 4200},
+    {"Глицерин", 2400},
+    {"Дерево", 2400},
+    {"Железо", 460},
+    {"Керосин", 2130},
+    {"Кирпич", 920},
+    {"Латунь", 376},
+    {"Лёд", 2100},
+    {"Медь", 380},
+    {"Нафталин", 1300},
+    {"Никель", 460},
+    {"Олово", 230},
+    {"Парафин", 3000},
+    {"Поливинилхлорид", 920},
+    {"Ртуть", 140},
+    {"Свинец", 126},
+    {"Стекло", 840},
+    {"Смола", 2091},
+    {"Спирт", 2425},
+    {"Серебло", 200},
+    {"Сталь", 460},
+    {"Фарфор", 1087},
+    {"Фреон-12", 840},
+    {"Цинк", 376},
+    {"Чугун", 543},
+}};
+
+namespace {
+
+// A capacity enters the arithmetic exactly: every 32-bit integer is a
+// working-format value.
+Working LoadCapacity(std::int32_t c) { return static_cast<Working>(c); }
+
+// Rounds a working value to a signed 64-bit integer, ties to even, as the
+// x87 integer store does. Infinities, NaNs and values whose rounded result
+// lies outside [-2^63, 2^63 - 1] are invalid operations.
+std::int64_t ToInt64(Working v) {
+    if (detail::IsSignallingNaN(v) || !std::isfinite(v)) detail::RaiseInvalidOp();
+    constexpr Working kTwo63 = 9223372036854775808.0L;  // 2^63, exact
+    const bool negative = std::signbit(v);
+    const Working a = std::fabs(v);
+    if (a > kTwo63) detail::RaiseInvalidOp();
+    // Round the magnitude half to even, independently of the rounding mode.
+    // a - floor(a) is exact for a >= 0.
+    Working r = std::floor(a);
+    const Working frac = a - r;
+    if (frac > 0.5L || (frac == 0.5L && std::fmod(r, 2.0L) != 0)) r += 1;
+    // r is a whole number in [0, 2^63]; 2^63 fits only as -2^63.
+    if (r == kTwo63) {
+        if (!negative) detail::RaiseInvalidOp();
+        return INT64_MIN;
+    }
+    const auto magnitude = static_cast<std::int64_t>(r);
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double SolveHeatQuantity(std::int32_t c, double m, double t1, double t2) {
+    const double d = ToDouble(Sub(Load(t2), Load(t1)));
+    const Working cd = Mul(LoadCapacity(c), Load(d));
+    return ToDouble(Mul(cd, Load(m)));
+}
+
+double SolveMass(std::int32_t c, double Q, double t1, double t2) {
+    const Working diff = Sub(Load(t2), Load(t1));
+    const double d = ToDouble(Mul(diff, LoadCapacity(c)));
+    return ToDouble(Div(Load(Q), Load(d)));
+}
+
+double SolveInitialTemperature(std::int32_t c, double m, double Q, double t2) {
+    const double d = ToDouble(Mul(LoadCapacity(c), Load(m)));
+    const Working quotient = Div(Load(Q), Load(d));  // stays in the working format
+    return ToDouble(Sub(Load(t2), quotient));
+}
+
+double SolveFinalTemperature(std::int32_t c, double m, double Q, double t1) {
+    const double d = ToDouble(Mul(LoadCapacity(c), Load(m)));
+    const Working quotient = Div(Load(Q), Load(d));
+    return ToDouble(Add(quotient, Load(t1)));
+}
+
+double SolveSpecificHeat(double Q, double m, double t1, double t2) {
+    const Working diff = Sub(Load(t2), Load(t1));
+    const double d = ToDouble(Mul(diff, Load(m)));
+    return ToDouble(Div(Load(Q), Load(d)));
+}
+
+std::optional<int> SuggestSubstance(double c) {
+    const std::int64_t r = ToInt64(Load(c));
+    // Distances are taken in 128 bits: r - capacity can leave the 64-bit
+    // range when r lies near -2^63 or 2^63 - 1.
+    __int128 best = 10000;
+    std::optional<int> chosen;
+    for (int i = 0; i < static_cast<int>(Substances.size()); ++i) {
+        __int128 dist = static_cast<__int128>(r) - Substances[i].HeatCapacity;
+        if (dist < 0) dist = -dist;
+        if (dist < best) {
+            best = dist;
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace kalorin

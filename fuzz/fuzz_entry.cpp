@@ -1,0 +1,452 @@
+#include "fuzz/fuzz_entry.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/faults.h"
+#include "core/heat_balance.h"
+#include "core/number_text.h"
+#include "core/working_format.h"
+
+namespace kalorin::fuzz {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Reporting
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u >= 0x20 && u < 0x7F && ch != '\\' && ch != '"') {
+            out += ch;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "invariant broken: %s\n  %s\n", what, detail.c_str());
+    std::abort();
+}
+
+std::string Hex(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%a", v);
+    return buf;
+}
+
+std::uint64_t Bits(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// Which fault a call raised. Anything but the three raised classes (the
+// never-raised EUnderflow, the bases, or any other exception) is a failure.
+enum class Fault { None, InvalidOp, ZeroDivide, Overflow };
+
+template <typename F>
+Fault Run(const char* name, const std::string& args, F&& f) {
+    try {
+        f();
+        return Fault::None;
+    } catch (const EInvalidOp& e) {
+        if (e.Message() != "Invalid floating point operation") Fail(name, "bad message " + args);
+        return Fault::InvalidOp;
+    } catch (const EZeroDivide& e) {
+        if (e.Message() != "Floating point division by zero") Fail(name, "bad message " + args);
+        return Fault::ZeroDivide;
+    } catch (const EOverflow& e) {
+        if (e.Message() != "Floating point overflow") Fail(name, "bad message " + args);
+        return Fault::Overflow;
+    } catch (const std::exception& e) {
+        Fail(name, std::string("unexpected exception '") + e.what() + "' for " + args);
+    } catch (...) {
+        Fail(name, "unexpected non-standard exception for " + args);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ReadNumber
+
+// The field-text syntax, read independently of ReadNumber: what the text is,
+// where reading stops, and the digits seen.
+struct Syntax {
+    bool number = false;
+    int position = 0;           // 0 for a number, else 1-based stop or length + 1
+    bool negative = false;
+    int digit_count = 0;        // integer and fraction digits read
+    int significant = 0;        // digits from the first nonzero one
+    std::uint64_t digits = 0;   // exact while significant <= 19
+    long long fraction = 0;     // fraction digit count k
+    long long exponent = 0;     // signed x, clamped far beyond any scaling
+};
+
+Syntax ReadSyntax(std::string_view text) {
+    Syntax s;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    auto stop = [&](std::size_t at) {
+        s.number = false;
+        s.position = static_cast<int>(at + 1);
+        return s;
+    };
+    auto digit = [&](char ch) {
+        ++s.digit_count;
+        if (s.significant > 0 || ch != '0') ++s.significant;
+        if (s.significant <= 19) s.digits = s.digits * 10 + static_cast<unsigned>(ch - '0');
+    };
+    while (i < n && text[i] == ' ') ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) s.negative = text[i++] == '-';
+    if (i == n) return stop(n);
+    while (i < n && text[i] >= '0' && text[i] <= '9') digit(text[i++]);
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') {
+            digit(text[i++]);
+            ++s.fraction;
+        }
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool minus = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) minus = text[i++] == '-';
+        if (i == n) return stop(n);
+        if (text[i] < '0' || text[i] > '9') return stop(i);
+        long long x = 0;
+        while (i < n && text[i] >= '0' && text[i] <= '9') {
+            if (x < 1000000000LL) x = x * 10 + (text[i] - '0');
+            ++i;
+        }
+        s.exponent = minus ? -x : x;
+    }
+    if (i != n) return stop(i);
+    s.number = true;
+    s.position = 0;
+    return s;
+}
+
+// 10^0 .. 10^27, each exact in the working format (5^27 < 2^64).
+Working ExactPowerOfTen(int e) {
+    Working p = 1;
+    for (int i = 0; i < e; ++i) p *= 10;
+    return p;
+}
+
+// True when w lies exactly halfway between two adjacent doubles (w normal).
+bool IsDoubleMidpoint(Working w) {
+    std::uint64_t significand;
+    std::memcpy(&significand, &w, sizeof significand);
+    return (significand & 0x7FF) == 0x400;
+}
+
+// Reads one field text and checks every invariant of the reading. Returns the
+// value, or nothing when the reading overflowed.
+std::optional<double> CheckReadNumber(std::string_view text) {
+    const std::string args = "ReadNumber(\"" + Printable(text) + "\")";
+    NumberReading got{};
+    const Fault fault = Run("ReadNumber", args, [&] { got = ReadNumber(text); });
+    if (fault != Fault::None && fault != Fault::Overflow)
+        Fail("ReadNumber raises EOverflow only", args);
+
+    const Syntax s = ReadSyntax(text);
+    // A number of at most 19 significant digits scaled by at most 10^27
+    // stays far inside the double range, so it can never overflow.
+    const long long shift = s.exponent - s.fraction;
+    const bool small = s.significant <= 19 && shift >= -27 && shift <= 27;
+    if (fault == Fault::Overflow) {
+        if (s.number ? small : s.significant <= 19) Fail("ReadNumber overflowed a small text", args);
+        return std::nullopt;
+    }
+
+    const int length = static_cast<int>(text.size());
+    if (got.position < 0 || got.position > length + 1)
+        Fail("ReadNumber position in [0, length + 1]", args + " -> " + std::to_string(got.position));
+    if (got.position != s.position)
+        Fail("ReadNumber position follows the syntax",
+             args + " -> " + std::to_string(got.position) + ", syntax says " +
+                 std::to_string(s.position));
+    if (!std::isfinite(got.value) && !s.number)
+        Fail("the partial value of a non-number is finite", args + " -> " + Hex(got.value));
+    if (std::isnan(got.value)) Fail("ReadNumber never gives a NaN", args);
+
+    if (!s.number) {
+        // Partial value: the digits read, as one whole number, with no sign.
+        if (std::signbit(got.value)) Fail("a partial value has no sign", args + " -> " + Hex(got.value));
+        // Up to 19 digits the whole number is exact before its one rounding.
+        if (s.significant <= 19 && got.value != static_cast<double>(s.digits))
+            Fail("partial value = the digits read", args + " -> " + Hex(got.value) + ", digits " +
+                                                         std::to_string(s.digits));
+        return got.value;
+    }
+
+    if (std::signbit(got.value) != s.negative)
+        Fail("the sign of a number follows its text", args + " -> " + Hex(got.value));
+
+    // Agreement with the C library's correctly rounded strtod, where it is
+    // provable:
+    //  - at least one mantissa digit (strtod needs one);
+    //  - at most 19 significant digits: their whole number D < 10^19 < 2^64,
+    //    so every step v·10 + d of the digit loop is exact;
+    //  - n = x − k within ±27: the scaling is one multiplication or division
+    //    by 10^|n|, exact in the working format, so the working value is
+    //    w = D·10^n rounded once to 64 bits;
+    //  - the double result is then round53(w). It equals round53(D·10^n)
+    //    unless w is exactly halfway between two doubles (rounding to 64 bits
+    //    is monotone and keeps every such midpoint fixed, so w and the exact
+    //    value lie on the same side of every midpoint w is not). The result
+    //    lies between 10^-27 and 10^46, far inside the normal double range.
+    // Outside these bounds the reading rounds more than once and may differ
+    // from strtod in the last bit, which is its documented behaviour.
+    if (s.digit_count > 0 && small) {
+        const Working power = ExactPowerOfTen(static_cast<int>(shift < 0 ? -shift : shift));
+        const Working w = shift < 0 ? static_cast<Working>(s.digits) / power
+                                    : static_cast<Working>(s.digits) * power;
+        if (s.digits == 0 || !IsDoubleMidpoint(w)) {
+            const std::string copy(text);
+            char* end = nullptr;
+            const double expected = std::strtod(copy.c_str(), &end);
+            if (end != copy.c_str() + copy.size())
+                Fail("strtod reads a whole number text", args);
+            if (Bits(expected) != Bits(got.value))
+                Fail("ReadNumber = strtod for short numbers",
+                     args + " -> " + Hex(got.value) + ", strtod " + Hex(expected));
+        }
+    }
+    return got.value;
+}
+
+// ---------------------------------------------------------------------------
+// FormatFixed and FormatInteger
+
+struct Layout {
+    int width, decimals, capacity;
+};
+// The combinations of the windows: Q and m, t1 and t2, c.
+constexpr Layout kLayouts[] = {{17, 6, 17}, {17, 2, 17}, {9, 2, 9}};
+
+void CheckFormatFixed(double v, const Layout& layout) {
+    char argbuf[96];
+    std::snprintf(argbuf, sizeof argbuf, "FormatFixed(%a, %d, %d, %d)", v, layout.width,
+                  layout.decimals, layout.capacity);
+    const std::string args = argbuf;
+    std::string text;
+    if (Run("FormatFixed", args, [&] { text = FormatFixed(v, layout.width, layout.decimals,
+                                                          layout.capacity); }) != Fault::None)
+        Fail("FormatFixed never raises", args);
+    const std::string shown = args + " -> \"" + Printable(text) + "\"";
+
+    // The full text has at least `width` characters and is cut to the
+    // capacity; width = capacity here, so every text is exactly that long.
+    if (static_cast<int>(text.size()) != layout.capacity)
+        Fail("FormatFixed length = min(capacity, max(width, full length))", shown);
+    if (text.find_first_not_of(" 0123456789.-+EInfaN") != std::string::npos)
+        Fail("FormatFixed uses only its own characters", shown);
+
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) Fail("FormatFixed writes something", shown);
+    const std::string body = text.substr(first);
+    if (std::isnan(v)) {
+        if (body != "Nan") Fail("a NaN is written Nan", shown);
+        return;
+    }
+    if (std::isinf(v)) {
+        if (body != (v > 0 ? "+Inf" : "-Inf")) Fail("an infinity is written +Inf or -Inf", shown);
+        return;
+    }
+    if ((body[0] == '-') != std::signbit(v)) Fail("the minus sign follows the sign bit", shown);
+    const bool scientific = body.find('E') != std::string::npos;
+    if (scientific != (std::fabs(v) >= 0x1p120))
+        Fail("the scientific layout is used exactly from 2^120 on", shown);
+
+    if (scientific) {
+        // Width 17: 9 significant digits, the whole text fits the capacity.
+        if (layout.width != 17) return;
+        const double read = std::strtod(body.c_str(), nullptr);
+        if (!(std::fabs(read - v) <= std::fabs(v) * 5.1e-9))
+            Fail("the scientific text is the value to 9 digits", shown);
+        return;
+    }
+    // A fixed text that kept all its decimals was not cut: it must be the
+    // value rounded to `decimals` places (after 17 places, or after 18 or 19
+    // significant digits).
+    const std::size_t point = body.find('.');
+    if (point == std::string::npos || body.size() - point - 1 != static_cast<std::size_t>(layout.decimals))
+        return;
+    const double read = std::strtod(body.c_str(), nullptr);
+    const double tolerance = 0.5 * std::pow(10.0, -layout.decimals) + 1e-16 + std::fabs(v) * 1e-15;
+    if (!(std::fabs(read - v) <= tolerance)) Fail("the fixed text is the value to its decimals", shown);
+}
+
+void CheckFormatInteger(std::int32_t v) {
+    const std::string args = "FormatInteger(" + std::to_string(v) + ")";
+    std::string text;
+    if (Run("FormatInteger", args, [&] { text = FormatInteger(v); }) != Fault::None)
+        Fail("FormatInteger never raises", args);
+    if (text != std::to_string(v)) Fail("FormatInteger is plain decimal", args + " -> " + text);
+}
+
+void CheckAllLayouts(double v) {
+    for (const Layout& layout : kLayouts) CheckFormatFixed(v, layout);
+}
+
+// ---------------------------------------------------------------------------
+// Solvers and the substance search
+
+std::string Args4(const char* name, double a, double b, double c, double d) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s(%a, %a, %a, %a)", name, a, b, c, d);
+    return buf;
+}
+
+std::string ArgsC(const char* name, std::int32_t c, double a, double b, double d) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s(%d, %a, %a, %a)", name, c, a, b, d);
+    return buf;
+}
+
+// With d exactly zero: EZeroDivide for a finite Q != 0, EInvalidOp for Q = 0.
+void ExpectZeroDivisor(const char* rule, Fault got, double Q, const std::string& args) {
+    if (!std::isfinite(Q)) return;
+    const Fault expected = Q == 0 ? Fault::InvalidOp : Fault::ZeroDivide;
+    if (got != expected) Fail(rule, args);
+}
+
+void CheckSuggestSubstance(double c) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "SuggestSubstance(%a)", c);
+    const std::string args = buf;
+    std::optional<int> row;
+    const Fault fault = Run("SuggestSubstance", args, [&] { row = SuggestSubstance(c); });
+    const bool convertible = std::isfinite(c) && c >= -0x1p63 && c < 0x1p63;
+    if (fault != (convertible ? Fault::None : Fault::InvalidOp))
+        Fail("SuggestSubstance raises EInvalidOp exactly without a 64-bit integer", args);
+    if (fault != Fault::None) return;
+    const double r = std::nearbyint(c);  // exact below 2^53, the only range used next
+    if (r >= -9873 && r <= 14199 && !row) Fail("every r from -9873 to 14199 finds a row", args);
+    if (!row) return;
+    if (*row < 0 || *row >= static_cast<int>(Substances.size())) Fail("the row is in the table", args);
+    const double dist = std::fabs(r - Substances[*row].HeatCapacity);
+    if (!(dist <= 9999)) Fail("a chosen row lies within 9999", args);
+    for (int i = 0; i < static_cast<int>(Substances.size()); ++i) {
+        const double other = std::fabs(r - Substances[i].HeatCapacity);
+        if (i < *row ? !(other > dist) : !(other >= dist))
+            Fail("the nearest row wins, the first among equals", args);
+    }
+}
+
+// Runs all five solvers as the windows call them and checks their faults.
+void CheckSolvers(std::int32_t c, double a, double b, double x, double y) {
+    // a: the mass or Q, b: Q or t1, x and y: temperatures.
+    {
+        const std::string args = ArgsC("SolveHeatQuantity", c, a, x, y);
+        double q = 0;
+        const Fault f = Run("SolveHeatQuantity", args, [&] { q = SolveHeatQuantity(c, a, x, y); });
+        if (std::isfinite(a) && std::isfinite(x) && std::isfinite(y) &&
+            (f == Fault::ZeroDivide || f == Fault::InvalidOp))
+            Fail("SolveHeatQuantity with finite operands only overflows", args);
+        if (f == Fault::None) CheckFormatFixed(q, kLayouts[0]);
+    }
+    {
+        const std::string args = ArgsC("SolveMass", c, b, x, y);
+        double m = 0;
+        const Fault f = Run("SolveMass", args, [&] { m = SolveMass(c, b, x, y); });
+        if (std::isfinite(x) && std::isfinite(y) && (x == y || c == 0))
+            ExpectZeroDivisor("SolveMass with d = 0", f, b, args);
+        if (f == Fault::None) CheckFormatFixed(m, kLayouts[0]);
+    }
+    {
+        const std::string args = ArgsC("SolveInitialTemperature", c, a, b, y);
+        double t = 0;
+        const Fault f = Run("SolveInitialTemperature", args,
+                            [&] { t = SolveInitialTemperature(c, a, b, y); });
+        if (std::isfinite(a) && (a == 0 || c == 0) && std::isfinite(y))
+            ExpectZeroDivisor("SolveInitialTemperature with c·m = 0", f, b, args);
+        if (f == Fault::None) CheckFormatFixed(t, kLayouts[1]);
+    }
+    {
+        const std::string args = ArgsC("SolveFinalTemperature", c, a, b, x);
+        double t = 0;
+        const Fault f = Run("SolveFinalTemperature", args,
+                            [&] { t = SolveFinalTemperature(c, a, b, x); });
+        if (std::isfinite(a) && (a == 0 || c == 0) && std::isfinite(x))
+            ExpectZeroDivisor("SolveFinalTemperature with c·m = 0", f, b, args);
+        if (f == Fault::None) CheckFormatFixed(t, kLayouts[1]);
+    }
+    {
+        const std::string args = Args4("SolveSpecificHeat", b, a, x, y);
+        double cap = 0;
+        const Fault f = Run("SolveSpecificHeat", args, [&] { cap = SolveSpecificHeat(b, a, x, y); });
+        if (std::isfinite(a) && std::isfinite(x) && std::isfinite(y) && (x == y || a == 0))
+            ExpectZeroDivisor("SolveSpecificHeat with d = 0", f, b, args);
+        if (f == Fault::None) {
+            // The specific-heat window searches first and writes c only when
+            // the search did not fault; the writer itself takes any double.
+            CheckSuggestSubstance(cap);
+            CheckFormatFixed(cap, kLayouts[2]);
+        }
+    }
+}
+
+}  // namespace
+
+void RunOne(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    // 1. The whole input as one field text.
+    if (const std::optional<double> v = CheckReadNumber(text)) CheckAllLayouts(*v);
+
+    // 2. The input as up to five field texts, one a line, as a calculator
+    //    window reads them, then the solvers on what was read.
+    std::vector<double> fields;
+    bool overflowed = false;
+    std::size_t start = 0;
+    while (fields.size() < 5 && start <= size) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = size;
+        const std::optional<double> v = CheckReadNumber(text.substr(start, end - start));
+        if (!v) overflowed = true;
+        fields.push_back(v.value_or(0));
+        start = end + 1;
+    }
+    fields.resize(5, 0.0);
+
+    // 3. The same bytes as raw doubles (any bit pattern: NaNs with payloads,
+    //    subnormals, infinities) and raw 32-bit integers.
+    double raw[5] = {};
+    std::int32_t raw_int = 0;
+    if (size > 0) {
+        std::memcpy(raw, data, size < sizeof raw ? size : sizeof raw);
+        std::memcpy(&raw_int, data, size < sizeof raw_int ? size : sizeof raw_int);
+    }
+    CheckFormatInteger(raw_int);
+    for (const double v : raw) {
+        CheckAllLayouts(v);
+        CheckSuggestSubstance(v);
+    }
+
+    // Capacities: a table row (as picked in a list), none picked yet, and an
+    // arbitrary 32-bit integer.
+    const std::int32_t capacities[] = {
+        Substances[size == 0 ? 0 : data[0] % Substances.size()].HeatCapacity, 0, raw_int};
+    for (const std::int32_t c : capacities) {
+        CheckFormatInteger(c);
+        if (!overflowed) CheckSolvers(c, fields[0], fields[1], fields[2], fields[3]);
+        CheckSolvers(c, raw[0], raw[1], raw[2], raw[3]);
+        CheckSolvers(c, raw[4], fields[4], raw[2], fields[2]);
+    }
+}
+
+}  // namespace kalorin::fuzz

@@ -1,0 +1,14 @@
+// One fuzzing step over the heat-balance core: the input bytes are read as
+// field texts and as raw doubles and sent through ReadNumber, FormatFixed,
+// FormatInteger, the five solvers and SuggestSubstance. Any broken invariant
+// prints what it saw and aborts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kalorin::fuzz {
+
+void RunOne(const std::uint8_t* data, std::size_t size);
+
+}  // namespace kalorin::fuzz

@@ -1,0 +1,21 @@
+#include "reference/unit20.h"
+
+namespace kalorin::shell {
+
+TForm20* Form20 = nullptr;
+
+namespace {
+
+const WindowSpec kWindow{
+    .caption = "Лучистый теплообмен",
+    .frame = FrameKind::ToolWindow,
+    .clientSize = {481, 170},
+    .colour = clBackground,
+    .placement = Placement::Centred,
+};
+
+}  // namespace
+
+TForm20::TForm20() : TForm(kWindow) {}
+
+}  // namespace kalorin::shell

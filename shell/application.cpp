@@ -1,0 +1,165 @@
+#include "shell/application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "core/faults.h"
+#include "shell/form.h"
+
+namespace kalorin::shell {
+namespace {
+
+// The Qt application object. Every event is delivered through notify, the
+// last net for a fault that escapes the handling of an event outside the
+// guard of a handler: it goes to the same error box, and the loop goes on.
+class ShellApplication : public QApplication {
+public:
+    ShellApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            Application->HandleException(std::current_exception());
+            return false;
+        }
+    }
+};
+
+QString MessageOf(std::exception_ptr fault) {
+    try {
+        std::rethrow_exception(fault);
+    } catch (const kalorin::Exception& e) {
+        return QString::fromStdString(e.Message());
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown exception");
+    }
+}
+
+}  // namespace
+
+QString ApplicationTitleFrom(const QString& executablePath) {
+    const qsizetype slash = std::max(executablePath.lastIndexOf(u'/'), executablePath.lastIndexOf(u'\\'));
+    QString name = executablePath.mid(slash + 1);
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (!name.isEmpty()) {
+        const qsizetype first = name.size() > 1 && name.at(0).isHighSurrogate() && name.at(1).isLowSurrogate() ? 2 : 1;
+        name = name.left(first) + name.mid(first).toLower();
+    }
+    if (name.size() > 255) {
+        qsizetype keep = 255;
+        if (name.at(keep - 1).isHighSurrogate()) --keep;
+        name.truncate(keep);
+    }
+    return name;
+}
+
+QString ErrorBoxText(const QString& message) {
+    // A character after "." in character order: a surrogate half stands for a
+    // character beyond the basic plane and so comes after it as well.
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize(const char* executableName) {
+    if (qt_ || QCoreApplication::instance()) return;
+    static char name[4096];
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    qstrncpy(name, executableName ? executableName : "Kalorin", sizeof name);
+    qt_ = std::make_unique<ShellApplication>(count, arguments);
+    // The program ends when its main window is closed, not when its last
+    // window is hidden.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    title_ = ApplicationTitleFrom(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::AddForm(TForm* form) { forms_.push_back(form); }
+
+void TApplication::RunCreateHandler(TForm* form) { form->RunCreateHandler(); }
+
+int TApplication::Run() {
+    terminated_ = false;
+    TForm* main = MainForm();
+    if (!main) return 0;
+    main->Show();
+    if (!terminated_) QApplication::exec();
+    return 0;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::HandleException(const std::exception& fault) {
+    if (const auto* own = dynamic_cast<const kalorin::Exception*>(&fault)) {
+        ShowException(QString::fromStdString(own->Message()));
+    } else {
+        ShowException(QString::fromUtf8(fault.what()));
+    }
+}
+
+void TApplication::HandleException(std::exception_ptr fault) {
+    try {
+        ShowException(MessageOf(fault));
+    } catch (...) {
+        // Nothing more can be reported; the loop goes on.
+    }
+}
+
+void TApplication::ShowException(const QString& message) {
+    const QString text = ErrorBoxText(message);
+    if (presenter_) {
+        presenter_(title_, text);
+        return;
+    }
+    if (showingErrorBox_) return;  // one box at a time
+    showingErrorBox_ = true;
+
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setAccessibleName(title_);
+    // On the monitor that shows the active window.
+    QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        box.adjustSize();
+        const QRect area = screen->availableGeometry();
+        box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+    }
+    box.exec();
+    showingErrorBox_ = false;
+    if (active && active->isVisible()) {
+        active->raise();
+        active->activateWindow();
+    }
+}
+
+void TApplication::Finish() {
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) delete *form;
+    forms_.clear();
+    for (auto& clear : clearReferences_) clear();
+    clearReferences_.clear();
+    qt_.reset();
+}
+
+namespace {
+TApplication theApplication;
+}
+TApplication* Application = &theApplication;
+
+}  // namespace kalorin::shell

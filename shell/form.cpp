@@ -1,0 +1,330 @@
+#include "shell/form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <map>
+
+#include "shell/controls.h"
+
+namespace kalorin::shell {
+namespace {
+
+// The frame margins last seen on a window of each kind: the best guess for a
+// window that has not been framed yet.
+QMargins& KnownMargins(FrameKind kind, bool main) {
+    static QMargins margins[3];
+    return margins[main ? 2 : static_cast<int>(kind)];
+}
+
+QMargins FrameMarginsOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+QSize DesktopSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry().size() : QSize();
+}
+
+}  // namespace
+
+QPoint CentredPosition(QSize desktop, QSize frame) {
+    const int left = (desktop.width() - frame.width()) / 2;
+    const int top = (desktop.height() - frame.height()) / 2;
+    return QPoint(std::max(left, 0), std::max(top, 0));
+}
+
+TColouredWidget::TColouredWidget(QWidget* parent, TColor colour) : QWidget(parent), colour_(colour) {}
+
+void TColouredWidget::SetColour(TColor colour) {
+    colour_ = colour;
+    update();
+}
+
+QColor TColouredWidget::ResolvedColour() const { return colour_.Resolve(InheritedColour(parentWidget())); }
+
+void TColouredWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ResolvedColour());
+}
+
+void TColouredWidget::changeEvent(QEvent* event) {
+    // System colours are read when drawn: repaint when the palette changes.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) update();
+    QWidget::changeEvent(event);
+}
+
+QColor InheritedColour(const QWidget* parent) {
+    for (const QWidget* w = parent; w; w = w->parentWidget()) {
+        if (const auto* coloured = dynamic_cast<const TColouredWidget*>(w)) return coloured->ResolvedColour();
+    }
+    return clSkyBlue.Resolve();
+}
+
+TForm::TForm(const WindowSpec& spec) : QWidget(nullptr), spec_(spec) {
+    isMain_ = Application->MainForm() == nullptr;
+    Application->AddForm(this);
+
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setFont(WindowFont());
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    box_ = new QVBoxLayout(this);
+    box_->setContentsMargins(0, 0, 0, 0);
+    box_->setSpacing(0);
+    client_ = new TColouredWidget(nullptr, spec.colour);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+
+    if (spec.frame == FrameKind::ToolWindow) {
+        // Caption and close box only, fixed size. The main window carries the
+        // program's taskbar entry and its icon, so it cannot be a Qt tool window.
+        Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        flags |= isMain_ ? Qt::Window : Qt::Tool;
+        setWindowFlags(flags);
+        if (isMain_) setWindowIcon(ApplicationIcon());
+        client_->setFixedSize(spec.clientSize);
+        box_->addWidget(client_);
+        box_->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        setWindowFlags(Qt::Window);
+        setWindowIcon(ApplicationIcon());
+        // The controls keep their places; a smaller client area scrolls.
+        scroll_ = new QScrollArea;
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(client_);
+        QPalette palette = scroll_->viewport()->palette();
+        palette.setColor(QPalette::Window, spec.colour.Resolve());
+        scroll_->viewport()->setPalette(palette);
+        box_->addWidget(scroll_);
+        const QMargins m = KnownMargins(spec.frame, false);
+        resize(spec.outerSize.width() - m.left() - m.right(), spec.outerSize.height() - m.top() - m.bottom());
+    }
+}
+
+TForm::~TForm() = default;
+
+QSize TForm::ExpectedFrameSize() const {
+    const QMargins m = windowHandle() && isVisible() ? FrameMarginsOf(this) : KnownMargins(spec_.frame, isMain_);
+    QSize inner = size();
+    if (spec_.frame == FrameKind::ToolWindow) inner = sizeHint().expandedTo(minimumSize());
+    return QSize(inner.width() + m.left() + m.right(), inner.height() + m.top() + m.bottom());
+}
+
+void TForm::PlaceForFirstShowing() {
+    if (spec_.frame == FrameKind::ToolWindow) adjustSize();
+    requestedMargins_ = KnownMargins(spec_.frame, isMain_);
+    requestedPosition_ = spec_.placement == Placement::Centred
+                             ? CentredPosition(DesktopSize(), ExpectedFrameSize())
+                             : spec_.designedPosition;
+    move(requestedPosition_);
+    frameCheckPending_ = true;
+}
+
+void TForm::CheckFrame() {
+    if (!frameCheckPending_ || !isVisible() || !windowHandle()) return;
+    const QMargins margins = FrameMarginsOf(this);
+    if (margins.isNull()) return;  // not framed yet
+    frameCheckPending_ = false;
+    KnownMargins(spec_.frame, isMain_) = margins;
+    if (margins == requestedMargins_) return;
+    // The frame turned out other than expected: place the window again with
+    // its real frame, unless the user has moved it meanwhile.
+    if (frameGeometry().topLeft() != requestedPosition_) return;
+    if (spec_.frame == FrameKind::Sizeable) {
+        resize(spec_.outerSize.width() - margins.left() - margins.right(),
+               spec_.outerSize.height() - margins.top() - margins.bottom());
+    }
+    if (spec_.placement == Placement::Centred) {
+        const QPoint centred = CentredPosition(DesktopSize(), frameGeometry().size());
+        requestedPosition_ = centred;
+        move(centred);
+    }
+}
+
+bool TForm::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    if (frameCheckPending_) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Expose:
+            case QEvent::UpdateRequest:
+            case QEvent::WindowActivate:
+                CheckFrame();
+                break;
+            default:
+                break;
+        }
+    }
+    return result;
+}
+
+void TForm::Show() {
+    if (!isVisible()) {
+        if (!placedOnce_) {
+            placedOnce_ = true;
+            PlaceForFirstShowing();
+        }
+        QWidget::show();
+    }
+    raise();
+    if (!isMinimized()) activateWindow();
+}
+
+void TForm::Close() {
+    if (isMain_) {
+        Application->Terminate();
+        return;
+    }
+    hide();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    // The close box and the system's close command: the same Close.
+    event->ignore();
+    Close();
+}
+
+void TForm::RunCreateHandler() {
+    if (createHandler_) createHandler_();
+}
+
+QWidget* TForm::AddControl(const ControlDesc& desc) {
+    QWidget* parent = client_;
+    if (desc.settings.parent) {
+        for (QWidget* control : controls_) {
+            if (control->objectName() == QLatin1String(desc.settings.parent)) parent = control;
+        }
+    }
+    const QString text = desc.text ? QString::fromUtf8(desc.text) : QString();
+    const Box& b = desc.box;
+    QWidget* widget = nullptr;
+    switch (desc.kind) {
+        case ControlKind::Label: {
+            auto* label = new TLabel(parent);
+            const QFont font = desc.font.face == Face::Window ? WindowFont() : LookFont(desc.font);
+            const TColor colour = desc.colour.IsDefault() ? clWindowText : desc.colour;
+            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b);
+            widget = label;
+            break;
+        }
+        case ControlKind::Image:
+            widget = new TImage(parent, desc.picture.value_or(Picture::FrameStrip), desc.settings.proportional);
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+            break;
+        case ControlKind::SpeedButton:
+            widget = new TSpeedButton(parent, desc.picture.value_or(Picture::Ok));
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+            break;
+        case ControlKind::Edit: {
+            auto* edit = new TEdit(parent);
+            edit->setReadOnly(desc.settings.readOnly);
+            edit->setText(text);
+            widget = edit;
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+            break;
+        }
+        case ControlKind::RadioButton:
+            widget = new TRadioButton(parent);
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+            break;
+        case ControlKind::Panel:
+            widget = new TPanel(parent, desc.fill.IsDefault() ? clSkyBlue : desc.fill);
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+            break;
+        case ControlKind::ComboBox:
+            widget = new TComboBox(parent);
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+            break;
+    }
+    widget->setObjectName(QString::fromLatin1(desc.name));
+    if (desc.font.face != Face::Window && desc.kind != ControlKind::Label) widget->setFont(LookFont(desc.font));
+    if (desc.settings.accessibleName) widget->setAccessibleName(QString::fromUtf8(desc.settings.accessibleName));
+    widget->show();
+    controls_.push_back(widget);
+    layout_.push_back(desc);
+    return widget;
+}
+
+void TForm::FinishControls() {
+    // Windowed controls lie above every graphic control, among themselves in
+    // creation order.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (IsWindowed(layout_[i].kind)) controls_[i]->raise();
+    }
+    // The tab order follows the tab positions.
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (layout_[i].settings.tab >= 0) tabbed.emplace_back(layout_[i].settings.tab, controls_[i]);
+    }
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+    if (spec_.frame == FrameKind::Sizeable) {
+        QRect extent;
+        for (QWidget* control : controls_) {
+            if (control->parentWidget() == client_) extent |= control->geometry();
+        }
+        client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    }
+}
+
+QAction* TForm::AddMenuItem(const MenuDesc& desc) {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->setObjectName(QStringLiteral("MainMenu1"));
+        box_->setMenuBar(menuBar_);
+    }
+    const QString caption = QString::fromUtf8(desc.caption);
+    QAction* action = nullptr;
+    if (!desc.parent) {
+        QMenu* menu = menuBar_->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(desc.name));
+        action = menu->menuAction();
+    } else {
+        QMenu* parent = menuBar_->findChild<QMenu*>(QString::fromLatin1(desc.parent));
+        action = parent ? parent->addAction(caption) : menuBar_->addAction(caption);
+    }
+    action->setObjectName(QString::fromLatin1(desc.name));
+    menu_.push_back(desc);
+    return action;
+}
+
+void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups) {
+    placements_.push_back(BlankRunPlacement{text, minBlanks, groups});
+    const std::vector<QRect> runs = text->BlankRuns(minBlanks);
+    for (std::size_t i = 0; i < groups.size() && i < runs.size(); ++i) {
+        const std::vector<TLabel*>& group = groups[i];
+        if (group.empty()) continue;
+        const QRect run = runs[i];
+        QRect extent;
+        for (const TLabel* symbol : group) extent |= symbol->geometry();
+        TLabel* letter = group.front();
+        const bool fits = extent.left() >= run.left() && extent.right() <= run.right() &&
+                          letter->geometry().top() < run.bottom() && letter->geometry().bottom() > run.top();
+        if (fits) continue;
+        // The letter's baseline on the line's baseline, the group centred in the run.
+        const QPoint newTopLeft(run.left() + (run.width() - extent.width()) / 2 + (letter->x() - extent.left()),
+                                run.top() + text->Ascent() - letter->Ascent());
+        const QPoint shift = newTopLeft - letter->pos();
+        for (TLabel* symbol : group) {
+            symbol->move(symbol->pos() + shift);
+            symbol->SetMovedToBlankRun();
+        }
+    }
+}
+
+}  // namespace kalorin::shell

@@ -1,0 +1,131 @@
+// The form: one window of the program, with its frame, client area, colour,
+// placement and the two operations every window has, Show and Close.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "shell/application.h"
+#include "shell/layout.h"
+#include "shell/look.h"
+
+class QMenuBar;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace kalorin::shell {
+
+enum class FrameKind {
+    ToolWindow,  // caption and close box only, fixed size, no icon
+    Sizeable,    // ordinary frame with icon, minimise, maximise, close, sizing border
+};
+
+enum class Placement {
+    Centred,     // centred on the desktop on the first showing
+    AsDesigned,  // at the stored outer-frame position on the first showing
+};
+
+// The properties of a window, as its layout gives them.
+struct WindowSpec {
+    const char* caption;
+    FrameKind frame = FrameKind::ToolWindow;
+    QSize clientSize;      // tool windows: the client area (below the menu bar)
+    QSize outerSize;       // sizeable windows: the outer frame
+    TColor colour = clSkyBlue;
+    Placement placement = Placement::Centred;
+    QPoint designedPosition;  // outer frame, screen coordinates (AsDesigned)
+};
+
+// Where the outer frame of a window is put to centre it on the desktop:
+// (desktop - frame) / 2 in integers, fraction dropped, 0 where negative.
+QPoint CentredPosition(QSize desktop, QSize frame);
+
+// A widget that fills itself with a layout colour, read when it paints.
+class TColouredWidget : public QWidget {
+public:
+    explicit TColouredWidget(QWidget* parent, TColor colour = clSkyBlue);
+    TColor Colour() const { return colour_; }
+    void SetColour(TColor colour);
+    // The colour this widget is painted in now.
+    QColor ResolvedColour() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    TColor colour_;
+};
+
+// The colour that a control of `parent` inherits when its layout gives none.
+QColor InheritedColour(const QWidget* parent);
+
+class TForm : public QWidget {
+public:
+    explicit TForm(const WindowSpec& spec);
+    ~TForm() override;
+
+    // Show: make visible (placing the window on its first showing), bring to
+    // the front and activate. A visible window only comes to the front.
+    void Show();
+    // Close: the main window ends the program, any other window hides.
+    void Close();
+
+    bool IsMainForm() const { return isMain_; }
+    const WindowSpec& Spec() const { return spec_; }
+    // The widget that holds the controls: the client area.
+    TColouredWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    // Whether the window has been placed by its first showing.
+    bool PlacedOnce() const { return placedOnce_; }
+
+    // The controls and menu items as their tables gave them, in order of
+    // creation, and the symbol groups set into blank runs of texts.
+    const std::vector<ControlDesc>& Layout() const { return layout_; }
+    const std::vector<MenuDesc>& Menu() const { return menu_; }
+    const std::vector<BlankRunPlacement>& Placements() const { return placements_; }
+
+    // Used by the window builder (layout.h).
+    QWidget* AddControl(const ControlDesc& desc);
+    QAction* AddMenuItem(const MenuDesc& desc);
+    void FinishControls();
+    void SetCreateHandler(std::function<void()> handler) { createHandler_ = std::move(handler); }
+    void RunCreateHandler();
+
+    // Sets each group of symbol labels into its run of at least `minBlanks`
+    // blanks of `text`, in order, unless the group's stored boxes already
+    // stand inside their run.
+    void PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void PlaceForFirstShowing();
+    void CheckFrame();
+    QSize ExpectedFrameSize() const;
+
+    WindowSpec spec_;
+    bool isMain_ = false;
+    TColouredWidget* client_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QVBoxLayout* box_ = nullptr;
+    bool placedOnce_ = false;
+    bool frameCheckPending_ = false;
+    QPoint requestedPosition_;
+    QMargins requestedMargins_;
+    std::vector<ControlDesc> layout_;
+    std::vector<MenuDesc> menu_;
+    std::vector<BlankRunPlacement> placements_;
+    std::vector<QWidget*> controls_;
+    std::function<void()> createHandler_;
+};
+
+}  // namespace kalorin::shell

@@ -1,0 +1,79 @@
+// The description of a window's controls, as its control table gives them.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "shell/look.h"
+#include "shell/pictures.h"
+
+namespace kalorin::shell {
+
+class TLabel;
+
+enum class ControlKind {
+    Label,        // opaque self-sizing label
+    Image,        // picture box (stretched, or scaled in proportion)
+    SpeedButton,  // picture button
+    Edit,         // single-line edit field
+    RadioButton,  // radio button without text
+    Panel,        // bevelled panel holding controls of its own
+    ComboBox,     // drop-down list with an editable text part
+};
+
+// Graphic controls are drawn in creation order; windowed controls always lie
+// above them.
+constexpr bool IsWindowed(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::RadioButton || kind == ControlKind::Panel ||
+           kind == ControlKind::ComboBox;
+}
+
+// A box in client pixels at 96 dpi: left, top, width × height.
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Settings of a control row.
+struct Settings {
+    bool centred = false;       // labels: every line centred
+    bool wordWrap = false;      // labels: wrapped at word boundaries within the stored width
+    bool readOnly = false;      // edit fields
+    bool proportional = false;  // picture boxes: scaled in proportion instead of stretched
+    int tab = -1;               // tab position among the windowed controls; -1: none
+    const char* accessibleName = nullptr;
+    const char* parent = nullptr;  // the panel that holds the control; none: the client area
+};
+
+// One row of a control table, without its form-specific parts.
+struct ControlDesc {
+    const char* name;
+    ControlKind kind;
+    Box box;
+    const char* text = nullptr;          // UTF-8
+    std::optional<Picture> picture;
+    FontSpec font;
+    TColor colour;                       // text colour (labels)
+    TColor fill;                         // control colour; default: the parent's
+    Settings settings;
+    bool hasHandler = false;
+};
+
+// One item of the main menu: a menu of the bar (no parent) or an item of one.
+struct MenuDesc {
+    const char* name;
+    const char* caption;
+    const char* parent = nullptr;
+    bool hasHandler = false;
+};
+
+// Symbol labels set into the blank runs of a text label: group i stands in
+// run i; the first label of a group is the letter, the rest keep their stored
+// offsets from it.
+struct BlankRunPlacement {
+    TLabel* text = nullptr;
+    int minBlanks = 0;
+    std::vector<std::vector<TLabel*>> groups;
+};
+
+}  // namespace kalorin::shell

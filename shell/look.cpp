@@ -1,0 +1,82 @@
+#include "shell/look.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <map>
+#include <tuple>
+
+namespace kalorin::shell {
+namespace {
+
+QColor& StoredDesktopColour() {
+    static QColor colour(58, 110, 165);
+    return colour;
+}
+
+}  // namespace
+
+QColor TColor::Resolve(const QColor& inherited) const {
+    switch (source_) {
+        case Source::Fixed: return QColor(r_, g_, b_);
+        case Source::Desktop: return DesktopColour();
+        case Source::WindowText: return QGuiApplication::palette().color(QPalette::WindowText);
+        case Source::HighlightText: return QGuiApplication::palette().color(QPalette::HighlightedText);
+        case Source::Default: break;
+    }
+    return inherited;
+}
+
+QColor DesktopColour() { return StoredDesktopColour(); }
+
+void SetDesktopColour(const QColor& colour) { StoredDesktopColour() = colour; }
+
+int ReferenceTextHeight(Face face, int characterHeight) {
+    if (face == Face::Window) return 13;
+    if (face == Face::Serif) {
+        // Times New Roman: ascent 0.891 em + descent 0.216 em, rounded up.
+        return (characterHeight * 1107 + 999) / 1000;
+    }
+    // MS Sans Serif is a bitmap face made in a few sizes; a character height
+    // is drawn with the nearest size, whose text height is this.
+    switch (characterHeight) {
+        case 11: return 13;
+        case 13: return 16;
+        case 16: return 20;
+        case 19: case 20: return 24;
+        case 24: return 29;
+        case 33: case 35: return 37;
+        case 40: return 48;
+        default: return (characterHeight * 6 + 4) / 5;
+    }
+}
+
+int PixelSizeFor(Face face, int characterHeight, unsigned style) {
+    static std::map<std::tuple<Face, int, unsigned>, int> cache;
+    const auto key = std::make_tuple(face, characterHeight, style & (Bold | Italic));
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+
+    const int limit = ReferenceTextHeight(face, characterHeight);
+    int size = 1;
+    for (int candidate = characterHeight; candidate >= 1; --candidate) {
+        const QFont font = face == Face::Serif ? SerifFont(candidate, style) : SansFont(candidate, style);
+        if (QFontMetrics(font).height() <= limit) {
+            size = candidate;
+            break;
+        }
+    }
+    cache.emplace(key, size);
+    return size;
+}
+
+QFont LookFont(const FontSpec& spec) {
+    const Face face = spec.face;
+    const int height = face == Face::Window ? 11 : spec.height;
+    const unsigned style = face == Face::Window ? Regular : spec.style;
+    const int size = PixelSizeFor(face, height, style);
+    return face == Face::Serif ? SerifFont(size, style) : SansFont(size, style);
+}
+
+QFont WindowFont() { return LookFont(FontSpec{}); }
+
+}  // namespace kalorin::shell

@@ -1,0 +1,326 @@
+// Navigation between the windows: the navigation table row by row, the show
+// and close rules, the radio buttons of the question window, and the error
+// box for a fault that escapes a handler.
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include "calculators/unit3.h"
+#include "calculators/unit4.h"
+#include "calculators/unit5.h"
+#include "calculators/unit6.h"
+#include "calculators/unit7.h"
+#include "core/faults.h"
+#include "reference/unit8.h"
+#include "reference/unit9.h"
+#include "reference/unit10.h"
+#include "reference/unit11.h"
+#include "reference/unit12.h"
+#include "reference/unit13.h"
+#include "reference/unit14.h"
+#include "reference/unit15.h"
+#include "reference/unit16.h"
+#include "reference/unit17.h"
+#include "reference/unit18.h"
+#include "reference/unit19.h"
+#include "reference/unit20.h"
+#include "reference/unit21.h"
+#include "shell/builder.h"
+#include "shell/unit1.h"
+#include "shell/unit2.h"
+#include "shell_test_main.h"
+
+using namespace kalorin::shell;
+
+// A window whose button handler fails half-way, as a calculation does on a
+// division by zero.
+class TFaultyForm : public TForm {
+public:
+    TFaultyForm();
+    TSpeedButton* SpeedButton1 = nullptr;
+    int stepsDone = 0;
+    TObject* sender = nullptr;
+    void SpeedButton1Click(TObject* Sender) {
+        sender = Sender;
+        stepsDone = 1;
+        throw kalorin::EZeroDivide();
+        stepsDone = 2;
+    }
+};
+
+namespace {
+const WindowSpec kFaultyWindow{.caption = "Faulty", .clientSize = {200, 100}};
+const Control<TFaultyForm> kFaultyControls[] = {
+    {.name = "SpeedButton1", .field = &TFaultyForm::SpeedButton1, .box = {10, 10, 89, 33},
+     .picture = Picture::Calculate, .handler = &TFaultyForm::SpeedButton1Click},
+};
+TFaultyForm* FaultyForm = nullptr;
+
+// An object whose event handling fails outside the guard of any handler.
+class FailingReceiver : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw kalorin::EOverflow();
+        return QObject::event(e);
+    }
+};
+
+TForm* FormByName(const QString& name) {
+    TForm* const forms[] = {nullptr, Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10,
+                            Form11,  Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21};
+    return forms[name.mid(4).toInt()];
+}
+
+void HideAllButTheMainWindow() {
+    for (TForm* form : Application->Forms()) {
+        if (!form->IsMainForm()) form->hide();
+    }
+}
+
+void ClearRadioButtons() {
+    for (TRadioButton* radio : Form2->findChildren<TRadioButton*>()) {
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
+}
+
+std::vector<TForm*> VisibleForms() {
+    std::vector<TForm*> visible;
+    for (TForm* form : Application->Forms()) {
+        if (form->isVisible()) visible.push_back(form);
+    }
+    return visible;
+}
+
+}  // namespace
+
+TFaultyForm::TFaultyForm() : TForm(kFaultyWindow) { Build(this, kFaultyControls); }
+
+class Navigation : public QObject {
+    Q_OBJECT
+
+    std::vector<std::pair<QString, QString>> boxes_;
+
+private slots:
+    void initTestCase() {
+        Application->SetErrorBoxPresenter(
+            [this](const QString& caption, const QString& text) { boxes_.emplace_back(caption, text); });
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void init() { boxes_.clear(); }
+
+    // Radio rules first: they need the untouched question window.
+    void theQuestionWindowStartsWithNoChoiceAndAnyChoiceOpensItsCalculator() {
+        for (TRadioButton* radio : Form2->findChildren<TRadioButton*>()) QVERIFY(!radio->isChecked());
+        Form1->SpeedButton2->click();
+        QVERIFY(Form2->isVisible());
+        QTest::mouseClick(Form2->RadioButton1, Qt::LeftButton);
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form2->RadioButton1->isChecked());
+    }
+
+    void clickingTheSelectedRadioButtonAgainDoesNothing() {
+        Form3->Close();
+        Form1->SpeedButton2->click();
+        QVERIFY(Form2->isVisible());
+        QVERIFY2(Form2->RadioButton1->isChecked(), "the selection survives hiding");
+        QTest::mouseClick(Form2->RadioButton1, Qt::LeftButton);
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(Form2->RadioButton1->isChecked());
+        // Another choice opens its calculator and becomes the selection.
+        QTest::mouseClick(Form2->RadioButton2, Qt::LeftButton);
+        QVERIFY(Form4->isVisible());
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form2->RadioButton2->isChecked());
+        QVERIFY(!Form2->RadioButton1->isChecked());
+    }
+
+    void closingTheQuestionWindowByItsCloseBoxOpensNothingAndKeepsTheChoice() {
+        HideAllButTheMainWindow();
+        Form2->Show();
+        Form2->close();
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(VisibleForms(), std::vector<TForm*>{Form1});
+        QVERIFY(Form2->RadioButton2->isChecked());
+    }
+
+    // Placement on the first showing: before the table shows every window.
+    void aWindowIsCentredOnTheDesktopOnItsFirstShowingOnly() {
+        HideAllButTheMainWindow();
+        QVERIFY(!Form10->PlacedOnce());
+        Form10->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form10));
+        const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+        QCOMPARE(Form10->frameGeometry().topLeft(), CentredPosition(desktop, Form10->frameGeometry().size()));
+        // Moved by the user, closed and shown again: where the user left it.
+        Form10->move(Form10->pos() + QPoint(-37, 23));
+        const QPoint moved = Form10->frameGeometry().topLeft();
+        Form10->Close();
+        Form10->Show();
+        QCOMPARE(Form10->frameGeometry().topLeft(), moved);
+    }
+
+    void aWindowPlacedAsDesignedAppearsAtItsStoredPosition() {
+        Form15->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form15));
+        QCOMPARE(Form15->frameGeometry().topLeft(), QPoint(241, 347));
+    }
+
+    void everyRowOfTheNavigationTableShowsAndHidesItsWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("continue button") << "Form1" << "SpeedButton2" << "Form2" << "";
+        QTest::newRow("Запустить") << "Form1" << "N21" << "Form2" << "";
+        QTest::newRow("Теплообмен") << "Form1" << "N5" << "Form17" << "";
+        QTest::newRow("Теплопроводность") << "Form1" << "N14" << "Form18" << "";
+        QTest::newRow("Конвекция") << "Form1" << "N15" << "Form19" << "";
+        QTest::newRow("Лучистый теплообмен") << "Form1" << "N16" << "Form20" << "";
+        QTest::newRow("Количество теплоты") << "Form1" << "N17" << "Form9" << "";
+        QTest::newRow("Нагревание") << "Form1" << "N7" << "Form10" << "";
+        QTest::newRow("Охлаждение") << "Form1" << "N8" << "Form11" << "";
+        QTest::newRow("Плавление") << "Form1" << "N10" << "Form12" << "";
+        QTest::newRow("Отвердевание") << "Form1" << "N9" << "Form13" << "";
+        QTest::newRow("Парообразование") << "Form1" << "N11" << "Form14" << "";
+        QTest::newRow("Конденсация") << "Form1" << "N12" << "Form15" << "";
+        QTest::newRow("Горение") << "Form1" << "N13" << "Form16" << "";
+        QTest::newRow("Магический треугольник") << "Form1" << "N18" << "Form21" << "";
+        QTest::newRow("О программе") << "Form1" << "N20" << "Form8" << "";
+        QTest::newRow("mass choice") << "Form2" << "RadioButton1" << "Form3" << "Form2";
+        QTest::newRow("heat-quantity choice") << "Form2" << "RadioButton2" << "Form4" << "Form2";
+        QTest::newRow("initial-temperature choice") << "Form2" << "RadioButton3" << "Form5" << "Form2";
+        QTest::newRow("final-temperature choice") << "Form2" << "RadioButton4" << "Form6" << "Form2";
+        QTest::newRow("specific-heat choice") << "Form2" << "RadioButton5" << "Form7" << "Form2";
+        for (int n = 2; n <= 21; ++n) {
+            const QString name = QString("Form%1").arg(n);
+            QTest::newRow(qPrintable("close box of " + name)) << name << "close box" << "" << name;
+        }
+    }
+    void everyRowOfTheNavigationTableShowsAndHidesItsWindows() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        HideAllButTheMainWindow();
+        ClearRadioButtons();
+        TForm* form = FormByName(window);
+        form->Show();
+        TForm* expectedShown = shown.isEmpty() ? nullptr : FormByName(shown);
+
+        if (control == "close box") {
+            form->close();
+        } else if (auto* action = form->findChild<QAction*>(control)) {
+            action->trigger();
+        } else if (auto* widget = form->findChild<QWidget*>(control)) {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        } else {
+            QFAIL(qPrintable("no control " + control));
+        }
+
+        std::vector<TForm*> expected{Form1};
+        if (form != Form1 && hidden != window) expected.push_back(form);
+        if (expectedShown) expected.push_back(expectedShown);
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        std::vector<TForm*> visible = VisibleForms();
+        std::sort(visible.begin(), visible.end());
+        QCOMPARE(visible, expected);
+        if (expectedShown) {
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(expectedShown));
+        }
+        QVERIFY(!Application->Terminated());
+    }
+
+    void aWindowShownTwiceIsOneWindowThatKeepsItsPlace() {
+        const auto windowsBefore = QApplication::topLevelWidgets().size();
+        Form11->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form11));
+        const QRect before = Form11->frameGeometry();
+        Form11->Show();
+        Form1->N8->trigger();
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        QCOMPARE(Application->Forms().size(), std::size_t(21));
+        QCOMPARE(Form11->frameGeometry(), before);
+        int visibleWithCaption = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            visibleWithCaption += w->isVisible() && w->windowTitle() == QString("Охлаждение");
+        }
+        QCOMPARE(visibleWithCaption, 1);
+    }
+
+    void showingAVisibleWindowOnlyBringsItToTheFront() {
+        Form12->Show();
+        Form13->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form13));
+        const QRect before = Form12->frameGeometry();
+        Form12->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form12));
+        QCOMPARE(Form12->frameGeometry(), before);
+        QVERIFY(Form13->isVisible());
+    }
+
+    void aFaultInAHandlerReachesTheErrorBoxAndStopsTheHandler() {
+        if (!FaultyForm) Application->CreateForm(FaultyForm);
+        FaultyForm->Show();
+        QTest::mouseClick(FaultyForm->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(FaultyForm->stepsDone, 1);
+        QCOMPARE(FaultyForm->sender, static_cast<TObject*>(FaultyForm->SpeedButton1));
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(boxes_[0].first, QString("Kalorintest"));
+        QCOMPARE(boxes_[0].second, QString("Floating point division by zero."));
+        // The program goes on: the next click is handled again.
+        FaultyForm->stepsDone = 0;
+        QTest::mouseClick(FaultyForm->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(FaultyForm->stepsDone, 1);
+        QCOMPARE(boxes_.size(), std::size_t(2));
+        FaultyForm->Close();
+    }
+
+    void aFaultOutsideEveryHandlerIsCaughtByTheLastNet() {
+        FailingReceiver receiver;
+        QEvent event(QEvent::User);
+        QApplication::sendEvent(&receiver, &event);
+        QCOMPARE(boxes_.size(), std::size_t(1));
+        QCOMPARE(boxes_[0].second, QString("Floating point overflow."));
+    }
+
+    void theErrorBoxIsAModalStopBoxWithOneButtonAndGivesTheActivationBack() {
+        Application->SetErrorBoxPresenter(nullptr);
+        Form9->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowModality modality = Qt::NonModal;
+        int buttons = -1;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            modality = box->windowModality();
+            buttons = int(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        Application->HandleException(kalorin::EZeroDivide());
+        Application->SetErrorBoxPresenter(
+            [this](const QString& c, const QString& t) { boxes_.emplace_back(c, t); });
+        QCOMPARE(caption, QString("Kalorintest"));
+        QCOMPARE(text, QString("Floating point division by zero."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(buttons, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+    }
+
+};
+
+KALORIN_SHELL_TEST_MAIN(Navigation)
+#include "navigation_test.moc"

@@ -1,0 +1,109 @@
+// The pure rules of the shell: the application title, the text of the error
+// box, the centring of a window and the proportional scaling of a picture.
+#include <QtTest>
+
+#include "shell/application.h"
+#include "shell/controls.h"
+#include "shell/form.h"
+
+using namespace kalorin::shell;
+
+class ShellRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theTitleComesFromTheExecutableName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain name") << "/usr/bin/Kalorin" << "Kalorin";
+        QTest::newRow("capitals lose their case after the first") << "/opt/KALORIN" << "Kalorin";
+        QTest::newRow("small first letter stays small") << "/opt/kalorin" << "kalorin";
+        QTest::newRow("cut before the first dot") << "/opt/Kalorin.exe" << "Kalorin";
+        QTest::newRow("several dots lose all from the first") << "/opt/KALORIN.V3.EXE" << "Kalorin";
+        QTest::newRow("a dot in the folder does not count") << "/opt/v1.2/KALORIN" << "Kalorin";
+        QTest::newRow("backslash folders") << "C:\\PROGRAMS\\KALORIN.EXE" << "Kalorin";
+        QTest::newRow("last separator wins") << "/a\\b/TeSt.X" << "Test";
+        QTest::newRow("digits") << "/x/CALC2007.bin" << "Calc2007";
+        QTest::newRow("cyrillic capitals") << "/x/КАЛОРИН" << "Калорин";
+        QTest::newRow("name starting with a dot is empty") << "/x/.hidden" << "";
+        QTest::newRow("no name") << "/x/" << "";
+        QTest::newRow("first character kept even when a digit") << "/x/7ZIP" << "7zip";
+        QTest::newRow("at most 255 characters") << "/x/" + QString(300, u'A') << "A" + QString(254, u'a');
+    }
+    void theTitleComesFromTheExecutableName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitleFrom(path), title);
+    }
+
+    void theErrorBoxEndsItsTextWithOneFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fault text") << "Floating point division by zero" << "Floating point division by zero.";
+        QTest::newRow("ends in a full stop") << "Done." << "Done.";
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("space") << "Text " << "Text ";
+        QTest::newRow("control character") << "Text\n" << "Text\n";
+        QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
+        QTest::newRow("quotation mark") << "Say \"x\"" << "Say \"x\"";
+        QTest::newRow("number sign") << "No #" << "No #";
+        QTest::newRow("percent") << "100%" << "100%";
+        QTest::newRow("closing parenthesis") << "(x)" << "(x)";
+        QTest::newRow("comma") << "a," << "a,";
+        QTest::newRow("hyphen-minus") << "a-" << "a-";
+        QTest::newRow("solidus, just above the full stop") << "a/" << "a/.";
+        QTest::newRow("digit") << "Code 7" << "Code 7.";
+        QTest::newRow("colon") << "Note:" << "Note:.";
+        QTest::newRow("question mark") << "Why?" << "Why?.";
+        QTest::newRow("latin letter") << "Overflow" << "Overflow.";
+        QTest::newRow("cyrillic letter") << "Деление на ноль" << "Деление на ноль.";
+        QTest::newRow("no-break space is above the full stop") << QString("a") + QChar(0xA0)
+                                                                << QString("a") + QChar(0xA0) + ".";
+    }
+    void theErrorBoxEndsItsTextWithOneFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(message), shown);
+    }
+
+    void aWindowIsCentredOnTheDesktopByItsOuterFrame_data() {
+        QTest::addColumn<QSize>("desktop");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("even") << QSize(1280, 1024) << QSize(530, 460) << QPoint(375, 282);
+        QTest::newRow("odd difference drops the fraction") << QSize(1280, 1024) << QSize(531, 461)
+                                                           << QPoint(374, 281);
+        QTest::newRow("exactly the desktop") << QSize(800, 600) << QSize(800, 600) << QPoint(0, 0);
+        QTest::newRow("wider than the desktop") << QSize(800, 600) << QSize(900, 400) << QPoint(0, 100);
+        QTest::newRow("higher than the desktop") << QSize(800, 600) << QSize(400, 601) << QPoint(200, 0);
+        QTest::newRow("two monitors side by side") << QSize(2560, 1024) << QSize(560, 480) << QPoint(1000, 272);
+    }
+    void aWindowIsCentredOnTheDesktopByItsOuterFrame() {
+        QFETCH(QSize, desktop);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, position);
+        QCOMPARE(CentredPosition(desktop, frame), position);
+    }
+
+    void aPictureScaledInProportionKeepsItsAspect_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("the triangle picture in its box") << QSize(589, 349) << QSize(265, 161) << QSize(265, 157);
+        QTest::newRow("wide picture limited by the height") << QSize(600, 300) << QSize(300, 100)
+                                                            << QSize(200, 100);
+        QTest::newRow("tall picture") << QSize(300, 600) << QSize(100, 300) << QSize(100, 200);
+        QTest::newRow("tall picture limited by the width") << QSize(300, 600) << QSize(100, 100) << QSize(50, 100);
+        QTest::newRow("a picture that fits keeps its size") << QSize(50, 40) << QSize(265, 161) << QSize(50, 40);
+        QTest::newRow("too wide only") << QSize(300, 50) << QSize(150, 161) << QSize(150, 25);
+    }
+    void aPictureScaledInProportionKeepsItsAspect() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, drawn);
+        QCOMPARE(ProportionalSize(picture, box), drawn);
+    }
+};
+
+QTEST_APPLESS_MAIN(ShellRules)
+#include "shell_rules_test.moc"
