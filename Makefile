@@ -4,6 +4,7 @@
 BUILD      ?= build
 BUILD_TYPE ?= Release
 PACKAGES   := $(shell sed -e 's/\#.*//' tools/debian-packages.txt)
+JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS_RELEASE="-O2"
 
@@ -31,7 +32,7 @@ $(BUILD)/build.ninja: CMakeLists.txt
 configure: deps $(BUILD)/build.ninja
 
 build: configure
-	cmake --build $(BUILD)
+	cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -43,14 +44,14 @@ test: build
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench $(CMAKE_ARGS) -DKALORIN_GUI=OFF -DKALORIN_TESTS=OFF -DKALORIN_BENCH=ON
-	cmake --build $(BUILD)-bench --target kalorin_bench
+	cmake --build $(BUILD)-bench --target kalorin_bench --parallel $(JOBS)
 	./$(BUILD)-bench/bench/kalorin_bench
 
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_C_COMPILER=clang -DKALORIN_GUI=OFF -DKALORIN_TESTS=OFF -DKALORIN_FUZZ=ON
-	cmake --build $(BUILD)-fuzz --target kalorin_fuzz
+	cmake --build $(BUILD)-fuzz --target kalorin_fuzz --parallel $(JOBS)
 	mkdir -p $(BUILD)-fuzz/corpus
 	./$(BUILD)-fuzz/fuzz/kalorin_fuzz -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus fuzz/corpus
 

@@ -35,42 +35,26 @@ BENCHMARK(BM_Strtold)->DenseRange(0, 3);
 
 const double kValues[] = {672000.0, -40.5, 4200.0, 2.675, 12345678901.5, 1.5e40};
 
-void BM_FormatFixed17_6(benchmark::State& state) {
+void BM_FormatFixed(benchmark::State& state, int width, int decimals) {
     const double v = kValues[state.range(0)];
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kalorin::FormatFixed(v, 17, 6, 17));
+        benchmark::DoNotOptimize(kalorin::FormatFixed(v, width, decimals, width));
     }
 }
-BENCHMARK(BM_FormatFixed17_6)->DenseRange(0, 5);
-
-void BM_FormatFixed9_2(benchmark::State& state) {
-    const double v = kValues[state.range(0)];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kalorin::FormatFixed(v, 9, 2, 9));
-    }
-}
-BENCHMARK(BM_FormatFixed9_2)->DenseRange(0, 5);
+BENCHMARK_CAPTURE(BM_FormatFixed, 17_6, 17, 6)->DenseRange(0, 5);
+BENCHMARK_CAPTURE(BM_FormatFixed, 9_2, 9, 2)->DenseRange(0, 5);
 
 // The glibc counterpart, also returning a std::string.
-void BM_Snprintf17_6(benchmark::State& state) {
+void BM_Snprintf(benchmark::State& state, const char* format) {
     const long double v = kValues[state.range(0)];
     for (auto _ : state) {
         char buffer[512];
-        const int n = std::snprintf(buffer, sizeof buffer, "%17.6Lf", v);
+        const int n = std::snprintf(buffer, sizeof buffer, format, v);
         benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
     }
 }
-BENCHMARK(BM_Snprintf17_6)->DenseRange(0, 5);
-
-void BM_Snprintf9_2(benchmark::State& state) {
-    const long double v = kValues[state.range(0)];
-    for (auto _ : state) {
-        char buffer[512];
-        const int n = std::snprintf(buffer, sizeof buffer, "%9.2Lf", v);
-        benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
-    }
-}
-BENCHMARK(BM_Snprintf9_2)->DenseRange(0, 5);
+BENCHMARK_CAPTURE(BM_Snprintf, 17_6, "%17.6Lf")->DenseRange(0, 5);
+BENCHMARK_CAPTURE(BM_Snprintf, 9_2, "%9.2Lf")->DenseRange(0, 5);
 
 // Megabyte texts: items are characters, so items_per_second gives the rate.
 constexpr std::size_t kMiB = std::size_t{1} << 20;

@@ -5,58 +5,24 @@
 
 namespace {
 
-void BM_SolveHeatQuantity(benchmark::State& state) {
-    double m = 2, t1 = 20, t2 = 100;
+// One solver call a loop; the varying operand is hidden from the optimiser.
+template <class Call>
+void BM_Solver(benchmark::State& state, double operand, Call call) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(m);
-        benchmark::DoNotOptimize(kalorin::SolveHeatQuantity(4200, m, t1, t2));
+        benchmark::DoNotOptimize(operand);
+        benchmark::DoNotOptimize(call(operand));
     }
 }
-BENCHMARK(BM_SolveHeatQuantity);
 
-void BM_SolveMass(benchmark::State& state) {
-    double q = 672000, t1 = 20, t2 = 100;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(q);
-        benchmark::DoNotOptimize(kalorin::SolveMass(4200, q, t1, t2));
-    }
-}
-BENCHMARK(BM_SolveMass);
-
-void BM_SolveInitialTemperature(benchmark::State& state) {
-    double m = 2, q = 672000, t2 = 100;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(q);
-        benchmark::DoNotOptimize(kalorin::SolveInitialTemperature(4200, m, q, t2));
-    }
-}
-BENCHMARK(BM_SolveInitialTemperature);
-
-void BM_SolveFinalTemperature(benchmark::State& state) {
-    double m = 2, q = 672000, t1 = 20;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(q);
-        benchmark::DoNotOptimize(kalorin::SolveFinalTemperature(4200, m, q, t1));
-    }
-}
-BENCHMARK(BM_SolveFinalTemperature);
-
-void BM_SolveSpecificHeat(benchmark::State& state) {
-    double q = 672000, m = 2, t1 = 20, t2 = 100;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(q);
-        benchmark::DoNotOptimize(kalorin::SolveSpecificHeat(q, m, t1, t2));
-    }
-}
-BENCHMARK(BM_SolveSpecificHeat);
-
-void BM_SuggestSubstance(benchmark::State& state) {
-    double c = 4200;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(c);
-        benchmark::DoNotOptimize(kalorin::SuggestSubstance(c));
-    }
-}
-BENCHMARK(BM_SuggestSubstance);
+BENCHMARK_CAPTURE(BM_Solver, SolveHeatQuantity, 2.0,
+                  [](double m) { return kalorin::SolveHeatQuantity(4200, m, 20, 100); });
+BENCHMARK_CAPTURE(BM_Solver, SolveMass, 672000.0, [](double q) { return kalorin::SolveMass(4200, q, 20, 100); });
+BENCHMARK_CAPTURE(BM_Solver, SolveInitialTemperature, 672000.0,
+                  [](double q) { return kalorin::SolveInitialTemperature(4200, 2, q, 100); });
+BENCHMARK_CAPTURE(BM_Solver, SolveFinalTemperature, 672000.0,
+                  [](double q) { return kalorin::SolveFinalTemperature(4200, 2, q, 20); });
+BENCHMARK_CAPTURE(BM_Solver, SolveSpecificHeat, 672000.0,
+                  [](double q) { return kalorin::SolveSpecificHeat(q, 2, 20, 100); });
+BENCHMARK_CAPTURE(BM_Solver, SuggestSubstance, 4200.0, [](double c) { return kalorin::SuggestSubstance(c); });
 
 }  // namespace

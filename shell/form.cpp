@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -303,9 +304,35 @@ QAction* TForm::AddMenuItem(const MenuDesc& desc) {
     return action;
 }
 
+namespace {
+
+// The text of a label drawn on its own, at 1:1 in the label's coordinates.
+QImage DrawnAlone(TLabel* text) {
+    QImage image(text->size(), QImage::Format_RGB32);
+    image.fill(text->ResolvedFill());
+    text->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Whether a box (in the image's coordinates) covers only the fill colour.
+bool CoversNoInk(const QImage& drawn, QRgb fill, const QRect& box) {
+    const QRect region = box & drawn.rect();
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if ((row[x] & 0xFFFFFF) != (fill & 0xFFFFFF)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups) {
     placements_.push_back(BlankRunPlacement{text, minBlanks, groups});
     const std::vector<QRect> runs = text->BlankRuns(minBlanks);
+    const QImage drawn = DrawnAlone(text);
+    const QRgb fill = text->ResolvedFill().rgb();
     for (std::size_t i = 0; i < groups.size() && i < runs.size(); ++i) {
         const std::vector<TLabel*>& group = groups[i];
         if (group.empty()) continue;
@@ -313,13 +340,33 @@ void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std:
         QRect extent;
         for (const TLabel* symbol : group) extent |= symbol->geometry();
         TLabel* letter = group.front();
+        const auto clear = [&](QPoint shift) {
+            for (const TLabel* symbol : group) {
+                if (!CoversNoInk(drawn, fill, symbol->geometry().translated(shift - text->pos()))) return false;
+            }
+            return true;
+        };
         const bool fits = extent.left() >= run.left() && extent.right() <= run.right() &&
-                          letter->geometry().top() < run.bottom() && letter->geometry().bottom() > run.top();
+                          letter->geometry().top() < run.bottom() && letter->geometry().bottom() > run.top() &&
+                          clear(QPoint());
         if (fits) continue;
-        // The letter's baseline on the line's baseline, the group centred in the run.
+        // The letter's baseline on the line's baseline, the group centred in
+        // the run; then, since the opaque symbols are taller than a line of
+        // the text, moved up or down by the least amount that keeps them off
+        // the letters of the lines above and below.
         const QPoint newTopLeft(run.left() + (run.width() - extent.width()) / 2 + (letter->x() - extent.left()),
                                 run.top() + text->Ascent() - letter->Ascent());
-        const QPoint shift = newTopLeft - letter->pos();
+        QPoint shift = newTopLeft - letter->pos();
+        for (int step = 0; step <= text->LineHeight() / 2; ++step) {
+            if (clear(shift + QPoint(0, step))) {
+                shift += QPoint(0, step);
+                break;
+            }
+            if (clear(shift - QPoint(0, step))) {
+                shift -= QPoint(0, step);
+                break;
+            }
+        }
         for (TLabel* symbol : group) {
             symbol->move(symbol->pos() + shift);
             symbol->SetMovedToBlankRun();

@@ -31,6 +31,13 @@ QString InstanceName(const kalorin::shell::TForm& form) {
     return QString::fromStdString(name);
 }
 
+// The offscreen platform cannot raise windows and says so for every one;
+// that is no news here.
+void QuietAboutRaising(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
+    qInstallMessageHandler(QuietAboutRaising);
     kalorin::SetFloatingPointEnvironment();
     Application->Initialize(argv[0]);
     RegisterFonts();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/faults.h"
+#include "tests/core/double_bits.h"
 #include "core/working_format.h"
 
 namespace kalorin {
@@ -69,17 +70,6 @@ void ExpectFault(Fault expected, F&& f) {
     EXPECT_STREQ(FaultName(Classify(f)), FaultName(expected));
 }
 
-std::uint64_t Bits(double v) {
-    std::uint64_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
-
-double FromBits(std::uint64_t b) {
-    double v;
-    std::memcpy(&v, &b, sizeof v);
-    return v;
-}
 
 // Same value and same sign (so +0 and -0 differ); any NaN matches any NaN.
 ::testing::AssertionResult SameDouble(double expected, double actual) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/faults.h"
+#include "tests/core/double_bits.h"
 #include "core/number_text.h"
 
 namespace kalorin {
@@ -25,17 +26,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-std::uint64_t Bits(double v) {
-    std::uint64_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
-
-double FromBits(std::uint64_t b) {
-    double v;
-    std::memcpy(&v, &b, sizeof v);
-    return v;
-}
 
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 

@@ -36,6 +36,15 @@ using namespace kalorin::shell;
 
 namespace {
 
+// A widget drawn at one image pixel per layout pixel, whatever the display's
+// scale, so that pixels can be looked up by layout coordinates.
+QImage Drawn(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 struct ExpectedWindow {
     const std::type_info& type;
     TForm* form;
@@ -156,11 +165,11 @@ private slots:
         for (const ExpectedWindow& e : ExpectedWindows()) {
             const QPoint free = FreePoint(e.form);
             QVERIFY2(free.x() >= 0, e.caption);
-            QCOMPARE(e.form->Client()->grab().toImage().pixelColor(free), e.colour.Resolve());
+            QCOMPARE(Drawn(e.form->Client()).pixelColor(free), e.colour.Resolve());
         }
         SetDesktopColour(QColor(10, 200, 30));
         for (const ExpectedWindow& e : ExpectedWindows()) {
-            const QColor shown = e.form->Client()->grab().toImage().pixelColor(FreePoint(e.form));
+            const QColor shown = Drawn(e.form->Client()).pixelColor(FreePoint(e.form));
             QCOMPARE(shown, e.colour == clBackground ? QColor(10, 200, 30) : QColor(166, 202, 240));
         }
         SetDesktopColour(before);
@@ -219,31 +228,29 @@ private slots:
         QVERIFY(groups >= 5);  // the five symbols of the main window at least
     }
 
-    // Drawn on its own, the text shows no ink where a symbol stands: on the
-    // symbol's line, across the symbol's width, there are only blanks.
+    // Drawn on its own, the text shows no ink anywhere under a symbol's
+    // opaque box: not on the symbol's line, nor in the lines above and below
+    // that the taller symbol box reaches into.
     void theTextBeneathEverySymbolIsBlank() {
         for (TForm* form : Application->Forms()) {
             for (const BlankRunPlacement& placement : form->Placements()) {
                 TLabel* text = placement.text;
-                const QImage drawn = text->grab().toImage();
+                QImage drawn(text->size(), QImage::Format_RGB32);
+                drawn.fill(text->ResolvedFill());
+                text->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
                 const QColor fill = text->ResolvedFill();
                 for (const auto& group : placement.groups) {
-                    QRect extent;
-                    for (const TLabel* symbol : group) extent |= symbol->geometry();
-                    extent.translate(-text->pos());
-                    const QRect letter = group.front()->geometry().translated(-text->pos());
-                    const int line = ((letter.top() + letter.bottom()) / 2) / text->LineHeight();
-                    const QRect band(extent.left() + 1, line * text->LineHeight(), extent.width() - 2,
-                                     text->LineHeight());
-                    const QRect region = band & drawn.rect();
-                    QVERIFY2(region.width() > 0, qPrintable(group.front()->objectName()));
-                    int ink = 0;
-                    for (int y = region.top(); y <= region.bottom(); ++y) {
-                        for (int x = region.left(); x <= region.right(); ++x) ink += drawn.pixelColor(x, y) != fill;
+                    for (const TLabel* symbol : group) {
+                        const QRect region = symbol->geometry().translated(-text->pos()) & drawn.rect();
+                        QVERIFY2(region.width() > 0, qPrintable(symbol->objectName()));
+                        int ink = 0;
+                        for (int y = region.top(); y <= region.bottom(); ++y) {
+                            for (int x = region.left(); x <= region.right(); ++x) ink += drawn.pixelColor(x, y) != fill;
+                        }
+                        QVERIFY2(ink == 0, qPrintable(QString("%1 %2: %3 pixels of text under the symbol")
+                                                          .arg(form->windowTitle(), symbol->objectName())
+                                                          .arg(ink)));
                     }
-                    QVERIFY2(ink == 0, qPrintable(QString("%1 %2: %3 pixels of text under the symbol")
-                                                      .arg(form->windowTitle(), group.front()->objectName())
-                                                      .arg(ink)));
                 }
             }
         }
@@ -299,9 +306,9 @@ private slots:
 
     void aPressedPictureButtonMovesItsPictureOnePixelRightAndDown() {
         TSpeedButton* button = Form1->SpeedButton2;
-        const QImage up = button->grab().toImage();
+        const QImage up = Drawn(button);
         button->setDown(true);
-        const QImage down = button->grab().toImage();
+        const QImage down = Drawn(button);
         button->setDown(false);
         // The picture (85 wide) is centred on the 81-wide button: two columns
         // are cut on each side.
