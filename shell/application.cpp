@@ -105,15 +105,20 @@ void TApplication::Terminate() {
     QCoreApplication::exit(0);
 }
 
-void TApplication::HandleException(const std::exception& fault) {
-    if (const auto* own = dynamic_cast<const kalorin::Exception*>(&fault)) {
-        ShowException(QString::fromStdString(own->Message()));
-    } else {
-        ShowException(QString::fromUtf8(fault.what()));
+void TApplication::HandleException(const std::exception& fault) noexcept {
+    try {
+        if (const auto* own = dynamic_cast<const kalorin::Exception*>(&fault)) {
+            ShowException(QString::fromStdString(own->Message()));
+        } else {
+            ShowException(QString::fromUtf8(fault.what()));
+        }
+    } catch (...) {
+        // Nothing more can be reported; the loop goes on.
     }
 }
 
-void TApplication::HandleException(std::exception_ptr fault) {
+void TApplication::HandleException(std::exception_ptr fault) noexcept {
+    if (!fault) return;
     try {
         ShowException(MessageOf(fault));
     } catch (...) {
@@ -129,9 +134,15 @@ void TApplication::ShowException(const QString& message) {
     }
     if (showingErrorBox_) return;  // one box at a time
     showingErrorBox_ = true;
+    struct BoxDown {
+        bool& showing;
+        ~BoxDown() { showing = false; }
+    } boxDown{showingErrorBox_};
 
     QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok);
+    // The fault's text as it stands, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setAccessibleName(title_);
     // On the monitor that shows the active window.
@@ -142,7 +153,6 @@ void TApplication::ShowException(const QString& message) {
         box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
     }
     box.exec();
-    showingErrorBox_ = false;
     if (active && active->isVisible()) {
         active->raise();
         active->activateWindow();

@@ -57,8 +57,8 @@ public:
     bool Terminated() const { return terminated_; }
 
     // The application-wide report of a fault that escaped a handler.
-    void HandleException(const std::exception& fault);
-    void HandleException(std::exception_ptr fault);
+    void HandleException(const std::exception& fault) noexcept;
+    void HandleException(std::exception_ptr fault) noexcept;
     // Shows the error box for a message (the full-stop rule applies).
     void ShowException(const QString& message);
 

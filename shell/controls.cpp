@@ -191,6 +191,8 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(true); }
 
+bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 // ---- TPanel ----
 
 TPanel::TPanel(QWidget* parent, TColor colour) : TColouredWidget(parent, colour) {}

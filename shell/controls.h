@@ -108,6 +108,11 @@ public:
 class TRadioButton : public QRadioButton {
 public:
     explicit TRadioButton(QWidget* parent);
+
+protected:
+    // The whole box of the button reacts to the mouse, not only the mark the
+    // style draws in it.
+    bool hitButton(const QPoint& pos) const override;
 };
 
 // A panel filled with its colour, with a lowered outer and a raised inner

@@ -33,6 +33,13 @@ QMargins FrameMarginsOf(const QWidget* window) {
                     frame.bottom() - inner.bottom());
 }
 
+// The program's windows, the most recently activated (or asked to be
+// activated) first: the window that takes over when the active one hides.
+std::vector<TForm*>& ActivationOrder() {
+    static std::vector<TForm*> order;
+    return order;
+}
+
 QSize DesktopSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->virtualGeometry().size() : QSize();
@@ -78,6 +85,8 @@ TForm::TForm(const WindowSpec& spec) : QWidget(nullptr), spec_(spec) {
     Application->AddForm(this);
 
     setWindowTitle(QString::fromUtf8(spec.caption));
+    // Screen readers name the window by its caption, also while minimised.
+    setAccessibleName(windowTitle());
     setFont(WindowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -114,7 +123,16 @@ TForm::TForm(const WindowSpec& spec) : QWidget(nullptr), spec_(spec) {
     }
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    auto& order = ActivationOrder();
+    order.erase(std::remove(order.begin(), order.end(), this), order.end());
+}
+
+void TForm::NoteActivation() {
+    auto& order = ActivationOrder();
+    order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    order.insert(order.begin(), this);
+}
 
 QSize TForm::ExpectedFrameSize() const {
     const QMargins m = windowHandle() && isVisible() ? FrameMarginsOf(this) : KnownMargins(spec_.frame, isMain_);
@@ -156,6 +174,7 @@ void TForm::CheckFrame() {
 
 bool TForm::event(QEvent* event) {
     const bool result = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) NoteActivation();
     if (frameCheckPending_) {
         switch (event->type()) {
             case QEvent::Move:
@@ -182,7 +201,10 @@ void TForm::Show() {
         QWidget::show();
     }
     raise();
-    if (!isMinimized()) activateWindow();
+    if (!isMinimized()) {
+        activateWindow();
+        NoteActivation();
+    }
 }
 
 void TForm::Close() {
@@ -190,7 +212,21 @@ void TForm::Close() {
         Application->Terminate();
         return;
     }
+    // Activation is asked for, not granted at once: the window counts as the
+    // active one while it is, or while it is the last one asked to be.
+    const auto& order = ActivationOrder();
+    const bool wasActive = isActiveWindow() || (!order.empty() && order.front() == this);
     hide();
+    if (!wasActive) return;
+    // Another visible window of the program takes over, the one that was
+    // active most recently.
+    const auto next = std::find_if(order.begin(), order.end(), [this](const TForm* form) {
+        return form != this && form->isVisible() && !form->isMinimized();
+    });
+    if (next == order.end()) return;
+    TForm* form = *next;
+    form->activateWindow();
+    form->NoteActivation();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

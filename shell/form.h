@@ -108,6 +108,7 @@ protected:
 
 private:
     void PlaceForFirstShowing();
+    void NoteActivation();
     void CheckFrame();
     QSize ExpectedFrameSize() const;
 

@@ -150,6 +150,62 @@ private slots:
         QVERIFY(Form2->RadioButton2->isChecked());
     }
 
+    // Only the radio button's own box reacts, all of it; the symbol and name
+    // labels beside it do not.
+    void aChoiceReactsToItsWholeBoxAndNotToItsLabels_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("radio box, top-left pixel") << "RadioButton1" << QPoint(0, 0) << true;
+        QTest::newRow("radio box, bottom-right pixel") << "RadioButton1" << QPoint(16, 16) << true;
+        QTest::newRow("radio box, right edge of the middle row") << "RadioButton5" << QPoint(16, 8) << true;
+        QTest::newRow("radio box, centre") << "RadioButton3" << QPoint(8, 9) << true;
+        QTest::newRow("symbol label m") << "Label3" << QPoint(5, 5) << false;
+        QTest::newRow("name label of the mass") << "Label10" << QPoint(10, 10) << false;
+        QTest::newRow("name label of the heat quantity") << "Label12" << QPoint(10, 10) << false;
+    }
+    void aChoiceReactsToItsWholeBoxAndNotToItsLabels() {
+        QFETCH(QString, target);
+        QFETCH(QPoint, at);
+        QFETCH(bool, opens);
+        HideAllButTheMainWindow();
+        ClearRadioButtons();
+        Form2->Show();
+        QWidget* widget = Form2->findChild<QWidget*>(target);
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QCOMPARE(Form2->isVisible(), !opens);
+        if (!opens) QCOMPARE(VisibleForms(), (std::vector<TForm*>{Form1, Form2}));
+        bool anyChecked = false;
+        for (TRadioButton* radio : Form2->findChildren<TRadioButton*>()) anyChecked |= radio->isChecked();
+        QCOMPARE(anyChecked, opens);
+    }
+
+    // A hidden window hands the activation on to the visible window of the
+    // program that was active before it.
+    void closingTheActiveWindowActivatesAnotherVisibleWindow() {
+        HideAllButTheMainWindow();
+        Form1->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        Form9->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+        Form16->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form16));
+        Form16->close();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+        Form9->Close();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        // Closing a window that is not the active one leaves the activation alone.
+        Form9->Show();
+        Form16->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form16));
+        Form9->Close();
+        QTest::qWait(20);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form16));
+        Form16->Close();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+    }
+
     // Placement on the first showing: before the table shows every window.
     void aWindowIsCentredOnTheDesktopOnItsFirstShowingOnly() {
         HideAllButTheMainWindow();
@@ -166,10 +222,24 @@ private slots:
         QCOMPARE(Form10->frameGeometry().topLeft(), moved);
     }
 
+    void aWindowPlacedAsDesignedAppearsAtItsStoredPosition_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("Парообразование") << "Form14" << QPoint(192, 114);
+        QTest::newRow("Конденсация") << "Form15" << QPoint(241, 347);
+        QTest::newRow("Магический треугольник") << "Form21" << QPoint(153, 189);
+    }
     void aWindowPlacedAsDesignedAppearsAtItsStoredPosition() {
-        Form15->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form15));
-        QCOMPARE(Form15->frameGeometry().topLeft(), QPoint(241, 347));
+        QFETCH(QString, window);
+        QFETCH(QPoint, position);
+        TForm* form = FormByName(window);
+        QVERIFY(!form->PlacedOnce());
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_COMPARE(form->frameGeometry().topLeft(), position);
+        // The sizeable window's stored size is that of its outer frame.
+        if (form == Form21) QTRY_COMPARE(form->frameGeometry().size(), QSize(750, 481));
+        form->Close();
     }
 
     void everyRowOfTheNavigationTableShowsAndHidesItsWindows_data() {
@@ -255,6 +325,21 @@ private slots:
         QCOMPARE(visibleWithCaption, 1);
     }
 
+    void aMinimisedWindowStaysMinimisedWhenShownAgain() {
+        Form21->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form21));
+        const QRect before = Form21->frameGeometry();
+        Form21->showMinimized();
+        QTRY_VERIFY(Form21->isMinimized());
+        Form21->Show();
+        Form1->N18->trigger();
+        QVERIFY(Form21->isMinimized());
+        QVERIFY(Form21->isVisible());
+        Form21->showNormal();
+        QCOMPARE(Form21->frameGeometry(), before);
+        Form21->Close();
+    }
+
     void showingAVisibleWindowOnlyBringsItToTheFront() {
         Form12->Show();
         Form13->Show();
@@ -296,6 +381,7 @@ private slots:
         Form9->Show();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
         QString caption, text;
+        Qt::TextFormat format = Qt::RichText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         Qt::WindowModality modality = Qt::NonModal;
         int buttons = -1;
@@ -304,6 +390,7 @@ private slots:
             if (!box) return;
             caption = box->windowTitle();
             text = box->text();
+            format = box->textFormat();
             icon = box->icon();
             modality = box->windowModality();
             buttons = int(box->buttons().size());
@@ -314,6 +401,8 @@ private slots:
             [this](const QString& c, const QString& t) { boxes_.emplace_back(c, t); });
         QCOMPARE(caption, QString("Kalorintest"));
         QCOMPARE(text, QString("Floating point division by zero."));
+        // Shown as it stands, never read as markup.
+        QCOMPARE(format, Qt::PlainText);
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(buttons, 1);

@@ -2,6 +2,7 @@
 // windows are built from: classes, order, captions, frames, sizes, colours,
 // the fit of every label, the symbols in their blank runs, the picture
 // buttons, the radio buttons and the main menu.
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -123,6 +124,22 @@ private slots:
         QCOMPARE(Application->MainForm(), static_cast<TForm*>(Form1));
     }
 
+    // A screen reader finds every window by its caption, also while the
+    // window is minimised.
+    void everyWindowIsNamedByItsCaption() {
+        const auto nameOf = [](QWidget* w) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            return a ? a->text(QAccessible::Name) : QString();
+        };
+        for (const ExpectedWindow& e : ExpectedWindows()) QCOMPARE(nameOf(e.form), QString::fromUtf8(e.caption));
+        Form21->Show();
+        Form21->showMinimized();
+        QTRY_VERIFY(Form21->isMinimized());
+        QCOMPARE(nameOf(Form21), QString("Магический треугольник"));
+        Form21->showNormal();
+        Form21->Close();
+    }
+
     void everyWindowHasItsFrameSizeColourAndPlacement() {
         for (const ExpectedWindow& e : ExpectedWindows()) {
             TForm* form = e.form;
@@ -173,6 +190,44 @@ private slots:
             QCOMPARE(shown, e.colour == clBackground ? QColor(10, 200, 30) : QColor(166, 202, 240));
         }
         SetDesktopColour(before);
+    }
+
+    // The frame strips show only their parts inside the client area: the
+    // bands end exactly at the stored edges and cover what lies beneath.
+    void theFrameStripsShowTheirVisibleBandsOnly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("strip");
+        QTest::newRow("main, left band, top-left") << "Form1" << QPoint(0, 0) << true;
+        QTest::newRow("main, left band, inner column") << "Form1" << QPoint(8, 200) << true;
+        QTest::newRow("main, left of the band ends at x 8") << "Form1" << QPoint(9, 200) << false;
+        QTest::newRow("main, right band, first column") << "Form1" << QPoint(514, 100) << true;
+        QTest::newRow("main, right band, last column") << "Form1" << QPoint(522, 0) << true;
+        QTest::newRow("main, right of the band starts at x 514") << "Form1" << QPoint(513, 100) << false;
+        QTest::newRow("main, bottom band, first row") << "Form1" << QPoint(100, 415) << true;
+        QTest::newRow("main, bottom band, last row") << "Form1" << QPoint(100, 429) << true;
+        QTest::newRow("main, above the bottom band") << "Form1" << QPoint(100, 414) << false;
+        QTest::newRow("main, bottom band over the scientist") << "Form1" << QPoint(400, 420) << true;
+        QTest::newRow("main, no top band") << "Form1" << QPoint(100, 0) << false;
+        QTest::newRow("question, left band") << "Form2" << QPoint(8, 300) << true;
+        QTest::newRow("question, beside the left band") << "Form2" << QPoint(9, 300) << false;
+        QTest::newRow("question, right band") << "Form2" << QPoint(536, 300) << true;
+        QTest::newRow("question, beside the right band") << "Form2" << QPoint(535, 300) << false;
+        QTest::newRow("question, bottom band") << "Form2" << QPoint(200, 433) << true;
+        QTest::newRow("question, above the bottom band") << "Form2" << QPoint(200, 432) << false;
+        QTest::newRow("question, top band, last row") << "Form2" << QPoint(200, 16) << true;
+        QTest::newRow("question, below the top band") << "Form2" << QPoint(200, 17) << false;
+    }
+    void theFrameStripsShowTheirVisibleBandsOnly() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, at);
+        QFETCH(bool, strip);
+        TForm* form = window == "Form1" ? static_cast<TForm*>(Form1) : static_cast<TForm*>(Form2);
+        const QColor shown = Drawn(form->Client()).pixelColor(at);
+        const QColor blue = clStripBlue.Resolve();
+        const bool isStrip = std::abs(shown.red() - blue.red()) <= 3 && std::abs(shown.green() - blue.green()) <= 3 &&
+                             std::abs(shown.blue() - blue.blue()) <= 3;
+        QVERIFY2(isStrip == strip, qPrintable(shown.name()));
     }
 
     void everyLabelKeepsItsTextWithinItsStoredBox() {
