@@ -6,7 +6,7 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Определение массы",
     .frame = FrameKind::ToolWindow,
     .clientSize = {550, 450},

@@ -6,7 +6,7 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Определение количества теплоты",
     .frame = FrameKind::ToolWindow,
     .clientSize = {551, 452},

@@ -6,7 +6,7 @@ TForm5* Form5 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Определение начальной температуры",
     .frame = FrameKind::ToolWindow,
     .clientSize = {548, 451},

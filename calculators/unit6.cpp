@@ -6,7 +6,7 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Определение конечной температуры",
     .frame = FrameKind::ToolWindow,
     .clientSize = {550, 451},

@@ -6,7 +6,7 @@ TForm7* Form7 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Определение удельной теплоемкости",
     .frame = FrameKind::ToolWindow,
     .clientSize = {550, 450},

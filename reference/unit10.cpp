@@ -6,7 +6,7 @@ TForm10* Form10 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Нагревание",
     .frame = FrameKind::ToolWindow,
     .clientSize = {345, 106},

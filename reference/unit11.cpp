@@ -6,7 +6,7 @@ TForm11* Form11 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Охлаждение",
     .frame = FrameKind::ToolWindow,
     .clientSize = {361, 105},

@@ -6,7 +6,7 @@ TForm12* Form12 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Плавление",
     .frame = FrameKind::ToolWindow,
     .clientSize = {342, 110},

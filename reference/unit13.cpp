@@ -6,7 +6,7 @@ TForm13* Form13 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Отвердевание",
     .frame = FrameKind::ToolWindow,
     .clientSize = {402, 133},

@@ -6,7 +6,7 @@ TForm14* Form14 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Парообразование",
     .frame = FrameKind::ToolWindow,
     .clientSize = {452, 104},

@@ -6,7 +6,7 @@ TForm15* Form15 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Конденсация",
     .frame = FrameKind::ToolWindow,
     .clientSize = {374, 104},

@@ -6,7 +6,7 @@ TForm16* Form16 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Горение",
     .frame = FrameKind::ToolWindow,
     .clientSize = {489, 198},

@@ -6,7 +6,7 @@ TForm17* Form17 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Теплообмен",
     .frame = FrameKind::ToolWindow,
     .clientSize = {514, 146},

@@ -6,7 +6,7 @@ TForm18* Form18 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Теплопроводность",
     .frame = FrameKind::ToolWindow,
     .clientSize = {479, 162},

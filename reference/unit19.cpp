@@ -6,7 +6,7 @@ TForm19* Form19 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Конвекция",
     .frame = FrameKind::ToolWindow,
     .clientSize = {417, 135},

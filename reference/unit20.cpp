@@ -6,7 +6,7 @@ TForm20* Form20 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Лучистый теплообмен",
     .frame = FrameKind::ToolWindow,
     .clientSize = {481, 170},

@@ -6,7 +6,7 @@ TForm21* Form21 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Магический треугольник",
     .frame = FrameKind::Sizeable,
     .outerSize = {750, 481},

@@ -6,7 +6,7 @@ TForm8* Form8 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "О программе",
     .frame = FrameKind::ToolWindow,
     .clientSize = {319, 291},

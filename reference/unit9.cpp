@@ -6,7 +6,7 @@ TForm9* Form9 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Количество теплоты",
     .frame = FrameKind::ToolWindow,
     .clientSize = {342, 131},

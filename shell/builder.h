@@ -40,7 +40,7 @@ struct Control {
     Box box;
     const char* text = nullptr;
     std::optional<Picture> picture;
-    FontSpec font;
+    TextFont font;
     TColor colour;
     TColor fill;
     Settings settings;

@@ -80,11 +80,11 @@ QColor InheritedColour(const QWidget* parent) {
     return clSkyBlue.Resolve();
 }
 
-TForm::TForm(const WindowSpec& spec) : QWidget(nullptr), spec_(spec) {
+TForm::TForm(const WindowProperties& properties) : QWidget(nullptr), properties_(properties) {
     isMain_ = Application->MainForm() == nullptr;
     Application->AddForm(this);
 
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(properties.caption));
     // Screen readers name the window by its caption, also while minimised.
     setAccessibleName(windowTitle());
     setFont(WindowFont());
@@ -93,17 +93,17 @@ TForm::TForm(const WindowSpec& spec) : QWidget(nullptr), spec_(spec) {
     box_ = new QVBoxLayout(this);
     box_->setContentsMargins(0, 0, 0, 0);
     box_->setSpacing(0);
-    client_ = new TColouredWidget(nullptr, spec.colour);
+    client_ = new TColouredWidget(nullptr, properties.colour);
     client_->setObjectName(QStringLiteral("ClientArea"));
 
-    if (spec.frame == FrameKind::ToolWindow) {
+    if (properties.frame == FrameKind::ToolWindow) {
         // Caption and close box only, fixed size. The main window carries the
         // program's taskbar entry and its icon, so it cannot be a Qt tool window.
         Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         flags |= isMain_ ? Qt::Window : Qt::Tool;
         setWindowFlags(flags);
         if (isMain_) setWindowIcon(ApplicationIcon());
-        client_->setFixedSize(spec.clientSize);
+        client_->setFixedSize(properties.clientSize);
         box_->addWidget(client_);
         box_->setSizeConstraint(QLayout::SetFixedSize);
     } else {
@@ -115,11 +115,11 @@ TForm::TForm(const WindowSpec& spec) : QWidget(nullptr), spec_(spec) {
         scroll_->setWidgetResizable(true);
         scroll_->setWidget(client_);
         QPalette palette = scroll_->viewport()->palette();
-        palette.setColor(QPalette::Window, spec.colour.Resolve());
+        palette.setColor(QPalette::Window, properties.colour.Resolve());
         scroll_->viewport()->setPalette(palette);
         box_->addWidget(scroll_);
-        const QMargins m = KnownMargins(spec.frame, false);
-        resize(spec.outerSize.width() - m.left() - m.right(), spec.outerSize.height() - m.top() - m.bottom());
+        const QMargins m = KnownMargins(properties.frame, false);
+        resize(properties.outerSize.width() - m.left() - m.right(), properties.outerSize.height() - m.top() - m.bottom());
     }
 }
 
@@ -135,18 +135,18 @@ void TForm::NoteActivation() {
 }
 
 QSize TForm::ExpectedFrameSize() const {
-    const QMargins m = windowHandle() && isVisible() ? FrameMarginsOf(this) : KnownMargins(spec_.frame, isMain_);
+    const QMargins m = windowHandle() && isVisible() ? FrameMarginsOf(this) : KnownMargins(properties_.frame, isMain_);
     QSize inner = size();
-    if (spec_.frame == FrameKind::ToolWindow) inner = sizeHint().expandedTo(minimumSize());
+    if (properties_.frame == FrameKind::ToolWindow) inner = sizeHint().expandedTo(minimumSize());
     return QSize(inner.width() + m.left() + m.right(), inner.height() + m.top() + m.bottom());
 }
 
 void TForm::PlaceForFirstShowing() {
-    if (spec_.frame == FrameKind::ToolWindow) adjustSize();
-    requestedMargins_ = KnownMargins(spec_.frame, isMain_);
-    requestedPosition_ = spec_.placement == Placement::Centred
+    if (properties_.frame == FrameKind::ToolWindow) adjustSize();
+    requestedMargins_ = KnownMargins(properties_.frame, isMain_);
+    requestedPosition_ = properties_.placement == Placement::Centred
                              ? CentredPosition(DesktopSize(), ExpectedFrameSize())
-                             : spec_.designedPosition;
+                             : properties_.designedPosition;
     move(requestedPosition_);
     frameCheckPending_ = true;
 }
@@ -156,16 +156,16 @@ void TForm::CheckFrame() {
     const QMargins margins = FrameMarginsOf(this);
     if (margins.isNull()) return;  // not framed yet
     frameCheckPending_ = false;
-    KnownMargins(spec_.frame, isMain_) = margins;
+    KnownMargins(properties_.frame, isMain_) = margins;
     if (margins == requestedMargins_) return;
     // The frame turned out other than expected: place the window again with
     // its real frame, unless the user has moved it meanwhile.
     if (frameGeometry().topLeft() != requestedPosition_) return;
-    if (spec_.frame == FrameKind::Sizeable) {
-        resize(spec_.outerSize.width() - margins.left() - margins.right(),
-               spec_.outerSize.height() - margins.top() - margins.bottom());
+    if (properties_.frame == FrameKind::Sizeable) {
+        resize(properties_.outerSize.width() - margins.left() - margins.right(),
+               properties_.outerSize.height() - margins.top() - margins.bottom());
     }
-    if (spec_.placement == Placement::Centred) {
+    if (properties_.placement == Placement::Centred) {
         const QPoint centred = CentredPosition(DesktopSize(), frameGeometry().size());
         requestedPosition_ = centred;
         move(centred);
@@ -260,33 +260,29 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
         }
         case ControlKind::Image:
             widget = new TImage(parent, desc.picture.value_or(Picture::FrameStrip), desc.settings.proportional);
-            widget->setGeometry(b.left, b.top, b.width, b.height);
             break;
         case ControlKind::SpeedButton:
             widget = new TSpeedButton(parent, desc.picture.value_or(Picture::Ok));
-            widget->setGeometry(b.left, b.top, b.width, b.height);
             break;
         case ControlKind::Edit: {
             auto* edit = new TEdit(parent);
             edit->setReadOnly(desc.settings.readOnly);
             edit->setText(text);
             widget = edit;
-            widget->setGeometry(b.left, b.top, b.width, b.height);
             break;
         }
         case ControlKind::RadioButton:
             widget = new TRadioButton(parent);
-            widget->setGeometry(b.left, b.top, b.width, b.height);
             break;
         case ControlKind::Panel:
             widget = new TPanel(parent, desc.fill.IsDefault() ? clSkyBlue : desc.fill);
-            widget->setGeometry(b.left, b.top, b.width, b.height);
             break;
         case ControlKind::ComboBox:
             widget = new TComboBox(parent);
-            widget->setGeometry(b.left, b.top, b.width, b.height);
             break;
     }
+    // A label has fitted its box to its text; every other control takes its stored box.
+    if (desc.kind != ControlKind::Label) widget->setGeometry(b.left, b.top, b.width, b.height);
     widget->setObjectName(QString::fromLatin1(desc.name));
     if (desc.font.face != Face::Window && desc.kind != ControlKind::Label) widget->setFont(LookFont(desc.font));
     if (desc.settings.accessibleName) widget->setAccessibleName(QString::fromUtf8(desc.settings.accessibleName));
@@ -309,7 +305,7 @@ void TForm::FinishControls() {
     }
     std::stable_sort(tabbed.begin(), tabbed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-    if (spec_.frame == FrameKind::Sizeable) {
+    if (properties_.frame == FrameKind::Sizeable) {
         QRect extent;
         for (QWidget* control : controls_) {
             if (control->parentWidget() == client_) extent |= control->geometry();

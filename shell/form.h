@@ -31,7 +31,7 @@ enum class Placement {
 };
 
 // The properties of a window, as its layout gives them.
-struct WindowSpec {
+struct WindowProperties {
     const char* caption;
     FrameKind frame = FrameKind::ToolWindow;
     QSize clientSize;      // tool windows: the client area (below the menu bar)
@@ -67,7 +67,7 @@ QColor InheritedColour(const QWidget* parent);
 
 class TForm : public QWidget {
 public:
-    explicit TForm(const WindowSpec& spec);
+    explicit TForm(const WindowProperties& properties);
     ~TForm() override;
 
     // Show: make visible (placing the window on its first showing), bring to
@@ -77,7 +77,7 @@ public:
     void Close();
 
     bool IsMainForm() const { return isMain_; }
-    const WindowSpec& Spec() const { return spec_; }
+    const WindowProperties& Properties() const { return properties_; }
     // The widget that holds the controls: the client area.
     TColouredWidget* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
@@ -112,7 +112,7 @@ private:
     void CheckFrame();
     QSize ExpectedFrameSize() const;
 
-    WindowSpec spec_;
+    WindowProperties properties_;
     bool isMain_ = false;
     TColouredWidget* client_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -52,7 +52,7 @@ struct ControlDesc {
     Box box;
     const char* text = nullptr;          // UTF-8
     std::optional<Picture> picture;
-    FontSpec font;
+    TextFont font;
     TColor colour;                       // text colour (labels)
     TColor fill;                         // control colour; default: the parent's
     Settings settings;

@@ -69,14 +69,14 @@ int PixelSizeFor(Face face, int characterHeight, unsigned style) {
     return size;
 }
 
-QFont LookFont(const FontSpec& spec) {
-    const Face face = spec.face;
-    const int height = face == Face::Window ? 11 : spec.height;
-    const unsigned style = face == Face::Window ? Regular : spec.style;
+QFont LookFont(const TextFont& font) {
+    const Face face = font.face;
+    const int height = face == Face::Window ? 11 : font.height;
+    const unsigned style = face == Face::Window ? Regular : font.style;
     const int size = PixelSizeFor(face, height, style);
     return face == Face::Serif ? SerifFont(size, style) : SansFont(size, style);
 }
 
-QFont WindowFont() { return LookFont(FontSpec{}); }
+QFont WindowFont() { return LookFont(TextFont{}); }
 
 }  // namespace kalorin::shell

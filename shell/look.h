@@ -65,7 +65,7 @@ void SetDesktopColour(const QColor& colour);
 enum class Face : std::uint8_t { Window, Sans, Serif };
 
 // A layout font: face, character height in 96-dpi pixels, style (fonts.h).
-struct FontSpec {
+struct TextFont {
     Face face = Face::Window;
     int height = 11;
     unsigned style = Regular;
@@ -81,7 +81,7 @@ int ReferenceTextHeight(Face face, int characterHeight);
 int PixelSizeFor(Face face, int characterHeight, unsigned style);
 
 // The font that draws a layout font.
-QFont LookFont(const FontSpec& spec);
+QFont LookFont(const TextFont& font);
 
 // The window font of every window: "MS Sans Serif", 11 px, regular.
 QFont WindowFont();

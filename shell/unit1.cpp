@@ -23,7 +23,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Калорин",
     .frame = FrameKind::ToolWindow,
     .clientSize = {523, 430},
@@ -31,9 +31,9 @@ const WindowSpec kWindow{
     .placement = Placement::Centred,
 };
 
-constexpr FontSpec kSymbol{Face::Sans, 35, Bold};
-constexpr FontSpec kLetterT{Face::Sans, 35, Regular};
-constexpr FontSpec kSubscript{Face::Sans, 19, Regular};
+constexpr TextFont kSymbol{Face::Sans, 35, Bold};
+constexpr TextFont kLetterT{Face::Sans, 35, Regular};
+constexpr TextFont kSubscript{Face::Sans, 19, Regular};
 
 const char kProblem[] =
     "Тело имеет массу      ,  изготовлено с некоторого материала, удельной теплоемкостью      , "

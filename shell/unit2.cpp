@@ -13,7 +13,7 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowProperties kWindow{
     .caption = "Вопрос",
     .frame = FrameKind::ToolWindow,
     .clientSize = {545, 450},
@@ -21,10 +21,10 @@ const WindowSpec kWindow{
     .placement = Placement::Centred,
 };
 
-constexpr FontSpec kSymbol{Face::Sans, 35, Bold};
-constexpr FontSpec kLetterT{Face::Sans, 35, Regular};
-constexpr FontSpec kSubscript{Face::Sans, 19, Regular};
-constexpr FontSpec kName{Face::Sans, 24, Regular};
+constexpr TextFont kSymbol{Face::Sans, 35, Bold};
+constexpr TextFont kLetterT{Face::Sans, 35, Regular};
+constexpr TextFont kSubscript{Face::Sans, 19, Regular};
+constexpr TextFont kName{Face::Sans, 24, Regular};
 constexpr Settings kWrapped{.wordWrap = true};
 
 using F = TForm2;

@@ -12,7 +12,6 @@
 // Doubles travel as 16 hex digits of their bits; c as a decimal integer.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -21,21 +20,15 @@
 #include "core/heat_balance.h"
 #include "core/number_text.h"
 #include "core/working_format.h"
+#include "tests/core/double_bits.h"
 
 namespace {
 
-double FromBits(const std::string& hex) {
-    const std::uint64_t bits = std::stoull(hex, nullptr, 16);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
+double FromBits(const std::string& hex) { return kalorin::FromBits(std::stoull(hex, nullptr, 16)); }
 
 std::string Bits(double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
     char buffer[17];
-    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(bits));
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(kalorin::Bits(v)));
     return buffer;
 }
 

@@ -50,7 +50,7 @@ public:
 };
 
 namespace {
-const WindowSpec kFaultyWindow{.caption = "Faulty", .clientSize = {200, 100}};
+const WindowProperties kFaultyWindow{.caption = "Faulty", .clientSize = {200, 100}};
 const Control<TFaultyForm> kFaultyControls[] = {
     {.name = "SpeedButton1", .field = &TFaultyForm::SpeedButton1, .box = {10, 10, 89, 33},
      .picture = Picture::Calculate, .handler = &TFaultyForm::SpeedButton1Click},

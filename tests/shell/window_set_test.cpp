@@ -144,10 +144,10 @@ private slots:
         for (const ExpectedWindow& e : ExpectedWindows()) {
             TForm* form = e.form;
             const Qt::WindowFlags flags = form->windowFlags();
-            QCOMPARE(form->Spec().frame, e.frame);
-            QCOMPARE(form->Spec().placement, e.placement);
-            if (e.placement == Placement::AsDesigned) QCOMPARE(form->Spec().designedPosition, e.position);
-            QVERIFY2(form->Spec().colour == e.colour, e.caption);
+            QCOMPARE(form->Properties().frame, e.frame);
+            QCOMPARE(form->Properties().placement, e.placement);
+            if (e.placement == Placement::AsDesigned) QCOMPARE(form->Properties().designedPosition, e.position);
+            QVERIFY2(form->Properties().colour == e.colour, e.caption);
             if (e.frame == FrameKind::ToolWindow) {
                 form->adjustSize();
                 QCOMPARE(form->Client()->size(), e.size);
@@ -290,9 +290,7 @@ private slots:
         for (TForm* form : Application->Forms()) {
             for (const BlankRunPlacement& placement : form->Placements()) {
                 TLabel* text = placement.text;
-                QImage drawn(text->size(), QImage::Format_RGB32);
-                drawn.fill(text->ResolvedFill());
-                text->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+                const QImage drawn = Drawn(text);
                 const QColor fill = text->ResolvedFill();
                 for (const auto& group : placement.groups) {
                     for (const TLabel* symbol : group) {
