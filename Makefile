@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS_RELEASE="-O2"
 
-.PHONY: all deps configure build run test bench fuzz screenshots clean
+.PHONY: all deps configure build run test bench fuzz screenshots clean package
 
 all: build
 
@@ -37,7 +37,7 @@ build: configure
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "make run: no display (DISPLAY is not set); start it from a desktop session."; exit 1; fi
-	./$(BUILD)/shell/Kalorin
+	./$(BUILD)/shell/kalorin
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
@@ -55,6 +55,13 @@ fuzz: deps
 	mkdir -p $(BUILD)-fuzz/corpus
 	./$(BUILD)-fuzz/fuzz/kalorin_fuzz -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus fuzz/corpus
 
+# The Debian package, copied beside this Makefile: apt-get install ./kalorin_*.deb
+package: build
+	cmake --build $(BUILD) --target package
+	rm -f kalorin_*.deb
+	cp $(BUILD)/kalorin_*.deb .
+	@for deb in kalorin_*.deb; do echo "make package: built $$deb; install it with: apt-get install ./$$deb"; done
+
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/kalorin_screenshots docs/screenshots
 
@@ -62,7 +69,7 @@ clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
 
 # Redraws every picture of assets/ (installs the generator's lettering fonts and PIL first; building needs none of them).
-PICTURE_PACKAGES := python3-pil fonts-paratype fonts-liberation2 fonts-urw-base35 fonts-bebas-neue fonts-comfortaa
+PICTURE_PACKAGES := python3-pil python3-fonttools fonts-paratype fonts-liberation2 fonts-urw-base35 fonts-bebas-neue fonts-comfortaa
 .PHONY: pictures
 pictures:
 	$(call install-missing,$(PICTURE_PACKAGES))

@@ -32,11 +32,15 @@ FONTS = {
 }
 
 
-def font(kind, size):
+def font_path(kind):
     path, package = FONTS[kind]
     if not os.path.exists(path):
         sys.exit(f"make_pictures: {path} is missing; install the Debian package {package}")
-    return ImageFont.truetype(path, size)
+    return path
+
+
+def font(kind, size):
+    return ImageFont.truetype(font_path(kind), size)
 
 
 # --------------------------------------------------------------------------
@@ -602,12 +606,18 @@ def buttons():
 
 
 # --------------------------------------------------------------------------
-# The application icon: grey and white dithering, "Дж" in black.
+# The application icon and its renderings for the desktop's icon theme.
 
-def icon():
-    size = 32
+ICON_DESIGN = 32  # the design size of the icon, in pixels
+ICON_RENDERINGS = (48, 64, 128, 256)  # larger renderings for the desktop's icon theme
+ICON_OUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "dist", "icons")
+
+
+def icon_dithering():
+    """The icon's background as palette indices: grey at the top left to white at the bottom right."""
+    size = ICON_DESIGN
     bayer = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-    grey, light, white, black = 8, 7, 15, 0
+    grey, light, white = 8, 7, 15
     indices = []
     for y in range(size):
         row = []
@@ -616,21 +626,111 @@ def icon():
             lower, upper, f = (grey, light, t) if t < 1 else (light, white, t - 1)
             row.append(upper if f * 16 > bayer[y % 4][x % 4] + 0.5 else lower)
         indices.append(row)
-    # the letters, without smoothing
-    face = font("icon", 15)
-    letters = Image.new("1", (size, size), 0)
+    return indices
+
+
+def icon_letters(size, smooth):
+    """The letters "Дж" in the lower right corner at a size: their mask and the mask of their white halo."""
+    unit = size / ICON_DESIGN
+    scale = SS if smooth else 1
+    face = font("icon", round(15 * unit * scale))
+    letters = Image.new("L" if smooth else "1", (size * scale, size * scale), 0)
     d = ImageDraw.Draw(letters)
-    d.fontmode = "1"
+    if not smooth:
+        d.fontmode = "1"
     x0, y0, x1, y1 = d.textbbox((0, 0), "Дж", font=face, anchor="ls")
-    d.text((31 - x1, 31 - y1), "Дж", font=face, fill=1, anchor="ls")
-    halo = letters.convert("L").filter(ImageFilter.MaxFilter(3))
-    for y in range(size):
-        for x in range(size):
+    corner = round((ICON_DESIGN - 1) * unit * scale)
+    d.text((corner - x1, corner - y1), "Дж", font=face, fill=255 if smooth else 1, anchor="ls")
+    letters = letters.convert("L")
+    halo = letters.filter(ImageFilter.MaxFilter(2 * round(unit * scale) + 1))
+    if smooth:
+        letters = letters.resize((size, size), Image.LANCZOS)
+        halo = halo.resize((size, size), Image.LANCZOS)
+    return letters, halo
+
+
+def icon():
+    """The application icon: 32 x 32, 16 colours, grey and white dithering, "Дж" in black."""
+    indices = icon_dithering()
+    black, white = 0, 15
+    letters, halo = icon_letters(ICON_DESIGN, smooth=False)
+    for y in range(ICON_DESIGN):
+        for x in range(ICON_DESIGN):
             if letters.getpixel((x, y)):
                 indices[y][x] = black
             elif halo.getpixel((x, y)):
                 indices[y][x] = white
     save_icon_4bit(indices, "application.ico")
+    image = Image.new("RGB", (ICON_DESIGN, ICON_DESIGN))
+    image.putdata([VGA[i] for row in indices for i in row])
+    save_icon_png(image)
+
+
+def icon_renderings():
+    """The same design at the larger sizes of the icon theme: each dot of the dithering grows with the
+    icon, the letters are drawn afresh at the size with smooth edges."""
+    dots = Image.new("RGB", (ICON_DESIGN, ICON_DESIGN))
+    dots.putdata([VGA[i] for row in icon_dithering() for i in row])
+    for size in ICON_RENDERINGS:
+        image = dots.resize((size, size), Image.NEAREST)
+        letters, halo = icon_letters(size, smooth=True)
+        image.paste((255, 255, 255), mask=halo)
+        image.paste((0, 0, 0), mask=letters)
+        save_icon_png(image)
+
+
+def icon_scalable():
+    """The same design as a scalable picture: the dithering as square dots of the 32 x 32 grid, the letters
+    as the outlines of their face with a white halo."""
+    from fontTools.pens.boundsPen import BoundsPen
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.ttLib import TTFont
+
+    face = TTFont(font_path("icon"))
+    glyphs = face.getGlyphSet()
+    cmap = face.getBestCmap()
+    scale = 15 / face["head"].unitsPerEm  # the face at 15 pixels a line, as in the 32 x 32 icon
+    outline, ink, advance = [], [], 0
+    for letter in "Дж":
+        name = cmap[ord(letter)]
+        pen = SVGPathPen(glyphs)
+        glyphs[name].draw(pen)
+        outline.append(f'<path transform="translate({advance} 0)" d="{pen.getCommands()}"/>')
+        bounds = BoundsPen(glyphs)
+        glyphs[name].draw(bounds)
+        x0, y0, x1, y1 = bounds.bounds
+        ink.append((x0 + advance, y0, x1 + advance, y1))
+        advance += glyphs[name].width
+    x1 = max(box[2] for box in ink)
+    y0 = min(box[1] for box in ink)
+    # the ink's right and lower edges one dot inside the corner, as in the 32 x 32 icon
+    dx = ICON_DESIGN - 1 - x1 * scale
+    dy = ICON_DESIGN - 1 + y0 * scale
+    letters = f'<g transform="translate({dx:.3f} {dy:.3f}) scale({scale:.6f} {-scale:.6f})">{"".join(outline)}</g>'
+
+    dots = []
+    for y, row in enumerate(icon_dithering()):
+        x = 0
+        while x < ICON_DESIGN:
+            end = x
+            while end < ICON_DESIGN and row[end] == row[x]:
+                end += 1
+            dots.append(f'<rect x="{x}" y="{y}" width="{end - x}" height="1" fill="#{bytes(VGA[row[x]]).hex()}"/>')
+            x = end
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_DESIGN}" height="{ICON_DESIGN}" '
+           f'viewBox="0 0 {ICON_DESIGN} {ICON_DESIGN}" shape-rendering="crispEdges">\n'
+           f'<g>{"".join(dots)}</g>\n'
+           f'<g shape-rendering="geometricPrecision">'
+           f'<g fill="#ffffff" stroke="#ffffff" stroke-width="{2 / scale:.1f}" stroke-linejoin="round">{letters}</g>'
+           f'<g fill="#000000">{letters}</g></g>\n</svg>\n')
+    os.makedirs(ICON_OUT, exist_ok=True)
+    with open(os.path.join(ICON_OUT, "scalable.svg"), "w", encoding="utf-8") as f:
+        f.write(svg)
+
+
+def save_icon_png(image):
+    os.makedirs(ICON_OUT, exist_ok=True)
+    image.save(os.path.join(ICON_OUT, f"{image.width}.png"), optimize=True)
 
 
 def main():
@@ -642,6 +742,8 @@ def main():
     save_jpeg(portrait(), "portrait.jpg")
     buttons()
     icon()
+    icon_renderings()
+    icon_scalable()
     print("make_pictures: wrote the pictures into", os.path.normpath(OUT))
 
 

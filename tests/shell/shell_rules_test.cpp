@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("plain name") << "/usr/bin/Kalorin" << "Kalorin";
         QTest::newRow("capitals lose their case after the first") << "/opt/KALORIN" << "Kalorin";
-        QTest::newRow("small first letter stays small") << "/opt/kalorin" << "kalorin";
+        QTest::newRow("the installed command keeps its small first letter") << "/usr/bin/kalorin" << "kalorin";
         QTest::newRow("cut before the first dot") << "/opt/Kalorin.exe" << "Kalorin";
         QTest::newRow("several dots lose all from the first") << "/opt/KALORIN.V3.EXE" << "Kalorin";
         QTest::newRow("a dot in the folder does not count") << "/opt/v1.2/KALORIN" << "Kalorin";

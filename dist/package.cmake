@@ -1,0 +1,30 @@
+# The Debian package, built by CPack: `make package` (or `cpack -G DEB` in
+# the build folder) writes kalorin_<version>-<release>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kalorin)
+set(CPACK_PACKAGE_VENDOR "Kalorin developers")
+set(CPACK_PACKAGE_CONTACT "Kalorin developers <kalorin@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school physics program on the heat taken up by a heated body")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Kalorin is a teaching program for school physics on the heating of a body. \
+Its main window states a textbook problem; the pupil chooses which of the \
+quantity of heat Q, the mass m, the temperatures t1 and t2 or the specific \
+heat capacity c is wanted, and a calculator window solves Q = c*m*(t2 - t1) \
+for it, with a table of 28 substances. Definition windows explain the terms \
+of the topic. The program's windows are in Russian.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kalorin developers <kalorin@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/kalorin")
+# The libraries the executable links (Qt 6, libjpeg, the C++ runtime) are
+# found by dpkg-shlibdeps; Qt loads its platform plugins (X11, Wayland) at
+# run time, so their package is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
+include(CPack)

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Installs the program into a temporary root, as a user's system would hold
+# it, checks the installed files, and starts the command of the desktop entry
+# to its main window and back out:
+#   installed_program_test.sh BUILD_DIR DRIVER_PLUGIN_DIR install
+#       the tree of `cmake --install BUILD_DIR --prefix ROOT/usr`
+#   installed_program_test.sh BUILD_DIR DRIVER_PLUGIN_DIR deb
+#       the Debian package CPack builds, its control fields and contents,
+#       unpacked with `dpkg -x` (no root needed)
+set -uo pipefail
+build=$1 plugins=$2 mode=$3
+app_id=org.example.Kalorin
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+
+check() {  # check DESCRIPTION COMMAND...
+    local what=$1; shift
+    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+
+contains() { grep -qF -- "$2" <<<"$1"; }
+
+png_size_is() {  # png_size_is FILE N: a PNG of N x N pixels
+    [ -f "$1" ] && contains "$(file -b "$1")" "PNG image data, $2 x $2,"
+}
+
+# The installed files under PREFIX (ROOT/usr), found the way a desktop finds
+# them: the desktop entry by its id, the command and icon it names.
+check_tree() {
+    local prefix=$1
+    local entry=$prefix/share/applications/$app_id.desktop
+    local metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+    check "the desktop entry is installed as $app_id.desktop" test -f "$entry"
+    check "the AppStream metainfo is installed as $app_id.metainfo.xml" test -f "$metainfo"
+    check "the metainfo launches the installed desktop entry" \
+        grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
+    command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    check "the desktop entry's command '$command' is the installed executable bin/kalorin" \
+        test "$command" = kalorin -a -x "$prefix/bin/$command"
+    local icon size
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    for size in 32 48 64 128 256; do
+        check "the icon '$icon' is in the hicolor theme at ${size}x${size}" \
+            png_size_is "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" "$size"
+    done
+    check "the icon '$icon' is in the hicolor theme as a scalable picture" \
+        contains "$(file -b "$prefix/share/icons/hicolor/scalable/apps/$icon.svg")" "SVG Scalable Vector Graphics image"
+    check "the licence is installed beside the copyright file" \
+        cmp -s "$prefix/share/doc/kalorin/LICENSE" "$(dirname "$0")/../../LICENSE"
+    check "the copyright file names the program's licence" \
+        grep -q '^License: GPL-3.0+' "$prefix/share/doc/kalorin/copyright"
+}
+
+# Starts the desktop entry's command from PREFIX/bin, offscreen, with the
+# driver plugin that closes the main window once it shows.
+start_installed() {
+    local prefix=$1 output rc
+    output=$(env PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
+                 QT_QPA_GENERIC_PLUGINS=kalorin-start-driver timeout 60 "$command" 2>&1)
+    rc=$?
+    echo "$output" | sed 's/^/    | /'
+    check "the installed program ends with exit code 0 (got $rc)" test "$rc" -eq 0
+    check "the program that ran is the installed one" \
+        contains "$output" "executable: $(realpath "$prefix/bin/kalorin")"
+    check "its main window \"Калорин\" showed alone" \
+        contains "$output" $'main window: Калорин\nvisible windows: 1'
+    check "the main window carries the 32 x 32 application icon" \
+        contains "$output" "main window icon: 32x32"
+}
+
+case $mode in
+install)
+    cmake --install "$build" --prefix "$root/usr" >/dev/null || { echo "FAIL cmake --install"; exit 1; }
+    check_tree "$root/usr"
+    start_installed "$root/usr"
+    ;;
+deb)
+    (cd "$root" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$root/out" >/dev/null) \
+        || { echo "FAIL cpack -G DEB"; exit 1; }
+    debs=("$root"/out/kalorin_*.deb)
+    check "CPack writes one package named kalorin_<version>_<arch>.deb" test "${#debs[@]}" -eq 1 -a -f "${debs[0]}"
+    deb=${debs[0]}
+    echo "    | $(basename "$deb")"
+    field() { dpkg-deb -f "$deb" "$1"; }
+    check "the package is called kalorin" test "$(field Package)" = kalorin
+    check "its section is education" test "$(field Section)" = education
+    check "its maintainer is the project" test "$(field Maintainer)" = "Kalorin developers <kalorin@example.org>"
+    check "it has a description" test -n "$(field Description)"
+    echo "    | Depends: $(field Depends)"
+    depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')  # the package names, one a line
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libjpeg62-turbo libc6 libstdc++6; do
+        check "it depends on $package" grep -qxF "$package" <<<"$depends"
+    done
+    check "the executable in the package is stripped" \
+        bash -c 'dpkg-deb --fsys-tarfile "$0" | tar -xO ./usr/bin/kalorin | file - | grep -q ", stripped"' "$deb"
+    dpkg -x "$deb" "$root/unpacked" || { echo "FAIL dpkg -x"; exit 1; }
+    check_tree "$root/unpacked/usr"
+    start_installed "$root/unpacked/usr"
+    ;;
+*)
+    echo "installed_program_test.sh: unknown mode $mode"; exit 2 ;;
+esac
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all checks passed"
