@@ -5,13 +5,14 @@ set(CPACK_PACKAGE_NAME kalorin)
 set(CPACK_PACKAGE_VENDOR "Kalorin developers")
 set(CPACK_PACKAGE_CONTACT "Kalorin developers <kalorin@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school physics program on the heat taken up by a heated body")
-set(CPACK_PACKAGE_DESCRIPTION "\
-Kalorin is a teaching program for school physics on the heating of a body. \
-Its main window states a textbook problem; the pupil chooses which of the \
-quantity of heat Q, the mass m, the temperatures t1 and t2 or the specific \
-heat capacity c is wanted, and a calculator window solves Q = c*m*(t2 - t1) \
-for it, with a table of 28 substances. Definition windows explain the terms \
-of the topic. The program's windows are in Russian.")
+# The long description, one line of the control file a line.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Kalorin is a teaching program for school physics on the heating of a body."
+  "Its main window states a textbook problem; the pupil chooses which of the"
+  "quantity of heat Q, the mass m, the temperatures t1 and t2 or the specific"
+  "heat capacity c is wanted, and a calculator window solves Q = c*m*(t2 - t1)"
+  "for it, with a table of 28 substances. Definition windows explain the terms"
+  "of the topic. The program's windows are in Russian.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 

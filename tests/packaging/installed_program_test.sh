@@ -38,6 +38,8 @@ check_tree() {
     command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     check "the desktop entry's command '$command' is the installed executable bin/kalorin" \
         test "$command" = kalorin -a -x "$prefix/bin/$command"
+    check "the installed executable has no library search path of its own" \
+        bash -c '! readelf -d "$0" | grep -qE "RPATH|RUNPATH"' "$prefix/bin/kalorin"
     local icon size
     icon=$(sed -n 's/^Icon=//p' "$entry")
     for size in 32 48 64 128 256; do
@@ -86,7 +88,9 @@ deb)
     check "the package is called kalorin" test "$(field Package)" = kalorin
     check "its section is education" test "$(field Section)" = education
     check "its maintainer is the project" test "$(field Maintainer)" = "Kalorin developers <kalorin@example.org>"
-    check "it has a description" test -n "$(field Description)"
+    check "it has a description of a summary and more lines" test "$(field Description | wc -l)" -gt 2
+    check "its description's lines are at most 80 characters long" \
+        test "$(field Description | awk 'length > 80' | wc -l)" -eq 0
     echo "    | Depends: $(field Depends)"
     depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')  # the package names, one a line
     for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libjpeg62-turbo libc6 libstdc++6; do
