@@ -7,6 +7,9 @@
 #   installed_program_test.sh BUILD_DIR DRIVER_PLUGIN_DIR deb
 #       the Debian package CPack builds, its control fields and contents,
 #       unpacked with `dpkg -x` (no root needed)
+#   installed_program_test.sh BUILD_DIR DRIVER_PLUGIN_DIR desktop
+#       the installed tree again, started in a real X session (Xvfb and a
+#       window manager): its window is the one the desktop entry names
 set -uo pipefail
 build=$1 plugins=$2 mode=$3
 app_id=org.example.Kalorin
@@ -54,12 +57,18 @@ check_tree() {
         grep -q '^License: GPL-3.0+' "$prefix/share/doc/kalorin/copyright"
 }
 
-# Starts the desktop entry's command from PREFIX/bin, offscreen, with the
-# driver plugin that closes the main window once it shows.
+# Runs the desktop entry's command from PREFIX/bin with the driver plugin
+# that closes the main window once it shows; more settings may come before.
+run_installed() {
+    local prefix=$1; shift
+    env "$@" PATH="$prefix/bin:$PATH" QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=kalorin-start-driver \
+        timeout 60 "$command" 2>&1
+}
+
+# Starts the installed program offscreen to its main window and back out.
 start_installed() {
     local prefix=$1 output rc
-    output=$(env PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
-                 QT_QPA_GENERIC_PLUGINS=kalorin-start-driver timeout 60 "$command" 2>&1)
+    output=$(run_installed "$prefix" QT_QPA_PLATFORM=offscreen)
     rc=$?
     echo "$output" | sed 's/^/    | /'
     check "the installed program ends with exit code 0 (got $rc)" test "$rc" -eq 0
@@ -101,6 +110,39 @@ deb)
     dpkg -x "$deb" "$root/unpacked" || { echo "FAIL dpkg -x"; exit 1; }
     check_tree "$root/unpacked/usr"
     start_installed "$root/unpacked/usr"
+    ;;
+desktop)
+    cmake --install "$build" --prefix "$root/usr" >/dev/null || { echo "FAIL cmake --install"; exit 1; }
+    "$(dirname "$0")/../desktop/run_desktop_test.sh" "$0" "$build" "$plugins" in-x-session "$root/usr"
+    exit  # with the session's exit code, removing the installed tree
+    ;;
+in-x-session)  # inside the X session of the desktop mode
+    prefix=$4
+    entry=$prefix/share/applications/$app_id.desktop
+    command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    run_installed "$prefix" -u QT_QPA_PLATFORM KALORIN_DRIVER_LINGER_MS=3000 >"$root/output" &
+    program=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xwininfo -root -tree | awk '/"Калорин"/ { print $1; exit }')
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    check "the main window \"Калорин\" shows on the X display" test -n "$window"
+    if [ -n "$window" ]; then
+        class=$(xprop -id "$window" WM_CLASS)
+        echo "    | $class"
+        # WM_CLASS holds the instance and the class name; desktops match the
+        # class name with the entry's StartupWMClass.
+        check "the window's class is the desktop entry's StartupWMClass '$wm_class'" \
+            contains "$class" ", \"$wm_class\""
+        check "the window carries the 32 x 32 application icon for the taskbar" \
+            contains "$(xprop -id "$window" _NET_WM_ICON | head -3)" "Icon (32 x 32)"
+    fi
+    wait "$program"; rc=$?
+    sed 's/^/    | /' "$root/output"
+    check "the program ends with exit code 0 after the main window's close (got $rc)" test "$rc" -eq 0
     ;;
 *)
     echo "installed_program_test.sh: unknown mode $mode"; exit 2 ;;

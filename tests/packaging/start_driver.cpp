@@ -4,7 +4,9 @@
 // program itself reads no command line and has no test hooks; Qt loads this
 // plugin when the environment names it:
 //   QT_PLUGIN_PATH=<folder holding generic/> QT_QPA_GENERIC_PLUGINS=kalorin-start-driver
-// The report goes to standard output, one "key: value" a line.
+// The report goes to standard output, one "key: value" a line. With
+// KALORIN_DRIVER_LINGER_MS set, the main window stays that long before the
+// close, so that a test can look at it from outside.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
@@ -57,8 +59,11 @@ private:
         Report("main window", main->windowTitle());
         Report("visible windows", QString::number(visible));
         Report("main window icon", IconSizes(main->windowIcon()));
-        Report("closing", main->windowTitle());
-        main->close();
+        const int linger = qEnvironmentVariableIntValue("KALORIN_DRIVER_LINGER_MS");
+        QTimer::singleShot(linger, main, [main] {
+            Report("closing", main->windowTitle());
+            main->close();
+        });
     }
 
     QElapsedTimer clock_;
