@@ -38,6 +38,8 @@ check_tree() {
     check "the AppStream metainfo is installed as $app_id.metainfo.xml" test -f "$metainfo"
     check "the metainfo launches the installed desktop entry" \
         grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
+    check "appstreamcli validate-tree finds nothing to report in the installed tree" \
+        "$(dirname "$0")/validates_cleanly.sh" appstreamcli-tree "$(dirname "$prefix")" >/dev/null
     command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     check "the desktop entry's command '$command' is the installed executable bin/kalorin" \
         test "$command" = kalorin -a -x "$prefix/bin/$command"

@@ -3,6 +3,7 @@
 # to report:
 #   validates_cleanly.sh desktop-file-validate FILE
 #   validates_cleanly.sh appstreamcli FILE
+#   validates_cleanly.sh appstreamcli-tree ROOT   (an installed tree: ROOT/usr/share/...)
 set -uo pipefail
 tool=$1 file=$2
 case $tool in
@@ -11,10 +12,11 @@ case $tool in
         # are both main categories, which the validator hints at.
         output=$(desktop-file-validate --no-hints "$file" 2>&1); rc=$?
         problems=$output ;;
-    appstreamcli)
-        output=$(appstreamcli validate --no-net --no-color "$file" 2>&1); rc=$?
+    appstreamcli | appstreamcli-tree)
+        [ "$tool" = appstreamcli ] && command=validate || command=validate-tree
+        output=$(appstreamcli "$command" --no-net --no-color "$file" 2>&1); rc=$?
         # Errors, warnings and infos; pedantic remarks are not shown by default.
-        problems=$(grep -E '^[EWI]: ' <<<"$output") ;;
+        problems=$(grep -E '^ *[EWI]: ' <<<"$output") ;;
     *)
         echo "validates_cleanly.sh: unknown validator $tool"; exit 2 ;;
 esac
