@@ -11,6 +11,7 @@ namespace {
 constexpr Placement kCentred = Placement::Centred;
 constexpr Placement kDesigned = Placement::AsDesigned;
 
+// The twelve, in class order.
 const Definition kDefinitions[] = {
     {9, "Количество теплоты", {342, 131}, kCentred, {}, {8, 8, 328, 116}, 24,
      "Количество теплоты - это энергия, какую тело получает или теряет при теплообмене"},
@@ -54,8 +55,6 @@ WindowProperties PropertiesOf(const Definition& d) {
 }
 
 }  // namespace
-
-std::span<const Definition> Definitions() { return kDefinitions; }
 
 const Definition& DefinitionOf(int number) {
     const auto found = std::find_if(std::begin(kDefinitions), std::end(kDefinitions),

@@ -5,7 +5,6 @@
 
 #include <QPoint>
 #include <QSize>
-#include <span>
 
 #include "shell/controls.h"
 #include "shell/form.h"
@@ -23,9 +22,6 @@ struct Definition {
     int textHeight;           // character height of the bold text
     const char* text;
 };
-
-// The twelve, in class order.
-std::span<const Definition> Definitions();
 
 // The row of the window of class number `number` (9 to 20).
 const Definition& DefinitionOf(int number);
