@@ -159,8 +159,10 @@ void TForm::CheckFrame() {
     KnownMargins(properties_.frame, isMain_) = margins;
     if (margins == requestedMargins_) return;
     // The frame turned out other than expected: place the window again with
-    // its real frame, unless the user has moved it meanwhile.
-    if (frameGeometry().topLeft() != requestedPosition_) return;
+    // its real frame, unless the user has moved it meanwhile. (Some platforms
+    // put the client area, not the frame, where a window was put before it
+    // had a frame.)
+    if (frameGeometry().topLeft() != requestedPosition_ && geometry().topLeft() != requestedPosition_) return;
     if (properties_.frame == FrameKind::Sizeable) {
         resize(properties_.outerSize.width() - margins.left() - margins.right(),
                properties_.outerSize.height() - margins.top() - margins.bottom());
@@ -169,6 +171,8 @@ void TForm::CheckFrame() {
         const QPoint centred = CentredPosition(DesktopSize(), frameGeometry().size());
         requestedPosition_ = centred;
         move(centred);
+    } else {
+        move(requestedPosition_);
     }
 }
 
@@ -254,7 +258,8 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
             auto* label = new TLabel(parent);
             const QFont font = desc.font.face == Face::Window ? WindowFont() : LookFont(desc.font);
             const TColor colour = desc.colour.IsDefault() ? clWindowText : desc.colour;
-            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b);
+            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b,
+                         desc.settings.keepWidth);
             widget = label;
             break;
         }
