@@ -69,7 +69,13 @@ const Control<F> kControls[] = {
 
 }  // namespace
 
-TForm2::TForm2() : TForm(kWindow) { Build(this, kControls); }
+TForm2::TForm2() : TForm(kWindow) {
+    Build(this, kControls);
+    // No radio button holds the focus when the window first shows, so that a
+    // key press on a fresh window chooses nothing; the radio buttons stay
+    // reachable by the tab key.
+    Client()->setFocus();
+}
 
 void TForm2::RadioButton1Click(TObject*) {
     Form3->Show();

@@ -110,6 +110,14 @@ TEST(PowerTables, PowersUpTo27AreExactAndLargerOnesAreNot) {
         EXPECT_EQ(P1[i], exact) << i;
         exact *= 10;
     }
+    // 10^28 to 10^31 are whole numbers below 2^127: compared as integers,
+    // each table entry differs from the true power.
+    unsigned __int128 power = 1;
+    for (int i = 0; i < 28; ++i) power *= 10;
+    for (int i = 28; i < 32; ++i) {
+        EXPECT_NE(static_cast<unsigned __int128>(P1[i]), power) << i;
+        power *= 10;
+    }
 }
 
 // Expected bits below come from tests/model/core_model.py, which repeats
