@@ -103,20 +103,13 @@ TEST(PowerTables, EveryEntryIsTheNearestWorkingValue) {
     }
 }
 
-TEST(PowerTables, PowersUpTo27AreExactAndLargerOnesAreNot) {
-    // 10^27 = 2^27 · 5^27 and 5^27 < 2^64; 5^28 needs 66 bits.
+TEST(PowerTables, PowersUpTo27AreExact) {
+    // 10^27 = 2^27 · 5^27 and 5^27 < 2^64; from 10^28 on no entry can be
+    // exact (5^28 needs 66 bits): those are checked as nearest values above.
     Working exact = 1;
     for (int i = 0; i <= 27; ++i) {
         EXPECT_EQ(P1[i], exact) << i;
         exact *= 10;
-    }
-    // 10^28 to 10^31 are whole numbers below 2^127: compared as integers,
-    // each table entry differs from the true power.
-    unsigned __int128 power = 1;
-    for (int i = 0; i < 28; ++i) power *= 10;
-    for (int i = 28; i < 32; ++i) {
-        EXPECT_NE(static_cast<unsigned __int128>(P1[i]), power) << i;
-        power *= 10;
     }
 }
 
