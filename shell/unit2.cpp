@@ -71,10 +71,10 @@ const Control<F> kControls[] = {
 
 TForm2::TForm2() : TForm(kWindow) {
     Build(this, kControls);
-    // No radio button holds the focus when the window first shows, so that a
-    // key press on a fresh window chooses nothing; the radio buttons stay
-    // reachable by the tab key.
-    Client()->setFocus();
+    // The window itself, not a radio button, holds the focus when it first
+    // shows, so that a key press on a fresh window chooses nothing (and a
+    // screen reader names the window); the tab key reaches the radio buttons.
+    setFocus();
 }
 
 void TForm2::RadioButton1Click(TObject*) {

@@ -9,7 +9,9 @@ the exit code.
 """
 import sys
 
-from desktop import check, find, press, run, shown_window, showing, wait_for, window
+import time
+
+from desktop import check, find, focused, press, run, shown_window, showing, wait_for, window
 
 
 def walk(app, main_window):
@@ -25,6 +27,9 @@ def walk(app, main_window):
              "Конечную температуру тела", "Удельную теплоемкость тела"]
     for name in names:
         check(find(question, "radio button", name) is not None, f"a radio button is named \"{name}\"")
+    time.sleep(0.5)  # the focus arrives once the window manager has activated the window
+    check(not any(focused(find(question, "radio button", name)) for name in names),
+          "no radio button has the focus on the fresh question window")
     press(find(question, "radio button", "Массу тела"))
     check(shown_window(app, "Определение массы") is not None, "choosing \"Массу тела\" shows the mass window")
     check(wait_for(lambda: not showing(window(app, "Вопрос")), 5) is True,

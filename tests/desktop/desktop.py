@@ -57,6 +57,10 @@ def showing(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def focused(acc):
+    return acc is not None and acc.getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def window(app, caption):
     for w in app:
         if w is not None and w.name == caption:

@@ -72,9 +72,9 @@ private slots:
             radio->setChecked(false);
             radio->setAutoExclusive(true);
         }
-        Form2->Client()->setFocus();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Client()));
-        QTest::keyClick(Form2->Client(), Qt::Key_Tab);
+        Form2->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2));
+        QTest::keyClick(Form2, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->RadioButton2));
         QTest::keyClick(Form2->RadioButton2, Qt::Key_Space);
         QVERIFY(Form4->isVisible());
