@@ -33,8 +33,13 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
 
+    // A label of fixed size keeps its stored box (lines centred within it)
+    // instead of fitting it to the text.
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-               const shell::Box& stored);
+               const shell::Box& stored, bool fixedSize = false);
+    // Gives the label another text and fits its box to it again, from the
+    // same left and top, in the same font, alignment and wrapping width.
+    void SetText(const QString& text);
 
     int LineHeight() const { return lineHeight_; }
     int LineCount() const;
@@ -64,6 +69,11 @@ private:
     int lineHeight_ = 0;
     int ascent_ = 0;
     bool movedToBlankRun_ = false;
+    bool centred_ = false;
+    bool wordWrap_ = false;
+    bool fixedSize_ = false;
+    int wrapWidth_ = 0;
+    int storedHeight_ = 0;
 };
 
 // A picture box: the picture stretched to fill the box, or scaled in proportion
@@ -82,8 +92,10 @@ private:
     bool proportional_;
 };
 
-// A picture button: its picture centred on the face and cut to its width;
-// pressed, the picture moves one pixel right and down; the click comes on a
+// A picture button: its picture centred on the face and cut to its width; a
+// button wider than its picture widens the plate instead, the picture's edge
+// columns kept at the button's edges and its face colour filling between, so
+// the lettering stays as drawn and no gap shows at the sides; pressed, the picture moves one pixel right and down; the click comes on a
 // release over the button. It takes no focus and is outside the tab order.
 class TSpeedButton : public QAbstractButton {
 public:
@@ -97,7 +109,8 @@ private:
     Picture picture_;
 };
 
-// A single-line edit field, optionally read-only.
+// A single-line edit field, optionally read-only (then still focusable, its
+// text selectable and copyable). It takes any text, of any length.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
@@ -125,13 +138,37 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A drop-down list with an editable text part. Its select event (OnSelect)
-// comes when the user makes another row the current one; completion of typed
-// names belongs to the calculator windows that use it.
+// A drop-down list with an editable text part, 8 rows visible when opened.
+// Its select event (OnSelect) comes when the user picks a row: a click in the
+// opened list, the arrow keys, or the completion of typed text:
+//  - a printable character forms the candidate: the text before the selected
+//    part (or the whole text when nothing is selected) followed by the
+//    character;
+//  - the first row whose name begins with the candidate, ignoring letter
+//    case, becomes the current row; the text becomes the candidate followed
+//    by the rest of the name, that rest selected; the select event follows
+//    when the current row changed;
+//  - with no such row the character goes into the text and nothing else
+//    changes;
+//  - Backspace edits the text and leaves no current row, without an event.
+// Any other change of the text (pasting, leaving the field, Enter) picks
+// nothing.
 class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent);
     std::function<void()> OnSelect;
+
+    // The row a printable character would complete to from the text and
+    // selection shown, or -1.
+    int CompletionRow(const QString& character, QString* candidate = nullptr) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void RaiseSelect();
+    bool Complete(const QString& character);
+    void LeaveNoCurrentRow();
 };
 
 // The items of the main menu are Qt actions; a menu of the bar is its menu's action.

@@ -254,7 +254,8 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
             auto* label = new TLabel(parent);
             const QFont font = desc.font.face == Face::Window ? WindowFont() : LookFont(desc.font);
             const TColor colour = desc.colour.IsDefault() ? clWindowText : desc.colour;
-            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b);
+            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b,
+                         desc.settings.fixedSize);
             widget = label;
             break;
         }
