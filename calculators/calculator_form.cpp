@@ -10,10 +10,25 @@ TCalculatorForm::TCalculatorForm(const WindowProperties& properties) : TForm(pro
 
 void TCalculatorForm::SpeedButton2Click(TObject*) { Close(); }
 
+std::vector<std::pair<TLabel*, TLabel*>> TCalculatorForm::RowSubscripts() const {
+    return {{Label26, Label27}, {Label21, Label25}};
+}
+
+void TCalculatorForm::PlaceRowSubscripts() {
+    for (const auto& [name, subscript] : RowSubscripts()) {
+        const std::vector<QRect> runs = name->BlankRuns(2);
+        if (runs.empty()) continue;
+        const QRect gap = runs.front();
+        if (subscript->x() >= gap.left() && subscript->geometry().right() <= gap.right()) continue;
+        subscript->move(gap.left() + (gap.width() - subscript->width()) / 2, subscript->y());
+        subscript->SetMovedToBlankRun();
+    }
+}
+
 double TCalculatorForm::ReadField(const TEdit* field) { return ReadNumber(field->text().toStdString()).value; }
 
 void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::ResultText format) {
-    field->setText(QString::fromStdString(FormatFixed(value, format.width, format.decimals, format.capacity)));
+    field->SetText(QString::fromStdString(FormatFixed(value, format.width, format.decimals, format.capacity)));
 }
 
 TSubstanceForm::TSubstanceForm(const WindowProperties& properties) : TCalculatorForm(properties) {
@@ -33,7 +48,7 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     // A select event without a current row changes nothing.
     if (row < 0 || row >= static_cast<int>(Substances.size())) return;
     SelectedCapacity = Substances[static_cast<std::size_t>(row)].HeatCapacity;
-    Edit3->setText(QString::fromStdString(FormatInteger(SelectedCapacity)));
+    Edit3->SetText(QString::fromStdString(FormatInteger(SelectedCapacity)));
 }
 
 }  // namespace kalorin::shell

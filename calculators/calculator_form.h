@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "shell/controls.h"
 #include "shell/form.h"
@@ -31,6 +33,11 @@ inline constexpr TextFont kHeading{Face::Sans, 20, Regular};
 inline constexpr TextFont kCaption{Face::Sans, 13, Regular};
 inline constexpr TextFont kSuggestion{Face::Sans, 16, Bold};
 inline constexpr TextFont kSuggestionCaption{Face::Sans, 13, Bold};
+
+// A padded numerator whose underline is the fraction bar: its blanks widen
+// so that the bar keeps the stored width over the denominator, whatever the
+// face.
+inline constexpr Settings kFraction{.spreadBlanks = true};
 
 // Width, decimals and capacity of a result text.
 struct ResultText {
@@ -91,7 +98,16 @@ public:
 
     void SpeedButton2Click(TObject* Sender);
 
+    // The "t  =" names of the temperature rows and the subscripts set into
+    // their gaps.
+    std::vector<std::pair<TLabel*, TLabel*>> RowSubscripts() const;
+
 protected:
+    // Sets each row subscript into the gap of its "t  =" name where the face
+    // lays the name out: centred in the run of blanks when its stored box
+    // does not stand inside it; its height stays, below the letters.
+    void PlaceRowSubscripts();
+
     // A field's text as a number (never rejected; a value beyond the double
     // range is a fault).
     static double ReadField(const TEdit* field);

@@ -28,7 +28,7 @@ const Control<F> kControls[] = {
     {.name = "Label6", .field = &F::Label6, .box = {330, 98, 11, 37}, .text = "t", .font = kLetter, .colour = clBlue},
     {.name = "Label4", .field = &F::Label4, .box = {253, 97, 18, 37}, .text = "с", .font = kLetter, .colour = clBlue},
     {.name = "Label9", .field = &F::Label9, .box = {249, 62, 117, 37}, .text = "    Q     ", .font = kNumerator,
-     .colour = clBlue},
+     .colour = clBlue, .settings = kFraction},
     {.name = "Label8", .field = &F::Label8, .box = {342, 111, 10, 24}, .text = "1", .font = kSubscript,
      .colour = clBlue},
     {.name = "Label7", .field = &F::Label7, .box = {304, 114, 10, 24}, .text = "2", .font = kSubscript,
@@ -76,7 +76,7 @@ const Control<F> kControls[] = {
     {.name = "Label33", .field = &F::Label33, .box = {493, 244, 9, 48}, .text = ".", .font = kDot,
      .colour = clFuchsia},
     {.name = "Label34", .field = &F::Label34, .box = {453, 236, 86, 29}, .text = "   Дж  ", .font = kUnitNumerator,
-     .colour = clFuchsia},
+     .colour = clFuchsia, .settings = kFraction},
     {.name = "Label30", .field = &F::Label30, .box = {500, 266, 6, 13}, .text = "0", .font = kDegree,
      .colour = clFuchsia},
     {.name = "Label14", .field = &F::Label14, .box = {310, 246, 50, 29}, .text = "c =", .font = kRow,
@@ -102,7 +102,10 @@ const Control<F> kControls[] = {
 
 }  // namespace
 
-TForm3::TForm3() : TSubstanceForm(kWindow) { Build(this, kControls); }
+TForm3::TForm3() : TSubstanceForm(kWindow) {
+    Build(this, kControls);
+    PlaceRowSubscripts();
+}
 
 void TForm3::SpeedButton1Click(TObject*) {
     const double t1 = ReadField(Edit4);

@@ -72,7 +72,7 @@ const Control<F> kControls[] = {
     {.name = "Label14", .field = &F::Label14, .box = {493, 260, 9, 48}, .text = ".", .font = kDot,
      .colour = clFuchsia},
     {.name = "Label34", .field = &F::Label34, .box = {453, 252, 86, 29}, .text = "   Дж  ", .font = kUnitNumerator,
-     .colour = clFuchsia},
+     .colour = clFuchsia, .settings = kFraction},
     {.name = "Label30", .field = &F::Label30, .box = {500, 282, 6, 13}, .text = "0", .font = kDegree,
      .colour = clFuchsia},
     {.name = "Label29", .field = &F::Label29, .box = {310, 262, 50, 29}, .text = "c =", .font = kRow,
@@ -102,7 +102,10 @@ const Control<F> kControls[] = {
 
 }  // namespace
 
-TForm4::TForm4() : TSubstanceForm(kWindow) { Build(this, kControls); }
+TForm4::TForm4() : TSubstanceForm(kWindow) {
+    Build(this, kControls);
+    PlaceRowSubscripts();
+}
 
 void TForm4::SpeedButton1Click(TObject*) {
     const double m = ReadField(Edit1);

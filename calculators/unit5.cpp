@@ -63,7 +63,7 @@ const Control<F> kControls[] = {
      .colour = clBlue},
     {.name = "Label33", .field = &F::Label33, .box = {328, 84, 9, 48}, .text = ".", .font = kDot, .colour = clBlue},
     {.name = "Label9", .field = &F::Label9, .box = {299, 66, 47, 37}, .text = " Q ", .font = kNumerator,
-     .colour = clBlue},
+     .colour = clBlue, .settings = kFraction},
     {.name = "Label10", .field = &F::Label10, .box = {453, 268, 40, 29}, .text = "кг", .font = kRow,
      .colour = clFuchsia},
     {.name = "Label31", .field = &F::Label31, .box = {501, 268, 33, 29}, .text = "C", .font = kRow,
@@ -71,7 +71,7 @@ const Control<F> kControls[] = {
     {.name = "Label11", .field = &F::Label11, .box = {493, 244, 9, 48}, .text = ".", .font = kDot,
      .colour = clFuchsia},
     {.name = "Label34", .field = &F::Label34, .box = {453, 236, 86, 29}, .text = "   Дж  ", .font = kUnitNumerator,
-     .colour = clFuchsia},
+     .colour = clFuchsia, .settings = kFraction},
     {.name = "Label30", .field = &F::Label30, .box = {500, 266, 6, 13}, .text = "0", .font = kDegree,
      .colour = clFuchsia},
     {.name = "Label13", .field = &F::Label13, .box = {310, 246, 50, 29}, .text = "c =", .font = kRow,
@@ -101,7 +101,10 @@ const Control<F> kControls[] = {
 
 }  // namespace
 
-TForm5::TForm5() : TSubstanceForm(kWindow) { Build(this, kControls); }
+TForm5::TForm5() : TSubstanceForm(kWindow) {
+    Build(this, kControls);
+    PlaceRowSubscripts();
+}
 
 void TForm5::SpeedButton1Click(TObject*) {
     const double m = ReadField(Edit1);

@@ -60,7 +60,7 @@ const Control<F> kControls[] = {
     {.name = "Label12", .field = &F::Label12, .box = {297, 93, 16, 29}, .text = "+", .font = kPlus, .colour = clBlue},
     {.name = "Label33", .field = &F::Label33, .box = {264, 96, 9, 48}, .text = ".", .font = kDot, .colour = clBlue},
     {.name = "Label9", .field = &F::Label9, .box = {235, 78, 57, 37}, .text = "  Q ", .font = kNumerator,
-     .colour = clBlue},
+     .colour = clBlue, .settings = kFraction},
     {.name = "Label10", .field = &F::Label10, .box = {453, 284, 40, 29}, .text = "кг", .font = kRow,
      .colour = clFuchsia},
     {.name = "Label31", .field = &F::Label31, .box = {501, 284, 33, 29}, .text = "C", .font = kRow,
@@ -68,7 +68,7 @@ const Control<F> kControls[] = {
     {.name = "Label11", .field = &F::Label11, .box = {493, 260, 9, 48}, .text = ".", .font = kDot,
      .colour = clFuchsia},
     {.name = "Label34", .field = &F::Label34, .box = {453, 252, 86, 29}, .text = "   Дж  ", .font = kUnitNumerator,
-     .colour = clFuchsia},
+     .colour = clFuchsia, .settings = kFraction},
     {.name = "Label30", .field = &F::Label30, .box = {500, 282, 6, 13}, .text = "0", .font = kDegree,
      .colour = clFuchsia},
     {.name = "Label13", .field = &F::Label13, .box = {310, 262, 50, 29}, .text = "c =", .font = kRow,
@@ -98,7 +98,10 @@ const Control<F> kControls[] = {
 
 }  // namespace
 
-TForm6::TForm6() : TSubstanceForm(kWindow) { Build(this, kControls); }
+TForm6::TForm6() : TSubstanceForm(kWindow) {
+    Build(this, kControls);
+    PlaceRowSubscripts();
+}
 
 void TForm6::SpeedButton1Click(TObject*) {
     const double m = ReadField(Edit1);

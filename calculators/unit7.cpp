@@ -72,11 +72,11 @@ const Control<F> kControls[] = {
     {.name = "Label33", .field = &F::Label33, .box = {416, 344, 9, 48}, .text = ".", .font = kDot,
      .colour = clFuchsia},
     {.name = "Label34", .field = &F::Label34, .box = {376, 336, 86, 29}, .text = "   Дж  ", .font = kUnitNumerator,
-     .colour = clFuchsia},
+     .colour = clFuchsia, .settings = kFraction},
     {.name = "Label30", .field = &F::Label30, .box = {423, 366, 6, 13}, .text = "0", .font = kDegree,
      .colour = clFuchsia},
     {.name = "Label10", .field = &F::Label10, .box = {201, 68, 127, 37}, .text = "    Q      ", .font = kNumerator,
-     .colour = clBlue},
+     .colour = clBlue, .settings = kFraction},
     {.name = "Label9", .field = &F::Label9, .box = {40, 360, 6, 20}, .text = "", .font = kSuggestion,
      .colour = clRed},
     {.name = "Label32", .field = &F::Label32, .box = {16, 336, 181, 16}, .text = "Возможно это вещество",
@@ -101,7 +101,10 @@ const Control<F> kControls[] = {
 
 }  // namespace
 
-TForm7::TForm7() : TCalculatorForm(kWindow) { Build(this, kControls); }
+TForm7::TForm7() : TCalculatorForm(kWindow) {
+    Build(this, kControls);
+    PlaceRowSubscripts();
+}
 
 void TForm7::SpeedButton1Click(TObject*) {
     const double Q = ReadField(Edit2);

@@ -46,7 +46,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-                   const shell::Box& stored, bool fixedSize) {
+                   const shell::Box& stored, bool fixedSize, bool spreadBlanks) {
     colour_ = colour;
     fill_ = fill;
     centred_ = centred;
@@ -54,16 +54,33 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
     fixedSize_ = fixedSize;
     wrapWidth_ = stored.width;
     storedHeight_ = stored.height;
-    setFont(font);
+    // A padded underlined text narrower than its stored box keeps the box's
+    // width: the text is centred in it and the underline drawn across it.
+    QFont shown = font;
+    double spreadWidth = 0;
+    double spreadOffset = 0;
+    rule_ = QRect();
+    if (spreadBlanks && !wordWrap && font.underline()) {
+        const double natural = QFontMetricsF(font).horizontalAdvance(text);
+        if (natural < stored.width) {
+            spreadWidth = stored.width;
+            spreadOffset = std::floor((stored.width - natural) / 2);
+            const QFontMetrics underlined(font);
+            rule_ = QRect(0, underlined.ascent() + underlined.underlinePos(), stored.width,
+                          std::max(underlined.lineWidth(), 1));
+            shown.setUnderline(false);
+        }
+    }
+    setFont(shown);
     setText(text);
     setWordWrap(wordWrap);
     setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
 
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(shown);
     lineHeight_ = metrics.height();
     ascent_ = metrics.ascent();
 
-    layout_ = std::make_unique<QTextLayout>(text, font);
+    layout_ = std::make_unique<QTextLayout>(text, shown);
     QTextOption option;
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft);
@@ -78,7 +95,7 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
             widths.push_back(line.naturalTextWidth());
         } else {
             line.setNumColumns(text.size());
-            widths.push_back(metrics.horizontalAdvance(text));
+            widths.push_back(spreadWidth > 0 ? spreadWidth : metrics.horizontalAdvance(text));
         }
     }
     layout_->endLayout();
@@ -89,7 +106,7 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
     const int width = fixedSize ? stored.width : static_cast<int>(std::ceil(longest));
     for (int i = 0; i < layout_->lineCount(); ++i) {
         QTextLine line = layout_->lineAt(i);
-        const double x = centred ? std::floor((width - widths[i]) / 2) : 0.0;
+        const double x = centred ? std::floor((width - widths[i]) / 2) : spreadOffset;
         line.setPosition(QPointF(x, i * lineHeight_));
     }
     const int lines = std::max(layout_->lineCount(), 1);
@@ -152,6 +169,7 @@ void TLabel::paintEvent(QPaintEvent*) {
     painter.setPen(colour_.Resolve(QColor(Qt::black)));
     painter.setFont(font());
     layout_->draw(&painter, QPointF(0, 0));
+    if (!rule_.isNull()) painter.fillRect(rule_, painter.pen().color());
 }
 
 void TLabel::changeEvent(QEvent* event) {
@@ -225,7 +243,19 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 
 // ---- TEdit, TRadioButton ----
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    // Qt's accessible editing of a line does not ask whether it is read-only:
+    // any change that did not come through SetText is taken back.
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (isReadOnly() && text != shown_) setText(shown_);
+    });
+}
+
+void TEdit::SetText(const QString& text) {
+    shown_ = text;
+    setText(text);
+}
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(true); }
 

@@ -34,9 +34,11 @@ public:
     explicit TLabel(QWidget* parent);
 
     // A label of fixed size keeps its stored box (lines centred within it)
-    // instead of fitting it to the text.
+    // instead of fitting it to the text. A padded underlined label that
+    // spreads its blanks keeps its stored width when its text is narrower:
+    // the text centred, the underline (a fraction bar) across the width.
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-               const shell::Box& stored, bool fixedSize = false);
+               const shell::Box& stored, bool fixedSize = false, bool spreadBlanks = false);
     // Gives the label another text and fits its box to it again, from the
     // same left and top, in the same font, alignment and wrapping width.
     void SetText(const QString& text);
@@ -72,6 +74,7 @@ private:
     bool centred_ = false;
     bool wordWrap_ = false;
     bool fixedSize_ = false;
+    QRect rule_;  // the underline drawn across a spread label
     int wrapWidth_ = 0;
     int storedHeight_ = 0;
 };
@@ -110,10 +113,17 @@ private:
 };
 
 // A single-line edit field, optionally read-only (then still focusable, its
-// text selectable and copyable). It takes any text, of any length.
+// text selectable and copyable, but changed only through SetText: also an
+// assistive technology's edit leaves it as it was). It takes any text, of any
+// length.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
+    // Sets the text the program shows, read-only or not.
+    void SetText(const QString& text);
+
+private:
+    QString shown_;
 };
 
 // A radio button without text of its own; the buttons of one parent form one

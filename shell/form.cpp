@@ -255,7 +255,7 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
             const QFont font = desc.font.face == Face::Window ? WindowFont() : LookFont(desc.font);
             const TColor colour = desc.colour.IsDefault() ? clWindowText : desc.colour;
             label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b,
-                         desc.settings.fixedSize);
+                         desc.settings.fixedSize, desc.settings.spreadBlanks);
             widget = label;
             break;
         }
@@ -267,8 +267,8 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
             break;
         case ControlKind::Edit: {
             auto* edit = new TEdit(parent);
+            edit->SetText(text);
             edit->setReadOnly(desc.settings.readOnly);
-            edit->setText(text);
             widget = edit;
             break;
         }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <QtTest>
-#include <map>
+#include <vector>
 
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
@@ -35,10 +35,19 @@ inline const QStringList& CalculatorNames() {
     return names;
 }
 
+// The window's own edit fields (not the text part of its list).
+inline std::vector<TEdit*> Edits(TCalculatorForm* form) {
+    std::vector<TEdit*> edits;
+    for (QLineEdit* line : form->findChildren<QLineEdit*>()) {
+        if (auto* edit = dynamic_cast<TEdit*>(line)) edits.push_back(edit);
+    }
+    return edits;
+}
+
 // The edit field that carries a quantity ("Q", "m", "t1", "t2", "c").
 inline TEdit* Field(TCalculatorForm* form, const QString& quantity) {
     TEdit* found = nullptr;
-    for (TEdit* edit : form->findChildren<TEdit*>()) {
+    for (TEdit* edit : Edits(form)) {
         if (edit->accessibleName() == quantity) {
             if (found) qFatal("two fields carry %s", qPrintable(quantity));
             found = edit;
@@ -52,7 +61,7 @@ inline TEdit* Field(TCalculatorForm* form, const QString& quantity) {
 inline void Type(TCalculatorForm* form, const QString& values) {
     for (const QString& pair : values.split(';', Qt::SkipEmptyParts)) {
         const QString quantity = pair.section('=', 0, 0).trimmed();
-        Field(form, quantity)->setText(pair.section('=', 1).trimmed());
+        Field(form, quantity)->SetText(pair.section('=', 1).trimmed());
     }
 }
 
@@ -70,7 +79,7 @@ inline void Calculate(TCalculatorForm* form) { QTest::mouseClick(form->SpeedButt
 // capacity it holds.
 inline QStringList Shown(TCalculatorForm* form) {
     QStringList texts;
-    for (TEdit* edit : form->findChildren<TEdit*>()) texts << edit->objectName() + ":" + edit->text();
+    for (TEdit* edit : Edits(form)) texts << edit->objectName() + ":" + edit->text();
     if (auto* substance = dynamic_cast<TSubstanceForm*>(form)) {
         texts << "list:" + substance->ComboBox1->currentText()
               << "row:" + QString::number(substance->ComboBox1->currentIndex())
@@ -85,7 +94,7 @@ inline void ResetCalculators() {
     for (const QString& name : CalculatorNames()) {
         TCalculatorForm* form = Window(name);
         form->hide();
-        for (TEdit* edit : form->findChildren<TEdit*>()) edit->clear();
+        for (TEdit* edit : Edits(form)) edit->SetText(QString());
         if (TSubstanceForm* substance = SubstanceWindow(name)) {
             substance->ComboBox1->setCurrentIndex(-1);
             substance->ComboBox1->setEditText(QString());
