@@ -98,7 +98,9 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
             widths.push_back(line.naturalTextWidth());
         } else {
             line.setNumColumns(text.size());
-            widths.push_back(spreadWidth > 0 ? spreadWidth : metrics.horizontalAdvance(text));
+            // The advance of the whole line, trailing blanks included, in
+            // whole pixels: the text is shaped once, here, not again to measure it.
+            widths.push_back(spreadWidth > 0 ? spreadWidth : qRound(line.horizontalAdvance()));
         }
     }
     layout_->endLayout();
