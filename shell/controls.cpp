@@ -88,7 +88,10 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft);
     layout_->setTextOption(option);
-    layout_->setCacheEnabled(true);
+    // The layout keeps only its lines once they are laid out: their shaped
+    // glyphs are let go and shaped again when the label paints (most
+    // windows are hidden, and a shown label paints seldom).
+    layout_->setCacheEnabled(false);
 
     std::vector<double> widths;
     layout_->beginLayout();
