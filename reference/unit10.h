@@ -1,12 +1,11 @@
 // A definition window: "Нагревание".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm10 : public TForm {
+class TForm10 : public TDefinitionForm {
 public:
     TForm10();
 };

@@ -4,18 +4,6 @@ namespace kalorin::shell {
 
 TForm11* Form11 = nullptr;
 
-namespace {
-
-const WindowProperties kWindow{
-    .caption = "Охлаждение",
-    .frame = FrameKind::ToolWindow,
-    .clientSize = {361, 105},
-    .colour = clBackground,
-    .placement = Placement::Centred,
-};
-
-}  // namespace
-
-TForm11::TForm11() : TForm(kWindow) {}
+TForm11::TForm11() : TDefinitionForm(11) {}
 
 }  // namespace kalorin::shell

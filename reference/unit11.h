@@ -1,12 +1,11 @@
 // A definition window: "Охлаждение".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm11 : public TForm {
+class TForm11 : public TDefinitionForm {
 public:
     TForm11();
 };

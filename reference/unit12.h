@@ -1,12 +1,11 @@
 // A definition window: "Плавление".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm12 : public TForm {
+class TForm12 : public TDefinitionForm {
 public:
     TForm12();
 };

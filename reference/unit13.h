@@ -1,12 +1,11 @@
 // A definition window: "Отвердевание".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm13 : public TForm {
+class TForm13 : public TDefinitionForm {
 public:
     TForm13();
 };

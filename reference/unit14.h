@@ -1,12 +1,11 @@
 // A definition window: "Парообразование".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm14 : public TForm {
+class TForm14 : public TDefinitionForm {
 public:
     TForm14();
 };

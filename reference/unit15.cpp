@@ -4,19 +4,6 @@ namespace kalorin::shell {
 
 TForm15* Form15 = nullptr;
 
-namespace {
-
-const WindowProperties kWindow{
-    .caption = "Конденсация",
-    .frame = FrameKind::ToolWindow,
-    .clientSize = {374, 104},
-    .colour = clBackground,
-    .placement = Placement::AsDesigned,
-    .designedPosition = {241, 347},
-};
-
-}  // namespace
-
-TForm15::TForm15() : TForm(kWindow) {}
+TForm15::TForm15() : TDefinitionForm(15) {}
 
 }  // namespace kalorin::shell

@@ -1,12 +1,11 @@
 // A definition window: "Конденсация".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm15 : public TForm {
+class TForm15 : public TDefinitionForm {
 public:
     TForm15();
 };

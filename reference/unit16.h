@@ -1,12 +1,11 @@
 // A definition window: "Горение".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm16 : public TForm {
+class TForm16 : public TDefinitionForm {
 public:
     TForm16();
 };

@@ -4,18 +4,6 @@ namespace kalorin::shell {
 
 TForm17* Form17 = nullptr;
 
-namespace {
-
-const WindowProperties kWindow{
-    .caption = "Теплообмен",
-    .frame = FrameKind::ToolWindow,
-    .clientSize = {514, 146},
-    .colour = clBackground,
-    .placement = Placement::Centred,
-};
-
-}  // namespace
-
-TForm17::TForm17() : TForm(kWindow) {}
+TForm17::TForm17() : TDefinitionForm(17) {}
 
 }  // namespace kalorin::shell

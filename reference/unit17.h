@@ -1,12 +1,11 @@
 // A definition window: "Теплообмен".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm17 : public TForm {
+class TForm17 : public TDefinitionForm {
 public:
     TForm17();
 };

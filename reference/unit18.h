@@ -1,12 +1,11 @@
 // A definition window: "Теплопроводность".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm18 : public TForm {
+class TForm18 : public TDefinitionForm {
 public:
     TForm18();
 };

@@ -4,18 +4,6 @@ namespace kalorin::shell {
 
 TForm19* Form19 = nullptr;
 
-namespace {
-
-const WindowProperties kWindow{
-    .caption = "Конвекция",
-    .frame = FrameKind::ToolWindow,
-    .clientSize = {417, 135},
-    .colour = clBackground,
-    .placement = Placement::Centred,
-};
-
-}  // namespace
-
-TForm19::TForm19() : TForm(kWindow) {}
+TForm19::TForm19() : TDefinitionForm(19) {}
 
 }  // namespace kalorin::shell

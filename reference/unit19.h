@@ -1,12 +1,11 @@
 // A definition window: "Конвекция".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm19 : public TForm {
+class TForm19 : public TDefinitionForm {
 public:
     TForm19();
 };

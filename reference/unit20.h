@@ -1,12 +1,11 @@
 // A definition window: "Лучистый теплообмен".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm20 : public TForm {
+class TForm20 : public TDefinitionForm {
 public:
     TForm20();
 };

@@ -1,4 +1,4 @@
-// The about window: the program and its author.
+// The about window: the program, its version and date, and its authors.
 #pragma once
 
 #include "shell/controls.h"
@@ -9,6 +9,23 @@ namespace kalorin::shell {
 class TForm8 : public TForm {
 public:
     TForm8();
+
+    TSpeedButton* SpeedButton1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TImage* Image1 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Comments = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label12 = nullptr;
+    TLabel* Label13 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+
+    void SpeedButton1Click(TObject* Sender);
 };
 
 extern TForm8* Form8;

@@ -4,18 +4,6 @@ namespace kalorin::shell {
 
 TForm9* Form9 = nullptr;
 
-namespace {
-
-const WindowProperties kWindow{
-    .caption = "Количество теплоты",
-    .frame = FrameKind::ToolWindow,
-    .clientSize = {342, 131},
-    .colour = clBackground,
-    .placement = Placement::Centred,
-};
-
-}  // namespace
-
-TForm9::TForm9() : TForm(kWindow) {}
+TForm9::TForm9() : TDefinitionForm(9) {}
 
 }  // namespace kalorin::shell

@@ -1,12 +1,11 @@
 // A definition window: "Количество теплоты".
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "reference/definition_form.h"
 
 namespace kalorin::shell {
 
-class TForm9 : public TForm {
+class TForm9 : public TDefinitionForm {
 public:
     TForm9();
 };

@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -29,6 +33,27 @@ public:
             Application->HandleException(std::current_exception());
             return false;
         }
+    }
+};
+
+// The platform's style, except for the arrow of a menu bar too narrow for
+// its menus: the style reads it from image files, and reading the first
+// image file loads every image plugin of Qt (and their libraries) to ask each
+// whether it reads that format. Drawn here, the start-up reads no image file.
+class ShellStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap arrow(16, 16);
+        arrow.fill(Qt::transparent);
+        QPainter painter(&arrow);
+        QStyleOption arrowOption;
+        arrowOption.rect = arrow.rect();
+        arrowOption.palette = widget ? widget->palette() : QApplication::palette();
+        arrowOption.state = State_Enabled;
+        QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrowOption, &painter, widget);
+        painter.end();
+        return QIcon(arrow);
     }
 };
 
@@ -84,6 +109,7 @@ void TApplication::Initialize(const char* executableName) {
     // The program ends when its main window is closed, not when its last
     // window is hidden.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new ShellStyle);
     title_ = ApplicationTitleFrom(QCoreApplication::applicationFilePath());
 }
 

@@ -36,12 +36,14 @@ QSize ProportionalSize(QSize picture, QSize box) {
 // ---- TLabel ----
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    // Plain text that reacts to nothing: no links, no selection.
     setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-                   const shell::Box& stored) {
+                   const shell::Box& stored, bool keepWidth) {
     colour_ = colour;
     fill_ = fill;
     setFont(font);
@@ -75,7 +77,7 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
 
     double longest = 0;
     for (double w : widths) longest = std::max(longest, w);
-    const int width = static_cast<int>(std::ceil(longest));
+    const int width = std::max(static_cast<int>(std::ceil(longest)), keepWidth ? stored.width : 0);
     for (int i = 0; i < layout_->lineCount(); ++i) {
         QTextLine line = layout_->lineAt(i);
         const double x = centred ? std::floor((width - widths[i]) / 2) : 0.0;

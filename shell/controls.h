@@ -33,8 +33,10 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
 
+    // A label that keeps its width is fitted in height only (and widened
+    // where a line is longer), its lines aligned within the stored width.
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-               const shell::Box& stored);
+               const shell::Box& stored, bool keepWidth = false);
 
     int LineHeight() const { return lineHeight_; }
     int LineCount() const;
@@ -52,6 +54,13 @@ public:
     QColor ResolvedFill() const;
     bool MovedToBlankRun() const { return movedToBlankRun_; }
     void SetMovedToBlankRun() { movedToBlankRun_ = true; }
+    // Moves the label off its stored place to where the laid-out text of
+    // its window needs it (a symbol of a formula); counts as moved like a
+    // symbol set into a blank run.
+    void MoveForText(QPoint to) {
+        move(to);
+        movedToBlankRun_ = true;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,19 +1,26 @@
 #include "shell/fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <fontconfig/fontconfig.h>
+
 namespace kalorin::shell {
 namespace {
 
-// The embedded font files (resources made from Debian's font packages).
-constexpr const char* kFontFiles[] = {
-    ":/fonts/PTS55F.ttf",                      // PT Sans
-    ":/fonts/PTS75F.ttf",                      // PT Sans Bold
-    ":/fonts/PTS56F.ttf",                      // PT Sans Italic
-    ":/fonts/PTS76F.ttf",                      // PT Sans Bold Italic
+// The embedded font files (resources made from Debian's font packages), by
+// style: regular, bold, italic, bold italic.
+constexpr const char* kSansFiles[] = {
+    ":/fonts/PTS55F.ttf",  // PT Sans
+    ":/fonts/PTS75F.ttf",  // PT Sans Bold
+    ":/fonts/PTS56F.ttf",  // PT Sans Italic
+    ":/fonts/PTS76F.ttf",  // PT Sans Bold Italic
+};
+constexpr const char* kSerifFiles[] = {
     ":/fonts/LiberationSerif-Regular.ttf",     // Liberation Serif
     ":/fonts/LiberationSerif-Bold.ttf",        // Liberation Serif Bold
     ":/fonts/LiberationSerif-Italic.ttf",      // Liberation Serif Italic
@@ -33,24 +40,74 @@ QFont MakeFont(const char* face, int characterHeight, unsigned style) {
     return font;
 }
 
-}  // namespace
+// How text is rendered: the usual desktop defaults (grey antialiasing,
+// slight hinting), the same on every machine.
+constexpr char kRendering[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="pattern">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+  </match>
+</fontconfig>
+)";
 
-void RegisterFonts() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    for (const char* file : kFontFiles) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
-            qWarning("Kalorin: the font %s cannot be registered", file);
-        }
+// The program draws every text in its own faces, so the font configuration
+// of the system (its rules and the list of its installed fonts, slow to read
+// at start-up) has nothing to give: the font database starts from a
+// configuration of its own that knows no system fonts.
+void UseOwnFontConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRendering), FcTrue) ||
+        !FcConfigSetCurrent(config)) {
+        qWarning("Kalorin: the font configuration cannot be set; the system's is used");
+    }
+    FcConfigDestroy(config);  // the current configuration keeps its own reference
+}
+
+// The bytes of an embedded font file, read in place where it is stored
+// uncompressed.
+QByteArray FontData(const char* file) {
+    const QResource resource(QString::fromLatin1(file));
+    if (!resource.isValid()) return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
+// Registers the file of one style of a face, once. A face costs time and
+// memory to register, so only the styles that some text asks for are.
+void RegisterFace(const char* const (&files)[4], bool (&registered)[4], unsigned style) {
+    RegisterFonts();
+    const unsigned index = ((style & Italic) ? 2u : 0u) + ((style & Bold) ? 1u : 0u);
+    if (registered[index]) return;
+    registered[index] = true;
+    if (QFontDatabase::addApplicationFontFromData(FontData(files[index])) < 0) {
+        qWarning("Kalorin: the font %s cannot be registered", files[index]);
     }
 }
 
+bool sansRegistered[4] = {};
+bool serifRegistered[4] = {};
+
+}  // namespace
+
+void RegisterFonts() {
+    static bool configured = false;
+    if (configured) return;
+    configured = true;
+    UseOwnFontConfiguration();
+}
+
 QFont SansFont(int characterHeight, unsigned style) {
+    RegisterFace(kSansFiles, sansRegistered, style);
     return MakeFont(kSansFace, characterHeight, style);
 }
 
 QFont SerifFont(int characterHeight, unsigned style) {
+    RegisterFace(kSerifFiles, serifRegistered, style);
     return MakeFont(kSerifFace, characterHeight, style);
 }
 

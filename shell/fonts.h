@@ -11,8 +11,10 @@ namespace kalorin::shell {
 inline constexpr const char* kSansFace = "PT Sans";           // stands for "MS Sans Serif"
 inline constexpr const char* kSerifFace = "Liberation Serif"; // stands for "Times New Roman"
 
-// Adds the embedded faces to the application's font database. Call once,
-// after the application object exists; later calls do nothing.
+// Sets up the application's font database for the embedded faces: it knows
+// no fonts of the system. Call once, after the application object exists and
+// before any text is measured; later calls do nothing. Each style of a face
+// is registered when SansFont or SerifFont first asks for it.
 void RegisterFonts();
 
 enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };

@@ -159,8 +159,10 @@ void TForm::CheckFrame() {
     KnownMargins(properties_.frame, isMain_) = margins;
     if (margins == requestedMargins_) return;
     // The frame turned out other than expected: place the window again with
-    // its real frame, unless the user has moved it meanwhile.
-    if (frameGeometry().topLeft() != requestedPosition_) return;
+    // its real frame, unless the user has moved it meanwhile. Not knowing the
+    // frame yet, the platform may have put either the frame or the client
+    // area at the requested point.
+    if (frameGeometry().topLeft() != requestedPosition_ && geometry().topLeft() != requestedPosition_) return;
     if (properties_.frame == FrameKind::Sizeable) {
         resize(properties_.outerSize.width() - margins.left() - margins.right(),
                properties_.outerSize.height() - margins.top() - margins.bottom());
@@ -169,6 +171,8 @@ void TForm::CheckFrame() {
         const QPoint centred = CentredPosition(DesktopSize(), frameGeometry().size());
         requestedPosition_ = centred;
         move(centred);
+    } else {
+        move(requestedPosition_);
     }
 }
 
@@ -193,18 +197,18 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::Show() {
-    if (!isVisible()) {
-        if (!placedOnce_) {
-            placedOnce_ = true;
-            PlaceForFirstShowing();
-        }
-        QWidget::show();
+    if (!isVisible() && !placedOnce_) {
+        placedOnce_ = true;
+        PlaceForFirstShowing();
     }
+    // A minimised window comes back (a maximised one stays maximised): the
+    // windows have no taskbar entries, so a window left minimised could not
+    // be reached again. This holds also for a window hidden while minimised.
+    if (windowState().testFlag(Qt::WindowMinimized)) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible()) QWidget::show();
     raise();
-    if (!isMinimized()) {
-        activateWindow();
-        NoteActivation();
-    }
+    activateWindow();
+    NoteActivation();
 }
 
 void TForm::Close() {
@@ -254,7 +258,8 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
             auto* label = new TLabel(parent);
             const QFont font = desc.font.face == Face::Window ? WindowFont() : LookFont(desc.font);
             const TColor colour = desc.colour.IsDefault() ? clWindowText : desc.colour;
-            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b);
+            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b,
+                         desc.settings.keepWidth);
             widget = label;
             break;
         }

@@ -43,6 +43,7 @@ struct Settings {
     int tab = -1;               // tab position among the windowed controls; -1: none
     const char* accessibleName = nullptr;
     const char* parent = nullptr;  // the panel that holds the control; none: the client area
+    bool keepWidth = false;        // labels: the box keeps its stored width, lines aligned within it
 };
 
 // One row of a control table, without its form-specific parts.

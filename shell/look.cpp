@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -57,12 +58,21 @@ int PixelSizeFor(Face face, int characterHeight, unsigned style) {
     if (auto found = cache.find(key); found != cache.end()) return found->second;
 
     const int limit = ReferenceTextHeight(face, characterHeight);
-    int size = 1;
-    for (int candidate = characterHeight; candidate >= 1; --candidate) {
-        const QFont font = face == Face::Serif ? SerifFont(candidate, style) : SansFont(candidate, style);
-        if (QFontMetrics(font).height() <= limit) {
-            size = candidate;
-            break;
+    const auto heightAt = [&](int size) {
+        return QFontMetrics(face == Face::Serif ? SerifFont(size, style) : SansFont(size, style)).height();
+    };
+    // Line heights grow with the size. Each size measured loads the face at
+    // that size, so the search starts from the size in proportion to the
+    // limit and steps from there to the largest size that fits.
+    int size = characterHeight;
+    const int full = heightAt(size);
+    if (full > limit && characterHeight > 1) {
+        size = std::clamp(limit * characterHeight / std::max(full, 1), 1, characterHeight - 1);
+        if (heightAt(size) <= limit) {
+            while (size + 1 < characterHeight && heightAt(size + 1) <= limit) ++size;
+        } else {
+            while (size > 1 && heightAt(size - 1) > limit) --size;
+            size = std::max(size - 1, 1);
         }
     }
     cache.emplace(key, size);

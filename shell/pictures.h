@@ -1,11 +1,14 @@
 // The pictures the program shows, built into the executable as resources.
 //
-// JPEG pictures are decoded by our own loader over libjpeg; the bitmaps and
-// the icon through Qt. Each picture is decoded once, on first use, and kept
+// JPEG pictures are decoded by our own loader over libjpeg, the bitmaps and
+// the icon by our own readers (Qt's image reader would load every image
+// plugin it has to find one for them). Each picture is decoded once, on first use, and kept
 // for the whole run.
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -33,6 +36,14 @@ QSize PictureSize(Picture picture);
 // The words drawn on a button picture ("Продовжити", "ВИХІД", "Обчислити",
 // "Спочатку", "OK"); empty for the other pictures. Screen readers use them.
 QString PictureWords(Picture picture);
+
+// The picture of a bitmap file (.bmp, uncompressed, 1 to 32 bits a pixel).
+// Null for data that is no such bitmap.
+QImage DecodeBitmap(const QByteArray& bytes);
+
+// The picture of an icon file (.ico): its largest image, with the
+// transparency of its mask. Null for data that is no icon.
+QImage DecodeIcon(const QByteArray& bytes);
 
 // The application icon (application.ico, 32 × 32).
 const QIcon& ApplicationIcon();

@@ -22,6 +22,8 @@ class FontsTest : public QObject {
 
 private slots:
     void initTestCase();
+    void onlyTheStylesAskedForAreRegistered();
+    void everyStyleOfBothFacesIsAvailable();
     void facesResolveToTheEmbeddedFiles_data();
     void facesResolveToTheEmbeddedFiles();
     void facesCoverTheProgramsLetters_data();
@@ -34,6 +36,27 @@ void FontsTest::initTestCase() {
     QVERIFY2(!QFontDatabase::families().contains(QString::fromLatin1(kSansFace)),
              "PT Sans is visible before registration: the test cannot tell embedded from system fonts");
     RegisterFonts();
+}
+
+void FontsTest::onlyTheStylesAskedForAreRegistered() {
+    const QString sans = QString::fromLatin1(kSansFace);
+    const QString serif = QString::fromLatin1(kSerifFace);
+    QVERIFY2(!QFontDatabase::families().contains(sans) && !QFontDatabase::families().contains(serif),
+             "a test that ran before this one has asked for the faces already");
+    const QFont heading = SerifFont(24, Bold | Italic);
+    QCOMPARE(QFontInfo(heading).family(), serif);
+    QCOMPARE(QFontDatabase::styles(serif), QStringList{QStringLiteral("Bold Italic")});
+    QVERIFY(!QFontDatabase::families().contains(sans));
+    const QFont text = SansFont(11);
+    QCOMPARE(QFontInfo(text).family(), sans);
+    QCOMPARE(QFontDatabase::styles(sans), QStringList{QStringLiteral("Regular")});
+}
+
+void FontsTest::everyStyleOfBothFacesIsAvailable() {
+    for (unsigned style : {unsigned(Regular), unsigned(Bold), unsigned(Italic), unsigned(Bold | Italic)}) {
+        SansFont(11, style);
+        SerifFont(11, style);
+    }
     QVERIFY(QFontDatabase::families().contains(QString::fromLatin1(kSansFace)));
     QVERIFY(QFontDatabase::families().contains(QString::fromLatin1(kSerifFace)));
     for (const char* face : {kSansFace, kSerifFace}) {

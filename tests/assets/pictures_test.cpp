@@ -11,6 +11,8 @@
 #include "shell/pictures.h"
 
 using kalorin::shell::ApplicationIcon;
+using kalorin::shell::DecodeBitmap;
+using kalorin::shell::DecodeIcon;
 using kalorin::shell::DecodeJpeg;
 using kalorin::shell::LoadPicture;
 using kalorin::shell::Picture;
@@ -80,6 +82,103 @@ QByteArray EncodeWithQt(const QImage& image, int quality) {
     return bytes;
 }
 
+// An icon file holding one bitmap image of `picture` at `bits` per pixel
+// (1, 4, 8 with a palette, or 24), with a mask that clears the pixels whose
+// alpha is 0; or holding the picture as PNG data.
+QByteArray IconFile(const QImage& picture, int bits, bool png = false) {
+    const int w = picture.width(), h = picture.height();
+    QByteArray image;
+    if (png) {
+        QBuffer buffer(&image);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    } else {
+        QList<QRgb> palette;
+        if (bits <= 8) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (!palette.contains(picture.pixel(x, y) | 0xFF000000)) palette << (picture.pixel(x, y) | 0xFF000000);
+            while (palette.size() < (1 << bits)) palette << 0xFF000000;
+        }
+        const auto put = [&image](quint32 value, int size) {
+            for (int i = 0; i < size; ++i) image.append(char((value >> (8 * i)) & 0xFF));
+        };
+        put(40, 4), put(quint32(w), 4), put(quint32(2 * h), 4), put(1, 2), put(quint32(bits), 2);
+        put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+        for (QRgb c : palette) put(c & 0xFFFFFF, 4);
+        const int colourRow = ((w * bits + 31) / 32) * 4, maskRow = ((w + 31) / 32) * 4;
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray row(colourRow, '\0');
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = picture.pixel(x, y) | 0xFF000000;
+                if (bits == 24) {
+                    row[3 * x] = char(qBlue(c)), row[3 * x + 1] = char(qGreen(c)), row[3 * x + 2] = char(qRed(c));
+                } else {
+                    const int index = int(palette.indexOf(c)), bit = x * bits;
+                    row[bit / 8] = char(row.at(bit / 8) | (index << (8 - bits - bit % 8)));
+                }
+            }
+            image.append(row);
+        }
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray row(maskRow, '\0');
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(picture.pixel(x, y)) == 0) row[x / 8] = char(row.at(x / 8) | (0x80 >> (x % 8)));
+            image.append(row);
+        }
+    }
+    QByteArray file;
+    const auto put = [&file](quint32 value, int size) {
+        for (int i = 0; i < size; ++i) file.append(char((value >> (8 * i)) & 0xFF));
+    };
+    put(0, 2), put(1, 2), put(1, 2);
+    put(quint32(w), 1), put(quint32(h), 1), put(bits <= 8 && !png ? quint32(1 << bits) & 0xFF : 0, 1), put(0, 1);
+    put(1, 2), put(quint32(bits), 2), put(quint32(image.size()), 4), put(6 + 16, 4);
+    return file + image;
+}
+
+// A bitmap file of `picture` as Qt writes it, in the given format.
+QByteArray BitmapFile(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+// The same bitmap with its rows stored top down (a negative height).
+QByteArray TopDown(QByteArray bytes) {
+    const qint32 height = Le32Signed(bytes, 22);
+    const quint32 pixels = Le32(bytes, 10);
+    const qsizetype row = (bytes.size() - pixels) / height;
+    QByteArray rows;
+    for (int y = height - 1; y >= 0; --y) rows += bytes.mid(pixels + row * y, row);
+    qToLittleEndian<qint32>(-height, bytes.data() + 22);
+    return bytes.left(pixels) + rows;
+}
+
+// A small picture with four colours and clear corners.
+QImage SamplePicture() {
+    QImage picture(11, 6, QImage::Format_ARGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 11; ++x)
+            picture.setPixel(x, y, (x + y) % 3 == 0 ? 0xFF202080u : (x < 5 ? 0xFFC0C0C0u : 0xFFFFFFFFu));
+    picture.setPixel(3, 2, 0xFF000000u);
+    for (QPoint corner : {QPoint(0, 0), QPoint(10, 0), QPoint(0, 5), QPoint(10, 5)}) picture.setPixel(corner, 0);
+    return picture;
+}
+
+// The same pixels, every fully transparent one counted alike.
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAlpha(p) != qAlpha(q) || (qAlpha(p) != 0 && p != q)) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 class PicturesTest : public QObject {
@@ -93,6 +192,14 @@ private slots:
     void bitmapHeaders();
     void lettering_staysOffTheOuterColumns();
     void iconIsOneOpaqueSixteenColourImage();
+    void iconsDecodeToTheirPictures_data();
+    void iconsDecodeToTheirPictures();
+    void damagedIconsDecodeToNothing_data();
+    void damagedIconsDecodeToNothing();
+    void bitmapsDecodeAsQtsReaderReadsThem_data();
+    void bitmapsDecodeAsQtsReaderReadsThem();
+    void damagedBitmapsDecodeToNothing_data();
+    void damagedBitmapsDecodeToNothing();
     void jpegFilesAreBaselineColour_data();
     void jpegFilesAreBaselineColour();
     void decoderReadsWhatQtWrites_data();
@@ -238,6 +345,85 @@ void PicturesTest::iconIsOneOpaqueSixteenColourImage() {
     QVERIFY(!icon.isNull());
     QCOMPARE(&ApplicationIcon(), &icon);
     QCOMPARE(icon.pixmap(32, 32).size(), QSize(32, 32));
+}
+
+void PicturesTest::iconsDecodeToTheirPictures_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("expected");
+    const QByteArray application = ResourceBytes(QStringLiteral("application.ico"));
+    QTest::newRow("the application icon, as Qt's icon reader reads it")
+        << application << QImage::fromData(application, "ICO");
+    const QImage twoColours =
+        SamplePicture().convertToFormat(QImage::Format_Mono).convertToFormat(QImage::Format_ARGB32);
+    QTest::newRow("1 bit, two colours") << IconFile(twoColours, 1) << twoColours;
+    QTest::newRow("4 bits with clear corners") << IconFile(SamplePicture(), 4) << SamplePicture();
+    QTest::newRow("8 bits with clear corners") << IconFile(SamplePicture(), 8) << SamplePicture();
+    // The mask clears pixels at every depth below 32 bits (Qt's own reader
+    // drops it at 24).
+    QTest::newRow("24 bits with clear corners") << IconFile(SamplePicture(), 24) << SamplePicture();
+    QTest::newRow("PNG inside") << IconFile(SamplePicture(), 32, true) << SamplePicture();
+}
+
+void PicturesTest::iconsDecodeToTheirPictures() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, expected);
+    QVERIFY(!expected.isNull());
+    const QImage decoded = DecodeIcon(bytes).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(decoded.size(), expected.size());
+    QVERIFY(SamePixels(decoded, expected.convertToFormat(QImage::Format_ARGB32)));
+}
+
+void PicturesTest::damagedIconsDecodeToNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = IconFile(SamplePicture(), 4);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a cursor, not an icon") << QByteArray(good).replace(2, 1, "\x02");
+    QTest::newRow("no images") << QByteArray(good).replace(4, 1, "\x00");
+    QTest::newRow("cut in the directory") << good.left(12);
+    QTest::newRow("cut in the mask") << good.left(good.size() - 4);
+    QTest::newRow("image beyond the end") << QByteArray(good).replace(18, 1, "\x7F");
+}
+
+void PicturesTest::damagedIconsDecodeToNothing() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(DecodeIcon(bytes).isNull());
+}
+
+void PicturesTest::bitmapsDecodeAsQtsReaderReadsThem_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    for (const char* file : {"continue.bmp", "exit.bmp", "calculate.bmp", "back.bmp", "ok.bmp"})
+        QTest::newRow(file) << ResourceBytes(QString::fromLatin1(file));
+    const QImage sample = SamplePicture().convertToFormat(QImage::Format_RGB32);
+    QTest::newRow("24 bits, rows bottom up") << BitmapFile(sample);
+    QTest::newRow("24 bits, rows top down") << TopDown(BitmapFile(sample));
+    QTest::newRow("8 bits with a palette") << BitmapFile(sample.convertToFormat(QImage::Format_Indexed8));
+    QTest::newRow("1 bit") << BitmapFile(sample.convertToFormat(QImage::Format_Mono));
+}
+
+void PicturesTest::bitmapsDecodeAsQtsReaderReadsThem() {
+    QFETCH(QByteArray, bytes);
+    const QImage expected = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    const QImage decoded = DecodeBitmap(bytes);
+    QCOMPARE(decoded.size(), expected.size());
+    QVERIFY(SamePixels(decoded.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32)));
+}
+
+void PicturesTest::damagedBitmapsDecodeToNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = ResourceBytes(QStringLiteral("back.bmp"));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a bitmap") << QByteArray(good).replace(0, 2, "PK");
+    QTest::newRow("cut in the rows") << good.left(good.size() - 10);
+    QTest::newRow("cut in the header") << good.left(30);
+    QTest::newRow("run-length compressed") << QByteArray(good).replace(30, 1, "\x01");
+    QTest::newRow("no rows") << QByteArray(good).replace(22, 4, QByteArray(4, '\0'));
+    QTest::newRow("16 bits a pixel") << QByteArray(good).replace(28, 1, "\x10");
+}
+
+void PicturesTest::damagedBitmapsDecodeToNothing() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(DecodeBitmap(bytes).isNull());
 }
 
 void PicturesTest::jpegFilesAreBaselineColour_data() {

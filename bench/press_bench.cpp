@@ -1,0 +1,109 @@
+// A press of a picture button, from the mouse press to its result text shown:
+// the program's windows created as at start-up, driven on the offscreen
+// platform. One press a loop: the press and release events, the handler, then
+// the events it posted (the repaint of what changed).
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculators/unit4.h"
+#include "core/working_format.h"
+#include "shell/application.h"
+#include "shell/fonts.h"
+#include "shell/form.h"
+#include "shell/unit1.h"
+#include "shell/window_set.h"
+
+namespace {
+
+using kalorin::shell::TForm;
+
+// Presses `button` of `window` once a loop and reads `result` (if any) after
+// each press. The window is shown first, as a pupil sees it.
+void MeasurePress(benchmark::State& state, TForm* window, QAbstractButton* button, QLineEdit* result) {
+    window->Show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (result) benchmark::DoNotOptimize(result->text());
+    }
+}
+
+// A press to measure: the window, its button, the field that shows the
+// result, and the texts typed (or the list row picked) beforehand.
+struct PressCase {
+    const char* name;
+    std::function<TForm*()> window;
+    const char* button;
+    const char* result = nullptr;
+    std::vector<std::pair<const char*, const char*>> inputs = {};
+};
+
+const std::vector<PressCase>& PressCases() {
+    using namespace kalorin::shell;
+    static const std::vector<PressCase> cases{
+        {"main window, continue", [] { return static_cast<TForm*>(Form1); }, "SpeedButton2"},
+        {"heat-quantity window, calculate", [] { return static_cast<TForm*>(Form4); }, "SpeedButton1", "Edit2",
+         {{"ComboBox1", "Вода"}, {"Edit1", "2"}, {"Edit4", "20"}, {"Edit5", "100"}}},
+    };
+    return cases;
+}
+
+// Types the inputs of a case into its window; false if a control is missing.
+bool Prepare(TForm* window, const PressCase& press) {
+    for (const auto& [name, text] : press.inputs) {
+        const QString value = QString::fromUtf8(text);
+        if (auto* list = window->findChild<QComboBox*>(QString::fromLatin1(name))) {
+            const int row = list->findText(value);
+            if (row < 0) return false;
+            list->setCurrentIndex(row);
+            emit list->activated(row);
+        } else if (auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            edit->setText(value);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void RunCase(benchmark::State& state, const PressCase& press) {
+    TForm* window = press.window();
+    auto* button = window ? window->findChild<QAbstractButton*>(QString::fromLatin1(press.button)) : nullptr;
+    auto* result = press.result && window ? window->findChild<QLineEdit*>(QString::fromLatin1(press.result)) : nullptr;
+    if (!button || (press.result && !result) || !Prepare(window, press)) {
+        state.SkipWithError("the window has no such controls yet");
+        return;
+    }
+    MeasurePress(state, window, button, result);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    kalorin::SetFloatingPointEnvironment();
+    kalorin::shell::Application->Initialize(argv[0]);
+    kalorin::shell::RegisterFonts();
+    kalorin::shell::CreateWindowSet();
+    for (const PressCase& press : PressCases()) {
+        benchmark::RegisterBenchmark((std::string("BM_Press/") + press.name).c_str(),
+                                     [&press](benchmark::State& state) { RunCase(state, press); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    kalorin::shell::Application->Finish();
+    return 0;
+}

@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Opens the reference windows from the main menu through AT-SPI, as a
+screen reader user would, and reads what they say.
+
+Run inside a real X session with a window manager and a session bus
+(tests/desktop/run_desktop_test.sh sets that up):
+    atspi_reference_windows.py EXECUTABLE
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+import atspi_walkthrough as desk  # noqa: E402  (shares its helpers; runs nothing on import)
+
+check, wait_for, find, press, showing, window = (desk.check, desk.wait_for, desk.find, desk.press, desk.showing,
+                                                 desk.window)
+
+DEFINITIONS = {
+    "Горение": "Горение топлива - это самоускоряющийся процесс окисления все новых и новых атомов Углерода "
+               "(Карбона) атомами Кислорода (Оксигена); соединение атомов Углерода с атомами Кислорода, "
+               "содержащегося в воздухе, в результате чего образуются молекулы углекислого газа",
+    "Конвекция": "Конвекция - это теплообмен в жидких и газообразных средах, осуществляемый потоками (или струями) "
+                 "вещества",
+}
+TRIANGLE = "Магический треугольник"
+
+
+def labels(root):
+    """The texts of the labels below root, in the order a screen reader meets them."""
+    found = []
+    def walk(acc):
+        for child in acc:
+            if child is None:
+                continue
+            if child.getRoleName() == "label":
+                found.append(child.name)
+            walk(child)
+    walk(root)
+    return found
+
+
+def open_from_menu(app, main_window, item, caption):
+    entry = wait_for(lambda: find(main_window, "menu item", item))
+    check(entry is not None, f"the menu has the item \"{item}\"")
+    if entry is None:
+        return None
+    press(entry)
+    shown = wait_for(lambda: showing(window(app, caption)) and window(app, caption))
+    check(shown is not None, f"\"{item}\" shows the window \"{caption}\"")
+    return shown
+
+
+def main():
+    env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    proc = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = wait_for(lambda: desk.application(proc.pid), 20)
+        check(app is not None, "the program appears on the accessibility bus")
+        if app is None:
+            return 1
+        main_window = wait_for(lambda: showing(window(app, "Калорин")) and window(app, "Калорин"))
+        check(main_window is not None, "the main window shows")
+
+        for caption, text in DEFINITIONS.items():
+            shown = open_from_menu(app, main_window, caption, caption)
+            if shown is not None:
+                check(wait_for(lambda: text in labels(shown)) is True, f"\"{caption}\" reads its definition")
+
+        triangle = open_from_menu(app, main_window, f"\"{TRIANGLE}\"", TRIANGLE)
+        if triangle is not None:
+            texts = wait_for(lambda: labels(triangle))
+            joined = " ".join(texts or [])
+            check("Например с даной формулы для Q нужно вивести формулу для m." in texts,
+                  "the sentence reads with its red letters")
+            check("Q = m · с ( t 2 − t 1 )" in joined, "the heat equation reads in order")
+            check("m = Q / с ( t 2 − t 1 )" in joined, "the derived formula reads in order")
+
+        about = open_from_menu(app, main_window, "О программе", "О программе")
+        if about is not None:
+            texts = wait_for(lambda: labels(about)) or []
+            for text in ("Калорин", "Version 3.0.rus", "учитель физики", "Разработка програми 23.12.2007г."):
+                check(text in texts, f"the about window reads \"{text}\"")
+            ok = wait_for(lambda: find(about, "push button", "OK"))
+            check(ok is not None, "the about window has a button named \"OK\"")
+            if ok is not None:
+                press(ok)
+                check(wait_for(lambda: not showing(window(app, "О программе")), 5) is True, "\"OK\" hides it")
+
+        press(find(main_window, "push button", "ВИХІД"))
+        try:
+            code = proc.wait(10)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, f"the program ends with exit code 0 (got {code})")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+    print(f"{len(desk.PASSES)} passed, {len(desk.FAILURES)} failed")
+    return 1 if desk.FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
