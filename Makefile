@@ -96,21 +96,17 @@ pictures:
 
 # The GUI monkey: a seeded run of MONKEY_EVENTS events over all 21 windows on a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (build-monkey);
-# any finding of the monkey or a sanitizer fails it. Leaks are checked by the
-# short monkey runs of `make test` under the sanitizer build of every test.
+# any finding of the monkey or a sanitizer (leaks at its end included) fails it.
 MONKEY_SEED    ?= 1
 MONKEY_EVENTS  ?= 50000
 MONKEY_SECONDS ?= 3600
-MONKEY_FLAGS   := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 .PHONY: monkey monkey-clean
 monkey: deps
 	cmake -S . -B $(BUILD)-monkey -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DCMAKE_CXX_FLAGS="$(MONKEY_FLAGS)" -DCMAKE_C_FLAGS="$(MONKEY_FLAGS)" \
-	    -DCMAKE_EXE_LINKER_FLAGS="$(MONKEY_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(MONKEY_FLAGS)"
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(BUILD)-monkey --target kalorin_monkey --parallel $(JOBS)
-	cd $(BUILD)-monkey && QT_QPA_PLATFORM=offscreen \
-	    ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=1 \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	cd $(BUILD)-monkey && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen \
 	    MONKEY_SEED=$(MONKEY_SEED) MONKEY_EVENTS=$(MONKEY_EVENTS) MONKEY_SECONDS=$(MONKEY_SECONDS) \
 	    ./tests/robustness/kalorin_monkey
 
