@@ -187,6 +187,12 @@ void Monkey::AnswerBox(QWidget* widget) {
     if (box->isVisible()) QTimer::singleShot(0, box, [this, box] { AnswerBox(box); });
 }
 
+std::string Monkey::Click(QWidget* control) {
+    const QPoint at(Below(control->width()), Below(control->height()));
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+    return "click " + NameOf(control) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+}
+
 std::string Monkey::Step() {
     // The windows a pupil can reach: the visible ones, the calculators more often.
     std::vector<TForm*> reachable;
@@ -212,9 +218,7 @@ std::string Monkey::Step() {
     const auto clickIntoAField = [&] {
         if (texts.empty() || !Chance(70)) return;
         QWidget* field = Pick(texts);
-        const QPoint at(Below(field->width()), Below(field->height()));
-        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
-        done += "click " + NameOf(field) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + ", ";
+        done += Click(field) + ", ";
     };
     // The button a pupil presses most in a window: calculate in the
     // calculators, continue in the main window.
@@ -229,14 +233,10 @@ std::string Monkey::Step() {
     if (!radios.empty() && Chance(40)) {
         // In the question window the choice is what a pupil mostly clicks.
         QWidget* radio = Pick(radios);
-        const QPoint at(Below(radio->width()), Below(radio->height()));
-        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);
-        done = "click " + NameOf(radio) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        done = Click(radio);
     } else if (kind < 20 && !controls.empty()) {
         QWidget* control = Pick(controls);
-        const QPoint at(Below(control->width()), Below(control->height()));
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
-        done = "click " + NameOf(control) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        done = Click(control);
     } else if (kind < 24) {
         QWidget* client = form->Client();
         const QPoint at(Below(client->width()), Below(client->height()));
@@ -246,9 +246,7 @@ std::string Monkey::Step() {
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(client, at));
         done = "click " + window + " client at " + std::to_string(at.x()) + "," + std::to_string(at.y());
     } else if (kind < 34 && calculate) {
-        const QPoint at(Below(calculate->width()), Below(calculate->height()));
-        QTest::mouseClick(calculate, Qt::LeftButton, Qt::NoModifier, at);
-        done = "click " + NameOf(calculate) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        done = Click(calculate);
     } else if (kind < 34) {
         return Step();
     } else if (kind < 46) {
@@ -359,7 +357,6 @@ std::string Monkey::Step() {
 MonkeyReport Monkey::Run() {
     MonkeyReport report;
     WindowRules rules([this](QWidget* box) { AnswerBox(box); });
-    rules_ = &rules;
     QElapsedTimer clock;
     clock.start();
     QApplication::processEvents();
@@ -379,7 +376,6 @@ MonkeyReport Monkey::Run() {
     report.seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     report.presses = rules.Presses();
     report.boxes = rules.Boxes();
-    rules_ = nullptr;
     return report;
 }
 

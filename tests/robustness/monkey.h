@@ -19,8 +19,6 @@ class QWidget;
 
 namespace kalorin::robustness {
 
-class WindowRules;
-
 struct MonkeyOptions {
     std::uint64_t seed = 1;
     long events = 2000;    // at most this many events
@@ -51,13 +49,14 @@ private:
     }
 
     std::string Step();
+    // A click at a random point of a control; says what it did.
+    std::string Click(QWidget* control);
     QString RandomText();
     QString LongText();
     void AnswerBox(QWidget* box);
 
     MonkeyOptions options_;
     std::mt19937_64 random_;
-    WindowRules* rules_ = nullptr;
     std::vector<std::string> boxAnswers_;
 };
 
