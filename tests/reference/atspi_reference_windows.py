@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-import atspi_walkthrough as desk  # noqa: E402  (shares its helpers; runs nothing on import)
+import desktop as desk  # noqa: E402  (the shared helpers of the desktop tests)
 
 check, wait_for, find, press, showing, window = (desk.check, desk.wait_for, desk.find, desk.press, desk.showing,
                                                  desk.window)
