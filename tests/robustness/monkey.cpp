@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cstdio>
 
 #include "shell/application.h"
 #include "shell/form.h"
@@ -187,6 +188,14 @@ void Monkey::AnswerBox(QWidget* widget) {
     if (box->isVisible()) QTimer::singleShot(0, box, [this, box] { AnswerBox(box); });
 }
 
+void Monkey::SelectAllBeforeLongText(QWidget* target, bool isLong, std::string& done) {
+    // A long text mostly replaces what the field holds, so that fields stay
+    // within some hundred thousand characters over a long run.
+    if (!isLong || !Chance(90)) return;
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    done += "key Ctrl+A, ";
+}
+
 std::string Monkey::Click(QWidget* control) {
     const QPoint at(Below(control->width()), Below(control->height()));
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
@@ -262,10 +271,12 @@ std::string Monkey::Step() {
         done += "type " + Quoted(text) + " into " + NameOf(target);
     } else if (kind < 68) {
         // Text committed at once, as an input method does.
-        const QString text = Chance(50) ? LongText() : RandomText();
+        const bool isLong = Chance(50);
+        const QString text = isLong ? LongText() : RandomText();
         QWidget* target = KeyTarget(form);
+        SelectAllBeforeLongText(target, isLong, done);
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, text, Qt::NoModifier);
-        done = "commit " + Quoted(text) + " into " + NameOf(target);
+        done += "commit " + Quoted(text) + " into " + NameOf(target);
     } else if (kind < 76) {
         clickIntoAField();
         QWidget* target = KeyTarget(form);
@@ -277,7 +288,9 @@ std::string Monkey::Step() {
             data->setData(QStringLiteral("text/plain"), bytes);
             done += "paste bytes " + bytes.toHex().left(40).toStdString();
         } else {
-            const QString text = Chance(20) ? LongText() : RandomText();
+            const bool isLong = Chance(20);
+            const QString text = isLong ? LongText() : RandomText();
+            SelectAllBeforeLongText(target, isLong, done);
             data->setText(text);
             done += "paste " + Quoted(text);
         }
@@ -371,6 +384,11 @@ MonkeyReport Monkey::Run() {
         if (auto broken = rules.Check()) {
             report.finding = *broken;
             break;
+        }
+        if (report.events % 5000 == 0) {
+            std::printf("monkey: seed %llu: %ld events so far, %.0f s\n", static_cast<unsigned long long>(options_.seed),
+                        report.events, static_cast<double>(clock.elapsed()) / 1000.0);
+            std::fflush(stdout);
         }
     }
     report.seconds = static_cast<double>(clock.elapsed()) / 1000.0;

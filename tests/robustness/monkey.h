@@ -51,6 +51,7 @@ private:
     std::string Step();
     // A click at a random point of a control; says what it did.
     std::string Click(QWidget* control);
+    void SelectAllBeforeLongText(QWidget* target, bool isLong, std::string& done);
     QString RandomText();
     QString LongText();
     void AnswerBox(QWidget* box);
