@@ -93,3 +93,23 @@ PICTURE_PACKAGES := python3-pil python3-fonttools fonts-paratype fonts-liberatio
 pictures:
 	$(call install-missing,$(PICTURE_PACKAGES))
 	/usr/bin/python3 tools/make_pictures.py
+
+# The GUI monkey: a seeded run of MONKEY_EVENTS events over all 21 windows on a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (build-monkey);
+# any finding of the monkey or a sanitizer (leaks at its end included) fails it.
+MONKEY_SEED    ?= 1
+MONKEY_EVENTS  ?= 50000
+MONKEY_SECONDS ?= 3600
+.PHONY: monkey monkey-clean
+monkey: deps
+	cmake -S . -B $(BUILD)-monkey -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(BUILD)-monkey --target kalorin_monkey --parallel $(JOBS)
+	cd $(BUILD)-monkey && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen \
+	    MONKEY_SEED=$(MONKEY_SEED) MONKEY_EVENTS=$(MONKEY_EVENTS) MONKEY_SECONDS=$(MONKEY_SECONDS) \
+	    ./tests/robustness/kalorin_monkey
+
+clean: monkey-clean
+monkey-clean:
+	rm -rf $(BUILD)-monkey

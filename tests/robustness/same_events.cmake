@@ -1,0 +1,18 @@
+# Runs the monkey twice with the environment's seed and compares the events
+# the two runs printed (the summary line, which holds the time, left out).
+foreach(run first second)
+  execute_process(COMMAND ${MONKEY} OUTPUT_VARIABLE out RESULT_VARIABLE code ERROR_QUIET)
+  string(REGEX REPLACE "monkey: seed [^\n]*\n" "" ${run} "${out}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the ${run} run failed (${code}):\n${out}")
+  endif()
+endforeach()
+string(LENGTH "${first}" length)
+if(length LESS 1000)
+  message(FATAL_ERROR "the run printed too few events to compare:\n${first}")
+endif()
+if(NOT first STREQUAL second)
+  file(WRITE first.txt "${first}")
+  file(WRITE second.txt "${second}")
+  message(FATAL_ERROR "two runs of one seed did different things (see first.txt and second.txt)")
+endif()
