@@ -7,14 +7,12 @@ Run inside a real X session with a window manager and a session bus
     atspi_reference_windows.py EXECUTABLE
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-import atspi_walkthrough as desk  # noqa: E402  (shares its helpers; runs nothing on import)
+import screen_reader as sr  # noqa: E402
 
-check, wait_for, find, press, showing, window = (desk.check, desk.wait_for, desk.find, desk.press, desk.showing,
-                                                 desk.window)
+check, wait_for, find, press = sr.check, sr.wait_for, sr.find, sr.press
 
 DEFINITIONS = {
     "Горение": "Горение топлива - это самоускоряющийся процесс окисления все новых и новых атомов Углерода "
@@ -41,27 +39,18 @@ def labels(root):
 
 
 def open_from_menu(app, main_window, item, caption):
-    entry = wait_for(lambda: find(main_window, "menu item", item))
-    check(entry is not None, f"the menu has the item \"{item}\"")
-    if entry is None:
+    if not sr.choose_menu_item(main_window, item):
         return None
-    press(entry)
-    shown = wait_for(lambda: showing(window(app, caption)) and window(app, caption))
+    shown = sr.shown_window(app, caption)
     check(shown is not None, f"\"{item}\" shows the window \"{caption}\"")
     return shown
 
 
 def main():
-    env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
-    proc = subprocess.Popen([sys.argv[1]], env=env)
+    proc, app, main_window = sr.start(sys.argv[1])
     try:
-        app = wait_for(lambda: desk.application(proc.pid), 20)
-        check(app is not None, "the program appears on the accessibility bus")
-        if app is None:
-            return 1
-        main_window = wait_for(lambda: showing(window(app, "Калорин")) and window(app, "Калорин"))
-        check(main_window is not None, "the main window shows")
+        if main_window is None:
+            return sr.finish()
 
         for caption, text in DEFINITIONS.items():
             shown = open_from_menu(app, main_window, caption, caption)
@@ -86,19 +75,12 @@ def main():
             check(ok is not None, "the about window has a button named \"OK\"")
             if ok is not None:
                 press(ok)
-                check(wait_for(lambda: not showing(window(app, "О программе")), 5) is True, "\"OK\" hides it")
+                check(sr.hidden(app, "О программе"), "\"OK\" hides it")
 
-        press(find(main_window, "push button", "ВИХІД"))
-        try:
-            code = proc.wait(10)
-        except subprocess.TimeoutExpired:
-            code = None
-        check(code == 0, f"the program ends with exit code 0 (got {code})")
+        sr.exit_code_after(proc, main_window, "ВИХІД", "after the reference windows")
     finally:
-        if proc.poll() is None:
-            proc.kill()
-    print(f"{len(desk.PASSES)} passed, {len(desk.FAILURES)} failed")
-    return 1 if desk.FAILURES else 0
+        sr.stop(proc)
+    return sr.finish()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+"""The built program on a real X desktop, used only through AT-SPI as a
+screen reader would use it: windows found by caption, controls by accessible
+name, buttons and radio buttons used through their actions, texts set and
+read through the text interfaces, the substance list opened and a row
+clicked. Where windows stand is measured on the X screen with their frames.
+
+Run inside a real X session with a window manager and a session bus
+(tests/desktop/run_desktop_test.sh sets that up):
+    atspi_end_to_end.py SCENARIO EXECUTABLE
+with SCENARIO one of: menus, calculations, faults.
+"""
+import os
+import sys
+
+import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+import screen_reader as sr  # noqa: E402
+
+check, wait_for, find, press = sr.check, sr.wait_for, sr.find, sr.press
+
+QUESTION = "Вопрос"
+
+# Where a window's outer frame stands on its first showing: None for centred
+# on the screen, else the stored top-left corner.
+MENU_WINDOWS = [  # (menu item, caption, stored place)
+    ("Запустить", QUESTION, None),
+    ("Теплообмен", "Теплообмен", None),
+    ("Теплопроводность", "Теплопроводность", None),
+    ("Конвекция", "Конвекция", None),
+    ("Лучистый теплообмен", "Лучистый теплообмен", None),
+    ("Количество теплоты", "Количество теплоты", None),
+    ("Нагревание", "Нагревание", None),
+    ("Охлаждение", "Охлаждение", None),
+    ("Плавление", "Плавление", None),
+    ("Отвердевание", "Отвердевание", None),
+    ("Парообразование", "Парообразование", (192, 114)),
+    ("Конденсация", "Конденсация", (241, 347)),
+    ("Горение", "Горение", None),
+    ("\"Магический треугольник\"", "Магический треугольник", (153, 189)),
+    ("О программе", "О программе", None),
+]
+
+
+def check_first_place(caption, stored):
+    """The outer frame, measured on the screen, is centred on the screen or at
+    its stored place."""
+    frame = sr.settled_frame(caption)
+    if not check(frame is not None, f"\"{caption}\" is framed by the window manager"):
+        return
+    left, top, width, height = frame
+    if stored is None:
+        screen_w, screen_h = sr.screen_size()
+        expected = (max((screen_w - width) // 2, 0), max((screen_h - height) // 2, 0))
+        place = "centred on the screen"
+    else:
+        expected, place = stored, "at its stored place"
+    check((left, top) == expected,
+          f"\"{caption}\" first shows {place}: outer frame {width}x{height} at ({left}, {top}), "
+          f"expected ({expected[0]}, {expected[1]})")
+
+
+# Every menu item opens its window where it first belongs; "Выход" ends the
+# program while all of them are open.
+def menus(proc, app, main_window):
+    check_first_place(sr.MAIN_CAPTION, None)
+    for item, caption, stored in MENU_WINDOWS:
+        if not sr.choose_menu_item(main_window, item):
+            continue
+        shown = sr.shown_window(app, caption)
+        if check(shown is not None, f"\"{item}\" shows the window \"{caption}\""):
+            check_first_place(caption, stored)
+    captions = [caption for _, caption, _ in MENU_WINDOWS]
+    open_now = sr.showing_captions(app)
+    check(all(c in open_now for c in captions), f"all {len(captions)} windows stay open side by side: {open_now}")
+    sr.exit_code_after(proc, main_window, "Выход", f"with {len(open_now)} windows open")
+
+
+# The substance list, opened through its action; the row is clicked with the
+# pointer where AT-SPI says it stands.
+def pick_substance(app, calculator, name):
+    combo = wait_for(lambda: find(calculator, "combo box", "Название вещества"))
+    if not check(combo is not None, "the window has the substance list \"Название вещества\""):
+        return
+    press(combo)
+
+    def visible_row():
+        for root in (combo, app):
+            row = find(root, "list item", name)
+            if row is not None and sr.showing(row):
+                return row
+        return None
+
+    row = wait_for(visible_row, 5)
+    if not check(row is not None, f"the opened list shows the row \"{name}\""):
+        return
+    x, y, w, h = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, pyatspi.MOUSE_B1C)
+    check(wait_for(lambda: not sr.showing(visible_row()), 5) is True, f"a click on \"{name}\" closes the list")
+
+
+def field(calculator, name):
+    return wait_for(lambda: find(calculator, "text", name))
+
+
+def open_calculator(app, main_window, row_name, caption, first):
+    """From the main window: the continue button, then the radio button of
+    the row; the calculator that shows, or None."""
+    press(find(main_window, "push button", "Продовжити"))
+    question = sr.shown_window(app, QUESTION)
+    if not check(question is not None, "\"Продовжити\" shows the question window"):
+        return None
+    if first:
+        check_first_place(QUESTION, None)
+    radio = wait_for(lambda: find(question, "radio button", row_name))
+    if not check(radio is not None, f"the question window has a radio button named \"{row_name}\""):
+        return None
+    press(radio)
+    calculator = sr.shown_window(app, caption)
+    if check(calculator is not None, f"\"{row_name}\" shows the window \"{caption}\""):
+        check(sr.hidden(app, QUESTION), "the question window hides after the choice")
+        check_first_place(caption, None)
+    return calculator
+
+
+# One calculation in each calculator: (row of the question window, caption,
+# substance and its capacity text or None, inputs by field name, result
+# field, the result text, the suggested substance or None).
+CALCULATIONS = [
+    ("Количество теплоты, необходимое для нагревания", "Определение количества теплоты", ("Алюминий", "900"),
+     {"m": "0.5", "t1": "20", "t2": "80"}, "Q", "     27000.000000", None),
+    ("Массу тела", "Определение массы", ("Железо", "460"),
+     {"Q": "34500", "t1": "-15", "t2": "35"}, "m", "         1.500000", None),
+    ("Начальную температуру тела", "Определение начальной температуры", ("Бетон", "880"),
+     {"Q": "44000", "m": "2.5", "t2": "75"}, "t1", "            55.00", None),
+    ("Конечную температуру тела", "Определение конечной температуры", ("Керосин", "2130"),
+     {"Q": "8520", "m": "0.25", "t1": "12.5"}, "t2", "            28.50", None),
+    ("Удельную теплоемкость тела", "Определение удельной теплоемкости", None,
+     {"Q": "23000", "m": "0.25", "t1": "-20", "t2": "80"}, "c", "   920.00", "Кирпич"),
+]
+
+
+def calculate(calculator, caption, inputs, result_name):
+    for name, value in inputs.items():
+        edit = field(calculator, name)
+        if check(edit is not None, f"\"{caption}\" has a field named \"{name}\""):
+            sr.set_text(edit, value)
+            check(wait_for(lambda: sr.text_of(edit) == value, 3) is True, f"the field \"{name}\" takes \"{value}\"")
+    result = field(calculator, result_name)
+    check(result is not None, f"\"{caption}\" has a result field named \"{result_name}\"")
+    button = find(calculator, "push button", "Обчислити")
+    if check(button is not None, f"\"{caption}\" has a button named \"Обчислити\""):
+        press(button)
+    return result
+
+
+def calculations(proc, app, main_window):
+    for index, (row_name, caption, substance, inputs, result_name, expected, suggestion) in enumerate(CALCULATIONS):
+        calculator = open_calculator(app, main_window, row_name, caption, index == 0)
+        if calculator is None:
+            continue
+        if substance is not None:
+            name, capacity = substance
+            pick_substance(app, calculator, name)
+            capacity_field = field(calculator, "c")
+            check(capacity_field is not None and wait_for(lambda: sr.text_of(capacity_field) == capacity, 3) is True,
+                  f"picking \"{name}\" shows its capacity {capacity} in the field \"c\"")
+        result = calculate(calculator, caption, inputs, result_name)
+        if result is None:
+            continue
+        got = wait_for(lambda: sr.text_of(result) == expected and expected, 5)
+        check(got == expected, f"\"{caption}\": {inputs} gives \"{expected}\" (reads \"{sr.text_of(result)}\")")
+        if suggestion is not None:
+            check(wait_for(lambda: find(calculator, "label", suggestion), 3) is not None,
+                  f"\"{caption}\" suggests \"{suggestion}\"")
+    captions = [caption for _, caption, *_ in CALCULATIONS]
+    open_now = sr.showing_captions(app)
+    check(all(c in open_now for c in captions), f"the five calculators stay open side by side: {open_now}")
+    sr.exit_code_after(proc, main_window, "ВИХІД", f"with {len(open_now)} windows open")
+
+
+# A fault in a calculation: the error box with its exact text and caption,
+# answered, and the window still usable with its fields as they were.
+# (row, caption, substance, inputs before, inputs of the fault, result
+# field, result before, error text, inputs after, result after)
+FAULTS = [
+    ("Массу тела", "Определение массы", "Вода",
+     {"Q": "21000", "t1": "30", "t2": "35"}, {"t2": "30"}, "m", "         1.000000",
+     "Floating point division by zero.", {"t2": "40"}, "         0.500000"),
+    ("Удельную теплоемкость тела", "Определение удельной теплоемкости", None,
+     {"Q": "2100", "m": "1", "t1": "0", "t2": "1"}, {"Q": "0", "m": "0"}, "c", "  2100.00",
+     "Invalid floating point operation.", {"m": "2"}, "     0.00"),
+]
+APPLICATION_TITLE = "kalorin"
+
+
+def error_box(app):
+    for w in app:
+        if w is not None and w.name == APPLICATION_TITLE and sr.showing(w):
+            return w
+    return None
+
+
+def faults(proc, app, main_window):
+    for row_name, caption, substance, before, fault, result_name, result_before, message, after, result_after \
+            in FAULTS:
+        calculator = open_calculator(app, main_window, row_name, caption, False)
+        if calculator is None:
+            continue
+        if substance is not None:
+            pick_substance(app, calculator, substance)
+        result = calculate(calculator, caption, before, result_name)
+        if result is None or not check(wait_for(lambda: sr.text_of(result) == result_before, 5) is True,
+                                       f"\"{caption}\" first shows \"{result_before}\""):
+            continue
+        calculate(calculator, caption, fault, result_name)
+        box = wait_for(lambda: error_box(app), 10)
+        if not check(box is not None, f"{fault} opens the error box captioned \"{APPLICATION_TITLE}\""):
+            continue
+        xid = wait_for(lambda: sr.x_window(APPLICATION_TITLE), 5)
+        check(xid is not None, f"the error box's window on the X screen is titled \"{APPLICATION_TITLE}\"")
+        texts = [label.name for label in sr.find_all(box, "label")]
+        check(message in texts, f"the error box says \"{message}\" (says {texts})")
+        ok = find(box, "push button", "OK")
+        if not check(ok is not None, "the error box has one button, \"OK\""):
+            continue
+        press(ok)
+        check(wait_for(lambda: error_box(app) is None, 5) is True, "\"OK\" closes the error box")
+        inputs = dict(before, **fault)
+        fields = {name: sr.text_of(field(calculator, name)) for name in list(inputs) + [result_name]}
+        check(fields == dict(inputs, **{result_name: result_before}),
+              f"every field of \"{caption}\" is as it was before the press: {fields}")
+        check(sr.showing(sr.window(app, caption)), f"\"{caption}\" stays open")
+        calculate(calculator, caption, after, result_name)
+        check(wait_for(lambda: sr.text_of(result) == result_after, 5) is True,
+              f"the next press in \"{caption}\" with {after} shows \"{result_after}\" "
+              f"(reads \"{sr.text_of(result)}\")")
+    sr.exit_code_after(proc, main_window, "ВИХІД", "after the faults")
+
+
+SCENARIOS = {"menus": menus, "calculations": calculations, "faults": faults}
+
+
+def main():
+    scenario, exe = SCENARIOS[sys.argv[1]], sys.argv[2]
+    proc, app, main_window = sr.start(exe)
+    try:
+        if main_window is not None:
+            scenario(proc, app, main_window)
+    finally:
+        sr.stop(proc)
+    return sr.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
