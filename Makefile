@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS_RELEASE="-O2"
 
-.PHONY: all deps configure build run test bench fuzz screenshots clean package
+.PHONY: all deps configure build run test test-sanitize bench fuzz screenshots clean package
 
 all: build
 
@@ -42,6 +42,20 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
+# Every test again on a build with AddressSanitizer (with LeakSanitizer) and
+# UndefinedBehaviorSanitizer; any finding fails its test. Leaks of Qt and the
+# system libraries that are not ours are listed, with reasons, in tools/lsan.supp.
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
+test-sanitize: deps
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(BUILD)-sanitize --parallel $(JOBS)
+	cd $(BUILD)-sanitize && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
 # The core benchmarks, a button press on the offscreen platform, and the
 # program's start-up and peak memory against a bare Qt window on a display of
 # its own (Xvfb, no window manager).
@@ -71,7 +85,7 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/kalorin_screenshots docs/screenshots
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize
 
 # Redraws every picture of assets/ (installs the generator's lettering fonts and PIL first; building needs none of them).
 PICTURE_PACKAGES := python3-pil python3-fonttools fonts-paratype fonts-liberation2 fonts-urw-base35 fonts-bebas-neue fonts-comfortaa

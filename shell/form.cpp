@@ -159,9 +159,9 @@ void TForm::CheckFrame() {
     KnownMargins(properties_.frame, isMain_) = margins;
     if (margins == requestedMargins_) return;
     // The frame turned out other than expected: place the window again with
-    // its real frame, unless the user has moved it meanwhile. (Some platforms
-    // put the client area, not the frame, where a window was put before it
-    // had a frame.)
+    // its real frame, unless the user has moved it meanwhile. Not knowing the
+    // frame yet, the platform may have put either the frame or the client
+    // area at the requested point.
     if (frameGeometry().topLeft() != requestedPosition_ && geometry().topLeft() != requestedPosition_) return;
     if (properties_.frame == FrameKind::Sizeable) {
         resize(properties_.outerSize.width() - margins.left() - margins.right(),
@@ -197,18 +197,18 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::Show() {
-    if (!isVisible()) {
-        if (!placedOnce_) {
-            placedOnce_ = true;
-            PlaceForFirstShowing();
-        }
-        QWidget::show();
+    if (!isVisible() && !placedOnce_) {
+        placedOnce_ = true;
+        PlaceForFirstShowing();
     }
+    // A minimised window comes back (a maximised one stays maximised): the
+    // windows have no taskbar entries, so a window left minimised could not
+    // be reached again. This holds also for a window hidden while minimised.
+    if (windowState().testFlag(Qt::WindowMinimized)) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible()) QWidget::show();
     raise();
-    if (!isMinimized()) {
-        activateWindow();
-        NoteActivation();
-    }
+    activateWindow();
+    NoteActivation();
 }
 
 void TForm::Close() {

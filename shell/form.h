@@ -70,8 +70,9 @@ public:
     explicit TForm(const WindowProperties& properties);
     ~TForm() override;
 
-    // Show: make visible (placing the window on its first showing), bring to
-    // the front and activate. A visible window only comes to the front.
+    // Show: make visible (placing the window on its first showing), restore
+    // it when minimised, bring it to the front and activate it. A visible
+    // window is not placed or resized again.
     void Show();
     // Close: the main window ends the program, any other window hides.
     void Close();

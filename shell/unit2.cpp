@@ -69,7 +69,13 @@ const Control<F> kControls[] = {
 
 }  // namespace
 
-TForm2::TForm2() : TForm(kWindow) { Build(this, kControls); }
+TForm2::TForm2() : TForm(kWindow) {
+    Build(this, kControls);
+    // The window itself, not a radio button, holds the focus when it first
+    // shows, so that a key press on a fresh window chooses nothing (and a
+    // screen reader names the window); the tab key reaches the radio buttons.
+    setFocus();
+}
 
 void TForm2::RadioButton1Click(TObject*) {
     Form3->Show();

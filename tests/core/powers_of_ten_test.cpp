@@ -103,8 +103,9 @@ TEST(PowerTables, EveryEntryIsTheNearestWorkingValue) {
     }
 }
 
-TEST(PowerTables, PowersUpTo27AreExactAndLargerOnesAreNot) {
-    // 10^27 = 2^27 · 5^27 and 5^27 < 2^64; 5^28 needs 66 bits.
+TEST(PowerTables, PowersUpTo27AreExact) {
+    // 10^27 = 2^27 · 5^27 and 5^27 < 2^64; from 10^28 on no entry can be
+    // exact (5^28 needs 66 bits): those are checked as nearest values above.
     Working exact = 1;
     for (int i = 0; i <= 27; ++i) {
         EXPECT_EQ(P1[i], exact) << i;

@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
 # Runs a command in a fresh X server with the openbox window manager and a
 # session bus, as a person's desktop would have them:
-#   run_desktop_test.sh COMMAND [ARGS...]
+#   run_desktop_test.sh PYTHON SCRIPT [ARGS...]
+# When a tool that this needs is missing, says which and exits with 77, which
+# ctest reports as a skipped test.
 set -euo pipefail
+missing=()
+for tool in xvfb-run dbus-run-session openbox xprop; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if ! command -v "$1" >/dev/null 2>&1; then
+  missing+=("$1")
+elif ! "$1" -c 'import pyatspi' >/dev/null 2>&1; then
+  missing+=("pyatspi for $1")
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "SKIPPED: the desktop test needs ${missing[*]} (make test installs them)"
+  exit 77
+fi
 exec xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- bash -c '
   openbox >/dev/null 2>&1 &
   wm=$!

@@ -86,6 +86,19 @@ void ClearRadioButtons() {
     }
 }
 
+// Calls back when the watched window hides.
+class OnHide : public QObject {
+public:
+    explicit OnHide(std::function<void()> callback) : callback_(std::move(callback)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) callback_();
+        return false;
+    }
+
+private:
+    std::function<void()> callback_;
+};
+
 std::vector<TForm*> VisibleForms() {
     std::vector<TForm*> visible;
     for (TForm* form : Application->Forms()) {
@@ -125,6 +138,11 @@ private slots:
     }
 
     void clickingTheSelectedRadioButtonAgainDoesNothing() {
+        HideAllButTheMainWindow();
+        ClearRadioButtons();
+        Form2->Show();
+        QTest::mouseClick(Form2->RadioButton1, Qt::LeftButton);
+        QVERIFY(Form3->isVisible());
         Form3->Close();
         Form1->SpeedButton2->click();
         QVERIFY(Form2->isVisible());
@@ -142,6 +160,10 @@ private slots:
     }
 
     void closingTheQuestionWindowByItsCloseBoxOpensNothingAndKeepsTheChoice() {
+        HideAllButTheMainWindow();
+        ClearRadioButtons();
+        Form2->Show();
+        QTest::mouseClick(Form2->RadioButton2, Qt::LeftButton);
         HideAllButTheMainWindow();
         Form2->Show();
         Form2->close();
@@ -213,7 +235,7 @@ private slots:
         Form10->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form10));
         const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
-        QCOMPARE(Form10->frameGeometry().topLeft(), CentredPosition(desktop, Form10->frameGeometry().size()));
+        QTRY_COMPARE(Form10->frameGeometry().topLeft(), CentredPosition(desktop, Form10->frameGeometry().size()));
         // Moved by the user, closed and shown again: where the user left it.
         Form10->move(Form10->pos() + QPoint(-37, 23));
         const QPoint moved = Form10->frameGeometry().topLeft();
@@ -242,7 +264,7 @@ private slots:
         form->Close();
     }
 
-    void everyRowOfTheNavigationTableShowsAndHidesItsWindows_data() {
+    void theMenuItemsTheContinueButtonTheChoicesAndTheCloseBoxesShowAndHideTheirWindows_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
@@ -273,7 +295,7 @@ private slots:
             QTest::newRow(qPrintable("close box of " + name)) << name << "close box" << "" << name;
         }
     }
-    void everyRowOfTheNavigationTableShowsAndHidesItsWindows() {
+    void theMenuItemsTheContinueButtonTheChoicesAndTheCloseBoxesShowAndHideTheirWindows() {
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, shown);
@@ -308,6 +330,38 @@ private slots:
         QVERIFY(!Application->Terminated());
     }
 
+    // The calculator comes to the front before the question window hides, so
+    // that the activation passes to it and not to the main window.
+    void aChoiceShowsItsCalculatorBeforeTheQuestionWindowHides_data() {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("calculator");
+        QTest::newRow("mass") << "RadioButton1" << "Form3";
+        QTest::newRow("heat quantity") << "RadioButton2" << "Form4";
+        QTest::newRow("initial temperature") << "RadioButton3" << "Form5";
+        QTest::newRow("final temperature") << "RadioButton4" << "Form6";
+        QTest::newRow("specific heat") << "RadioButton5" << "Form7";
+    }
+    void aChoiceShowsItsCalculatorBeforeTheQuestionWindowHides() {
+        QFETCH(QString, radio);
+        QFETCH(QString, calculator);
+        HideAllButTheMainWindow();
+        ClearRadioButtons();
+        Form2->Show();
+        TForm* shown = FormByName(calculator);
+        int hides = 0;
+        bool calculatorVisibleAtTheHide = false;
+        OnHide watcher([&] {
+            ++hides;
+            calculatorVisibleAtTheHide = shown->isVisible();
+        });
+        Form2->installEventFilter(&watcher);
+        QTest::mouseClick(Form2->findChild<QWidget*>(radio), Qt::LeftButton);
+        Form2->removeEventFilter(&watcher);
+        QCOMPARE(hides, 1);
+        QVERIFY(calculatorVisibleAtTheHide);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(shown));
+    }
+
     void aWindowShownTwiceIsOneWindowThatKeepsItsPlace() {
         const auto windowsBefore = QApplication::topLevelWidgets().size();
         Form11->Show();
@@ -325,19 +379,45 @@ private slots:
         QCOMPARE(visibleWithCaption, 1);
     }
 
-    void aMinimisedWindowStaysMinimisedWhenShownAgain() {
-        Form21->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form21));
-        const QRect before = Form21->frameGeometry();
-        Form21->showMinimized();
-        QTRY_VERIFY(Form21->isMinimized());
-        Form21->Show();
-        Form1->N18->trigger();
-        QVERIFY(Form21->isMinimized());
-        QVERIFY(Form21->isVisible());
-        Form21->showNormal();
-        QCOMPARE(Form21->frameGeometry(), before);
-        Form21->Close();
+    // The windows have no taskbar entries: a minimised window that Show left
+    // minimised could never be reached again.
+    void showingAMinimisedWindowRestoresItAndBringsItToTheFront_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("hiddenWhileMinimised");
+        for (int n = 1; n <= 21; ++n) {
+            const QString name = QString("Form%1").arg(n);
+            QTest::newRow(qPrintable(name + " minimised")) << name << false << false;
+        }
+        QTest::newRow("formula triangle maximised, then minimised, stays maximised") << "Form21" << true << false;
+        QTest::newRow("question window hidden while minimised") << "Form2" << false << true;
+        QTest::newRow("definition window hidden while minimised") << "Form9" << false << true;
+    }
+    void showingAMinimisedWindowRestoresItAndBringsItToTheFront() {
+        QFETCH(QString, window);
+        QFETCH(bool, maximised);
+        QFETCH(bool, hiddenWhileMinimised);
+        TForm* form = FormByName(window);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        if (maximised) {
+            form->showMaximized();
+            QTRY_VERIFY(form->isMaximized());
+        }
+        const QRect before = form->frameGeometry();
+        form->showMinimized();
+        QTRY_VERIFY(form->isMinimized());
+        if (hiddenWhileMinimised) form->Close();
+        if (form != Form1) Form1->Show();
+
+        form->Show();
+        QTRY_VERIFY(!form->isMinimized());
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->isMaximized(), maximised);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
+        if (!maximised) QCOMPARE(form->frameGeometry(), before);
+        if (maximised) form->showNormal();
+        if (form != Form1) form->Close();
     }
 
     void showingAVisibleWindowOnlyBringsItToTheFront() {

@@ -76,7 +76,8 @@ private slots:
         QTest::newRow("exactly the desktop") << QSize(800, 600) << QSize(800, 600) << QPoint(0, 0);
         QTest::newRow("wider than the desktop") << QSize(800, 600) << QSize(900, 400) << QPoint(0, 100);
         QTest::newRow("higher than the desktop") << QSize(800, 600) << QSize(400, 601) << QPoint(200, 0);
-        QTest::newRow("two monitors side by side") << QSize(2560, 1024) << QSize(560, 480) << QPoint(1000, 272);
+        QTest::newRow("a desktop 2560 wide, as two monitors side by side span") << QSize(2560, 1024) << QSize(560, 480)
+                                                                                << QPoint(1000, 272);
     }
     void aWindowIsCentredOnTheDesktopByItsOuterFrame() {
         QFETCH(QSize, desktop);
@@ -96,6 +97,10 @@ private slots:
         QTest::newRow("tall picture limited by the width") << QSize(300, 600) << QSize(100, 100) << QSize(50, 100);
         QTest::newRow("a picture that fits keeps its size") << QSize(50, 40) << QSize(265, 161) << QSize(50, 40);
         QTest::newRow("too wide only") << QSize(300, 50) << QSize(150, 161) << QSize(150, 25);
+        QTest::newRow("a fraction of a pixel is dropped, not rounded") << QSize(300, 200) << QSize(100, 100)
+                                                                       << QSize(100, 66);
+        QTest::newRow("a tall picture's fraction is dropped too") << QSize(200, 300) << QSize(100, 100)
+                                                                  << QSize(66, 100);
     }
     void aPictureScaledInProportionKeepsItsAspect() {
         QFETCH(QSize, picture);

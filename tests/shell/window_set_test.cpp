@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!Form1->windowIcon().isNull());
     }
 
-    void theClientAreasShowTheirColourAndTheDesktopColourFollowsTheSystem() {
+    void theClientAreasShowTheirColourAndRepaintInADesktopColourTheProgramSets() {
         const QColor before = DesktopColour();
         for (const ExpectedWindow& e : ExpectedWindows()) {
             const QPoint free = FreePoint(e.form);
@@ -399,9 +399,28 @@ private slots:
         } while (w != Form2->RadioButton2 && chain.size() < 10);
         QCOMPARE(chain.size(), std::size_t(5));
         for (std::size_t i = 0; i < 5; ++i) QCOMPARE(chain[i], static_cast<QWidget*>(rows[i].first));
-        // The radio buttons lie above every label and picture.
-        const QObjectList& children = Form2->Client()->children();
-        QVERIFY(children.indexOf(Form2->Image6) < children.indexOf(Form2->RadioButton2));
+    }
+
+    // Each radio button lies above every label and picture of its window, so
+    // that a click anywhere in its box reaches it.
+    void everyRadioButtonLiesAboveEveryLabelAndPicture() {
+        int radios = 0;
+        for (TForm* form : Application->Forms()) {
+            for (TRadioButton* radio : form->findChildren<TRadioButton*>()) {
+                QWidget* parent = radio->parentWidget();
+                const QObjectList& stack = parent->children();
+                for (QObject* sibling : stack) {
+                    if (!dynamic_cast<TLabel*>(sibling) && !dynamic_cast<TImage*>(sibling)) continue;
+                    QVERIFY2(stack.indexOf(sibling) < stack.indexOf(radio),
+                             qPrintable(radio->objectName() + " lies below " + sibling->objectName()));
+                }
+                for (const QPoint corner : {QPoint(0, 0), QPoint(radio->width() - 1, radio->height() - 1)}) {
+                    QCOMPARE(parent->childAt(radio->geometry().topLeft() + corner), static_cast<QWidget*>(radio));
+                }
+                ++radios;
+            }
+        }
+        QCOMPARE(radios, 5);
     }
 
     void theMainMenuHasItsMenusAndItemsInOrder() {
