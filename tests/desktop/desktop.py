@@ -3,6 +3,7 @@ on, finding its windows and controls as a screen reader does, pressing them,
 and the X properties that the window manager keeps for its windows."""
 import ctypes
 import os
+import re
 import subprocess
 import time
 
@@ -15,6 +16,7 @@ PASSES = []
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     (PASSES if condition else FAILURES).append(what)
+    return bool(condition)
 
 
 def summary():
@@ -53,6 +55,10 @@ def find(root, role, name):
     return pyatspi.findDescendant(root, lambda a: a is not None and a.getRoleName() == role and a.name == name)
 
 
+def find_all(root, role):
+    return pyatspi.findAllDescendants(root, lambda a: a is not None and a.getRoleName() == role)
+
+
 def showing(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -72,6 +78,32 @@ def shown_window(app, caption, seconds=10.0):
     return wait_for(lambda: showing(window(app, caption)) and window(app, caption), seconds)
 
 
+def hidden(app, caption, seconds=5.0):
+    return wait_for(lambda: not showing(window(app, caption)), seconds) is True
+
+
+def showing_captions(app):
+    return sorted(w.name for w in app if w is not None and showing(w))
+
+
+def choose_menu_item(main_window, item):
+    """Chooses a menu item of the main window by its caption; False when there is none."""
+    entry = wait_for(lambda: find(main_window, "menu item", item))
+    check(entry is not None, f"the menu has the item \"{item}\"")
+    if entry is not None:
+        press(entry)
+    return entry is not None
+
+
+def text_of(acc):
+    text = acc.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def set_text(acc, value):
+    acc.queryEditableText().setTextContents(value)
+
+
 def press(acc):
     action = acc.queryAction()
     for i in range(action.nActions):
@@ -81,10 +113,11 @@ def press(acc):
     action.doAction(0)
 
 
-def run(exe, body):
+def run(exe, body, exit_by="ВИХІД"):
     """Starts the program, waits for its main window, hands the application
-    and the main window to `body`, then ends the program with its exit button
-    and checks the exit code. Returns the exit code of the test."""
+    and the main window to `body`, then ends the program with its exit
+    picture button (or the menu item "Выход") and checks the exit code.
+    Returns the exit code of the test."""
     proc = start(exe)
     try:
         app = wait_for(lambda: application(proc.pid), 20)
@@ -94,12 +127,17 @@ def run(exe, body):
         if not main_window:
             return 1
         body(app, main_window)
-        press(find(main_window, "push button", "ВИХІД"))
+        open_now = showing_captions(app)
+        if exit_by == "Выход":
+            choose_menu_item(main_window, exit_by)
+        else:
+            press(find(main_window, "push button", exit_by))
         try:
             code = proc.wait(10)
         except subprocess.TimeoutExpired:
             code = None
-        check(code == 0, f"\"ВИХІД\" ends the program with exit code 0 (got {code})")
+        check(code == 0, f"\"{exit_by}\" ends the program with exit code 0 (got {code}) "
+                         f"while {len(open_now)} windows are open: {open_now}")
     finally:
         if proc.poll() is None:
             proc.kill()
@@ -153,3 +191,37 @@ def iconify(wid):
         x11.XFlush(display)
     finally:
         x11.XCloseDisplay(display)
+
+
+def outer_frame(wid):
+    """(left, top, width, height) of a window's outer frame on the screen: its
+    client area as xwininfo measures it and the frame the window manager
+    drew around it. None until the window manager has framed it."""
+    info = subprocess.run(["xwininfo", "-id", hex(wid)], capture_output=True, text=True).stdout
+    extents = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", _xprop("-id", hex(wid), "_NET_FRAME_EXTENTS"))
+    client = [re.search(rf"{key}:\s*(-?\d+)", info) for key in
+              ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    if extents is None or not all(client):
+        return None
+    left, right, top, bottom = (int(v) for v in extents.groups())
+    x, y, w, h = (int(m.group(1)) for m in client)
+    return x - left, y - top, w + left + right, h + top + bottom
+
+
+def settled_frame(wid, seconds=5.0):
+    """The outer frame once three polls in a row measure the same."""
+    last, same = None, 0
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        frame = outer_frame(wid)
+        same = same + 1 if frame is not None and frame == last else 0
+        if same >= 2:
+            return frame
+        last = frame
+        time.sleep(0.05)
+    return last
+
+
+def screen_size():
+    info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+    return tuple(int(re.search(rf"{key}:\s*(\d+)", info).group(1)) for key in ("Width", "Height"))

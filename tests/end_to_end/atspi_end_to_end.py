@@ -7,7 +7,7 @@ clicked. Where windows stand is measured on the X screen with their frames.
 
 Run inside a real X session with a window manager and a session bus
 (tests/desktop/run_desktop_test.sh sets that up):
-    atspi_end_to_end.py SCENARIO EXECUTABLE
+    atspi_end_to_end.py EXECUTABLE SCENARIO
 with SCENARIO one of: menus, calculations, faults.
 """
 import os
@@ -16,9 +16,10 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-import screen_reader as sr  # noqa: E402
+import desktop  # noqa: E402
 
-check, wait_for, find, press = sr.check, sr.wait_for, sr.find, sr.press
+check, wait_for, find, press = desktop.check, desktop.wait_for, desktop.find, desktop.press
+MAIN_CAPTION = "Калорин"
 
 QUESTION = "Вопрос"
 
@@ -46,12 +47,13 @@ MENU_WINDOWS = [  # (menu item, caption, stored place)
 def check_first_place(caption, stored):
     """The outer frame, measured on the screen, is centred on the screen or at
     its stored place."""
-    frame = sr.settled_frame(caption)
+    wid = wait_for(lambda: desktop.x_window(caption))
+    frame = desktop.settled_frame(wid) if wid is not None else None
     if not check(frame is not None, f"\"{caption}\" is framed by the window manager"):
         return
     left, top, width, height = frame
     if stored is None:
-        screen_w, screen_h = sr.screen_size()
+        screen_w, screen_h = desktop.screen_size()
         expected = (max((screen_w - width) // 2, 0), max((screen_h - height) // 2, 0))
         place = "centred on the screen"
     else:
@@ -63,18 +65,17 @@ def check_first_place(caption, stored):
 
 # Every menu item opens its window where it first belongs; "Выход" ends the
 # program while all of them are open.
-def menus(proc, app, main_window):
-    check_first_place(sr.MAIN_CAPTION, None)
+def menus(app, main_window):
+    check_first_place(MAIN_CAPTION, None)
     for item, caption, stored in MENU_WINDOWS:
-        if not sr.choose_menu_item(main_window, item):
+        if not desktop.choose_menu_item(main_window, item):
             continue
-        shown = sr.shown_window(app, caption)
+        shown = desktop.shown_window(app, caption)
         if check(shown is not None, f"\"{item}\" shows the window \"{caption}\""):
             check_first_place(caption, stored)
     captions = [caption for _, caption, _ in MENU_WINDOWS]
-    open_now = sr.showing_captions(app)
+    open_now = desktop.showing_captions(app)
     check(all(c in open_now for c in captions), f"all {len(captions)} windows stay open side by side: {open_now}")
-    sr.exit_code_after(proc, main_window, "Выход", f"with {len(open_now)} windows open")
 
 
 # The substance list, opened through its action; the row is clicked with the
@@ -88,7 +89,7 @@ def pick_substance(app, calculator, name):
     def visible_row():
         for root in (combo, app):
             row = find(root, "list item", name)
-            if row is not None and sr.showing(row):
+            if row is not None and desktop.showing(row):
                 return row
         return None
 
@@ -97,7 +98,7 @@ def pick_substance(app, calculator, name):
         return
     x, y, w, h = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, pyatspi.MOUSE_B1C)
-    check(wait_for(lambda: not sr.showing(visible_row()), 5) is True, f"a click on \"{name}\" closes the list")
+    check(wait_for(lambda: not desktop.showing(visible_row()), 5) is True, f"a click on \"{name}\" closes the list")
 
 
 def field(calculator, name):
@@ -108,7 +109,7 @@ def open_calculator(app, main_window, row_name, caption, first):
     """From the main window: the continue button, then the radio button of
     the row; the calculator that shows, or None."""
     press(find(main_window, "push button", "Продовжити"))
-    question = sr.shown_window(app, QUESTION)
+    question = desktop.shown_window(app, QUESTION)
     if not check(question is not None, "\"Продовжити\" shows the question window"):
         return None
     if first:
@@ -117,9 +118,9 @@ def open_calculator(app, main_window, row_name, caption, first):
     if not check(radio is not None, f"the question window has a radio button named \"{row_name}\""):
         return None
     press(radio)
-    calculator = sr.shown_window(app, caption)
+    calculator = desktop.shown_window(app, caption)
     if check(calculator is not None, f"\"{row_name}\" shows the window \"{caption}\""):
-        check(sr.hidden(app, QUESTION), "the question window hides after the choice")
+        check(desktop.hidden(app, QUESTION), "the question window hides after the choice")
         check_first_place(caption, None)
     return calculator
 
@@ -145,8 +146,8 @@ def calculate(calculator, caption, inputs, result_name):
     for name, value in inputs.items():
         edit = field(calculator, name)
         if check(edit is not None, f"\"{caption}\" has a field named \"{name}\""):
-            sr.set_text(edit, value)
-            check(wait_for(lambda: sr.text_of(edit) == value, 3) is True, f"the field \"{name}\" takes \"{value}\"")
+            desktop.set_text(edit, value)
+            check(wait_for(lambda: desktop.text_of(edit) == value, 3) is True, f"the field \"{name}\" takes \"{value}\"")
     result = field(calculator, result_name)
     check(result is not None, f"\"{caption}\" has a result field named \"{result_name}\"")
     button = find(calculator, "push button", "Обчислити")
@@ -155,7 +156,7 @@ def calculate(calculator, caption, inputs, result_name):
     return result
 
 
-def calculations(proc, app, main_window):
+def calculations(app, main_window):
     for index, (row_name, caption, substance, inputs, result_name, expected, suggestion) in enumerate(CALCULATIONS):
         calculator = open_calculator(app, main_window, row_name, caption, index == 0)
         if calculator is None:
@@ -164,20 +165,19 @@ def calculations(proc, app, main_window):
             name, capacity = substance
             pick_substance(app, calculator, name)
             capacity_field = field(calculator, "c")
-            check(capacity_field is not None and wait_for(lambda: sr.text_of(capacity_field) == capacity, 3) is True,
+            check(capacity_field is not None and wait_for(lambda: desktop.text_of(capacity_field) == capacity, 3) is True,
                   f"picking \"{name}\" shows its capacity {capacity} in the field \"c\"")
         result = calculate(calculator, caption, inputs, result_name)
         if result is None:
             continue
-        got = wait_for(lambda: sr.text_of(result) == expected and expected, 5)
-        check(got == expected, f"\"{caption}\": {inputs} gives \"{expected}\" (reads \"{sr.text_of(result)}\")")
+        got = wait_for(lambda: desktop.text_of(result) == expected and expected, 5)
+        check(got == expected, f"\"{caption}\": {inputs} gives \"{expected}\" (reads \"{desktop.text_of(result)}\")")
         if suggestion is not None:
             check(wait_for(lambda: find(calculator, "label", suggestion), 3) is not None,
                   f"\"{caption}\" suggests \"{suggestion}\"")
     captions = [caption for _, caption, *_ in CALCULATIONS]
-    open_now = sr.showing_captions(app)
+    open_now = desktop.showing_captions(app)
     check(all(c in open_now for c in captions), f"the five calculators stay open side by side: {open_now}")
-    sr.exit_code_after(proc, main_window, "ВИХІД", f"with {len(open_now)} windows open")
 
 
 # A fault in a calculation: the error box with its exact text and caption,
@@ -197,12 +197,12 @@ APPLICATION_TITLE = "kalorin"
 
 def error_box(app):
     for w in app:
-        if w is not None and w.name == APPLICATION_TITLE and sr.showing(w):
+        if w is not None and w.name == APPLICATION_TITLE and desktop.showing(w):
             return w
     return None
 
 
-def faults(proc, app, main_window):
+def faults(app, main_window):
     for row_name, caption, substance, before, fault, result_name, result_before, message, after, result_after \
             in FAULTS:
         calculator = open_calculator(app, main_window, row_name, caption, False)
@@ -211,16 +211,16 @@ def faults(proc, app, main_window):
         if substance is not None:
             pick_substance(app, calculator, substance)
         result = calculate(calculator, caption, before, result_name)
-        if result is None or not check(wait_for(lambda: sr.text_of(result) == result_before, 5) is True,
+        if result is None or not check(wait_for(lambda: desktop.text_of(result) == result_before, 5) is True,
                                        f"\"{caption}\" first shows \"{result_before}\""):
             continue
         calculate(calculator, caption, fault, result_name)
         box = wait_for(lambda: error_box(app), 10)
         if not check(box is not None, f"{fault} opens the error box captioned \"{APPLICATION_TITLE}\""):
             continue
-        xid = wait_for(lambda: sr.x_window(APPLICATION_TITLE), 5)
+        xid = wait_for(lambda: desktop.x_window(APPLICATION_TITLE), 5)
         check(xid is not None, f"the error box's window on the X screen is titled \"{APPLICATION_TITLE}\"")
-        texts = [label.name for label in sr.find_all(box, "label")]
+        texts = [label.name for label in desktop.find_all(box, "label")]
         check(message in texts, f"the error box says \"{message}\" (says {texts})")
         ok = find(box, "push button", "OK")
         if not check(ok is not None, "the error box has one button, \"OK\""):
@@ -228,30 +228,20 @@ def faults(proc, app, main_window):
         press(ok)
         check(wait_for(lambda: error_box(app) is None, 5) is True, "\"OK\" closes the error box")
         inputs = dict(before, **fault)
-        fields = {name: sr.text_of(field(calculator, name)) for name in list(inputs) + [result_name]}
+        fields = {name: desktop.text_of(field(calculator, name)) for name in list(inputs) + [result_name]}
         check(fields == dict(inputs, **{result_name: result_before}),
               f"every field of \"{caption}\" is as it was before the press: {fields}")
-        check(sr.showing(sr.window(app, caption)), f"\"{caption}\" stays open")
+        check(desktop.showing(desktop.window(app, caption)), f"\"{caption}\" stays open")
         calculate(calculator, caption, after, result_name)
-        check(wait_for(lambda: sr.text_of(result) == result_after, 5) is True,
+        check(wait_for(lambda: desktop.text_of(result) == result_after, 5) is True,
               f"the next press in \"{caption}\" with {after} shows \"{result_after}\" "
-              f"(reads \"{sr.text_of(result)}\")")
-    sr.exit_code_after(proc, main_window, "ВИХІД", "after the faults")
+              f"(reads \"{desktop.text_of(result)}\")")
 
 
-SCENARIOS = {"menus": menus, "calculations": calculations, "faults": faults}
-
-
-def main():
-    scenario, exe = SCENARIOS[sys.argv[1]], sys.argv[2]
-    proc, app, main_window = sr.start(exe)
-    try:
-        if main_window is not None:
-            scenario(proc, app, main_window)
-    finally:
-        sr.stop(proc)
-    return sr.finish()
+# (the body, the main window's control that ends the program after it)
+SCENARIOS = {"menus": (menus, "Выход"), "calculations": (calculations, "ВИХІД"), "faults": (faults, "ВИХІД")}
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    body, exit_by = SCENARIOS[sys.argv[2]]
+    sys.exit(desktop.run(sys.argv[1], body, exit_by))

@@ -10,9 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-import screen_reader as sr  # noqa: E402
-
-check, wait_for, find, press = sr.check, sr.wait_for, sr.find, sr.press
+from desktop import check, choose_menu_item, find, hidden, press, run, shown_window, wait_for  # noqa: E402
 
 DEFINITIONS = {
     "Горение": "Горение топлива - это самоускоряющийся процесс окисления все новых и новых атомов Углерода "
@@ -39,49 +37,39 @@ def labels(root):
 
 
 def open_from_menu(app, main_window, item, caption):
-    if not sr.choose_menu_item(main_window, item):
+    if not choose_menu_item(main_window, item):
         return None
-    shown = sr.shown_window(app, caption)
+    shown = shown_window(app, caption)
     check(shown is not None, f"\"{item}\" shows the window \"{caption}\"")
     return shown
 
 
-def main():
-    proc, app, main_window = sr.start(sys.argv[1])
-    try:
-        if main_window is None:
-            return sr.finish()
+def read_reference_windows(app, main_window):
+    for caption, text in DEFINITIONS.items():
+        shown = open_from_menu(app, main_window, caption, caption)
+        if shown is not None:
+            check(wait_for(lambda: text in labels(shown)) is True, f"\"{caption}\" reads its definition")
 
-        for caption, text in DEFINITIONS.items():
-            shown = open_from_menu(app, main_window, caption, caption)
-            if shown is not None:
-                check(wait_for(lambda: text in labels(shown)) is True, f"\"{caption}\" reads its definition")
+    triangle = open_from_menu(app, main_window, f"\"{TRIANGLE}\"", TRIANGLE)
+    if triangle is not None:
+        texts = wait_for(lambda: labels(triangle)) or []
+        joined = " ".join(texts or [])
+        check("Например с даной формулы для Q нужно вивести формулу для m." in texts,
+              "the sentence reads with its red letters")
+        check("Q = m · с ( t 2 − t 1 )" in joined, "the heat equation reads in order")
+        check("m = Q / с ( t 2 − t 1 )" in joined, "the derived formula reads in order")
 
-        triangle = open_from_menu(app, main_window, f"\"{TRIANGLE}\"", TRIANGLE)
-        if triangle is not None:
-            texts = wait_for(lambda: labels(triangle))
-            joined = " ".join(texts or [])
-            check("Например с даной формулы для Q нужно вивести формулу для m." in texts,
-                  "the sentence reads with its red letters")
-            check("Q = m · с ( t 2 − t 1 )" in joined, "the heat equation reads in order")
-            check("m = Q / с ( t 2 − t 1 )" in joined, "the derived formula reads in order")
-
-        about = open_from_menu(app, main_window, "О программе", "О программе")
-        if about is not None:
-            texts = wait_for(lambda: labels(about)) or []
-            for text in ("Калорин", "Version 3.0.rus", "учитель физики", "Разработка програми 23.12.2007г."):
-                check(text in texts, f"the about window reads \"{text}\"")
-            ok = wait_for(lambda: find(about, "push button", "OK"))
-            check(ok is not None, "the about window has a button named \"OK\"")
-            if ok is not None:
-                press(ok)
-                check(sr.hidden(app, "О программе"), "\"OK\" hides it")
-
-        sr.exit_code_after(proc, main_window, "ВИХІД", "after the reference windows")
-    finally:
-        sr.stop(proc)
-    return sr.finish()
+    about = open_from_menu(app, main_window, "О программе", "О программе")
+    if about is not None:
+        texts = wait_for(lambda: labels(about)) or []
+        for text in ("Калорин", "Version 3.0.rus", "учитель физики", "Разработка програми 23.12.2007г."):
+            check(text in texts, f"the about window reads \"{text}\"")
+        ok = wait_for(lambda: find(about, "push button", "OK"))
+        check(ok is not None, "the about window has a button named \"OK\"")
+        if ok is not None:
+            press(ok)
+            check(hidden(app, "О программе"), "\"OK\" hides it")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(sys.argv[1], read_reference_windows))
