@@ -98,7 +98,13 @@ def pick_substance(app, calculator, name):
         return
     x, y, w, h = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, pyatspi.MOUSE_B1C)
-    check(wait_for(lambda: not desktop.showing(visible_row()), 5) is True, f"a click on \"{name}\" closes the list")
+    text_part = wait_for(lambda: find_role(combo, "text"))
+    check(text_part is not None and wait_for(lambda: desktop.text_of(text_part) == name, 5) is True,
+          f"a click on \"{name}\" puts it into the list's text part")
+
+
+def find_role(root, role):
+    return pyatspi.findDescendant(root, lambda a: a is not None and a.getRoleName() == role)
 
 
 def field(calculator, name):
@@ -183,13 +189,14 @@ def calculations(app, main_window):
 # A fault in a calculation: the error box with its exact text and caption,
 # answered, and the window still usable with its fields as they were.
 # (row, caption, substance, inputs before, inputs of the fault, result
-# field, result before, error text, inputs after, result after)
+# field, result before, what else is shown and stays: the capacity field or
+# the suggested substance, error text, inputs after, result after)
 FAULTS = [
     ("Массу тела", "Определение массы", "Вода",
-     {"Q": "21000", "t1": "30", "t2": "35"}, {"t2": "30"}, "m", "         1.000000",
+     {"Q": "21000", "t1": "30", "t2": "35"}, {"t2": "30"}, "m", "         1.000000", {"c": "4200"},
      "Floating point division by zero.", {"t2": "40"}, "         0.500000"),
     ("Удельную теплоемкость тела", "Определение удельной теплоемкости", None,
-     {"Q": "2100", "m": "1", "t1": "0", "t2": "1"}, {"Q": "0", "m": "0"}, "c", "  2100.00",
+     {"Q": "2100", "m": "1", "t1": "0", "t2": "1"}, {"Q": "0", "m": "0"}, "c", "  2100.00", {"suggestion": "Лёд"},
      "Invalid floating point operation.", {"m": "2"}, "     0.00"),
 ]
 APPLICATION_TITLE = "kalorin"
@@ -203,7 +210,7 @@ def error_box(app):
 
 
 def faults(app, main_window):
-    for row_name, caption, substance, before, fault, result_name, result_before, message, after, result_after \
+    for row_name, caption, substance, before, fault, result_name, result_before, kept, message, after, result_after \
             in FAULTS:
         calculator = open_calculator(app, main_window, row_name, caption, False)
         if calculator is None:
@@ -214,6 +221,9 @@ def faults(app, main_window):
         if result is None or not check(wait_for(lambda: desktop.text_of(result) == result_before, 5) is True,
                                        f"\"{caption}\" first shows \"{result_before}\""):
             continue
+        if "suggestion" in kept:
+            check(wait_for(lambda: find(calculator, "label", kept["suggestion"]), 3) is not None,
+                  f"\"{caption}\" suggests \"{kept['suggestion']}\"")
         calculate(calculator, caption, fault, result_name)
         box = wait_for(lambda: error_box(app), 10)
         if not check(box is not None, f"{fault} opens the error box captioned \"{APPLICATION_TITLE}\""):
@@ -227,10 +237,13 @@ def faults(app, main_window):
             continue
         press(ok)
         check(wait_for(lambda: error_box(app) is None, 5) is True, "\"OK\" closes the error box")
-        inputs = dict(before, **fault)
-        fields = {name: desktop.text_of(field(calculator, name)) for name in list(inputs) + [result_name]}
-        check(fields == dict(inputs, **{result_name: result_before}),
-              f"every field of \"{caption}\" is as it was before the press: {fields}")
+        check(wait_for(lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE), 5) is True,
+              f"\"{caption}\" is the active window again")
+        expected = dict(before, **fault, **{result_name: result_before}, **kept)
+        shown = {name: desktop.text_of(field(calculator, name)) for name in expected if name != "suggestion"}
+        if "suggestion" in expected:
+            shown["suggestion"] = expected["suggestion"] if find(calculator, "label", expected["suggestion"]) else None
+        check(shown == expected, f"everything \"{caption}\" shows is as it was before the press: {shown}")
         check(desktop.showing(desktop.window(app, caption)), f"\"{caption}\" stays open")
         calculate(calculator, caption, after, result_name)
         check(wait_for(lambda: desktop.text_of(result) == result_after, 5) is True,
