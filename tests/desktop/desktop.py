@@ -116,7 +116,8 @@ def press(acc):
 def run(exe, body, exit_by="ВИХІД"):
     """Starts the program, waits for its main window, hands the application
     and the main window to `body`, then ends the program with its exit
-    picture button (or the menu item "Выход") and checks the exit code.
+    picture button (or the menu item "Выход", or the close box) and checks
+    the exit code.
     Returns the exit code of the test."""
     proc = start(exe)
     try:
@@ -130,6 +131,8 @@ def run(exe, body, exit_by="ВИХІД"):
         open_now = showing_captions(app)
         if exit_by == "Выход":
             choose_menu_item(main_window, exit_by)
+        elif exit_by == "close box":
+            close_by_window_manager(x_window("Калорин"))
         else:
             press(find(main_window, "push button", exit_by))
         try:
@@ -173,24 +176,59 @@ def active_x_window():
     return int(value.split(",")[0], 16) if value else None
 
 
-def iconify(wid):
-    """Asks the window manager to minimise a window, as its minimise button does."""
+def _x11():
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XInternAtom.restype = ctypes.c_ulong
     x11.XIconifyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+def _with_display(act):
+    x11 = _x11()
     display = x11.XOpenDisplay(None)
     if not display:
         raise RuntimeError("no X display")
     try:
-        if not x11.XIconifyWindow(display, wid, x11.XDefaultScreen(display)):
-            raise RuntimeError("XIconifyWindow failed")
+        act(x11, display)
         x11.XFlush(display)
     finally:
         x11.XCloseDisplay(display)
+
+
+def iconify(wid):
+    """Asks the window manager to minimise a window, as its minimise button does."""
+    def act(x11, display):
+        if not x11.XIconifyWindow(display, wid, x11.XDefaultScreen(display)):
+            raise RuntimeError("XIconifyWindow failed")
+    _with_display(act)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+def close_by_window_manager(wid):
+    """Asks the window manager to close a window (_NET_CLOSE_WINDOW), as the
+    close box of its frame does: the window gets WM_DELETE_WINDOW."""
+    def act(x11, display):
+        event = _ClientMessage(type=33, send_event=1, window=wid, format=32,
+                               message_type=x11.XInternAtom(display, b"_NET_CLOSE_WINDOW", 0))
+        event.data[0], event.data[1] = 0, 2  # no timestamp; from a pager or taskbar
+        mask = (1 << 19) | (1 << 20)  # SubstructureNotify, SubstructureRedirect
+        if not x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, mask, ctypes.byref(event)):
+            raise RuntimeError("XSendEvent failed")
+    _with_display(act)
 
 
 def outer_frame(wid):

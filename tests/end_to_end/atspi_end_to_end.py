@@ -83,7 +83,7 @@ def menus(app, main_window):
 def pick_substance(app, calculator, name):
     combo = wait_for(lambda: find(calculator, "combo box", "Название вещества"))
     if not check(combo is not None, "the window has the substance list \"Название вещества\""):
-        return
+        return False
     press(combo)
 
     def visible_row():
@@ -95,12 +95,13 @@ def pick_substance(app, calculator, name):
 
     row = wait_for(visible_row, 5)
     if not check(row is not None, f"the opened list shows the row \"{name}\""):
-        return
+        return False
     x, y, w, h = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, pyatspi.MOUSE_B1C)
     text_part = wait_for(lambda: find_role(combo, "text"))
     check(text_part is not None and wait_for(lambda: desktop.text_of(text_part) == name, 5) is True,
           f"a click on \"{name}\" puts it into the list's text part")
+    return True
 
 
 def find_role(root, role):
@@ -149,16 +150,20 @@ CALCULATIONS = [
 
 
 def calculate(calculator, caption, inputs, result_name):
+    """Types the inputs and presses "Обчислити"; the result field, or None
+    when a control is missing (the press is then not made)."""
     for name, value in inputs.items():
         edit = field(calculator, name)
-        if check(edit is not None, f"\"{caption}\" has a field named \"{name}\""):
-            desktop.set_text(edit, value)
-            check(wait_for(lambda: desktop.text_of(edit) == value, 3) is True, f"the field \"{name}\" takes \"{value}\"")
+        if not check(edit is not None, f"\"{caption}\" has a field named \"{name}\""):
+            return None
+        desktop.set_text(edit, value)
+        check(wait_for(lambda: desktop.text_of(edit) == value, 3) is True, f"the field \"{name}\" takes \"{value}\"")
     result = field(calculator, result_name)
-    check(result is not None, f"\"{caption}\" has a result field named \"{result_name}\"")
     button = find(calculator, "push button", "Обчислити")
-    if check(button is not None, f"\"{caption}\" has a button named \"Обчислити\""):
-        press(button)
+    if not (check(result is not None, f"\"{caption}\" has a result field named \"{result_name}\"")
+            and check(button is not None, f"\"{caption}\" has a button named \"Обчислити\"")):
+        return None
+    press(button)
     return result
 
 
@@ -169,9 +174,10 @@ def calculations(app, main_window):
             continue
         if substance is not None:
             name, capacity = substance
-            pick_substance(app, calculator, name)
+            if not pick_substance(app, calculator, name):
+                continue
             capacity_field = field(calculator, "c")
-            check(capacity_field is not None and wait_for(lambda: desktop.text_of(capacity_field) == capacity, 3) is True,
+            check(capacity_field is not None and wait_for(lambda: desktop.text_of(capacity_field) == capacity, 3),
                   f"picking \"{name}\" shows its capacity {capacity} in the field \"c\"")
         result = calculate(calculator, caption, inputs, result_name)
         if result is None:
@@ -215,8 +221,8 @@ def faults(app, main_window):
         calculator = open_calculator(app, main_window, row_name, caption, False)
         if calculator is None:
             continue
-        if substance is not None:
-            pick_substance(app, calculator, substance)
+        if substance is not None and not pick_substance(app, calculator, substance):
+            continue
         result = calculate(calculator, caption, before, result_name)
         if result is None or not check(wait_for(lambda: desktop.text_of(result) == result_before, 5) is True,
                                        f"\"{caption}\" first shows \"{result_before}\""):
@@ -224,7 +230,8 @@ def faults(app, main_window):
         if "suggestion" in kept:
             check(wait_for(lambda: find(calculator, "label", kept["suggestion"]), 3) is not None,
                   f"\"{caption}\" suggests \"{kept['suggestion']}\"")
-        calculate(calculator, caption, fault, result_name)
+        if calculate(calculator, caption, fault, result_name) is None:
+            continue
         box = wait_for(lambda: error_box(app), 10)
         if not check(box is not None, f"{fault} opens the error box captioned \"{APPLICATION_TITLE}\""):
             continue
@@ -252,7 +259,7 @@ def faults(app, main_window):
 
 
 # (the body, the main window's control that ends the program after it)
-SCENARIOS = {"menus": (menus, "Выход"), "calculations": (calculations, "ВИХІД"), "faults": (faults, "ВИХІД")}
+SCENARIOS = {"menus": (menus, "Выход"), "calculations": (calculations, "ВИХІД"), "faults": (faults, "close box")}
 
 
 if __name__ == "__main__":
