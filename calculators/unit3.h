@@ -1,14 +1,18 @@
-// The mass window: finds the mass.
+// The mass window: finds the mass m from Q, t1, t2 and the capacity of the
+// picked substance.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "calculators/calculator_form.h"
 
 namespace kalorin::shell {
 
-class TForm3 : public TForm {
+class TForm3 : public TSubstanceForm {
 public:
     TForm3();
+
+    TLabel* Label14 = nullptr;
+
+    void SpeedButton1Click(TObject* Sender);
 };
 
 extern TForm3* Form3;

@@ -1,14 +1,19 @@
-// The heat-quantity window: finds the quantity of heat.
+// The heat-quantity window: finds the quantity of heat Q from m, t1, t2 and
+// the capacity of the picked substance.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "calculators/calculator_form.h"
 
 namespace kalorin::shell {
 
-class TForm4 : public TForm {
+class TForm4 : public TSubstanceForm {
 public:
     TForm4();
+
+    TLabel* Label14 = nullptr;
+    TLabel* Label29 = nullptr;
+
+    void SpeedButton1Click(TObject* Sender);
 };
 
 extern TForm4* Form4;

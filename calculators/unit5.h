@@ -1,14 +1,16 @@
-// The initial-temperature window: finds the initial temperature.
+// The initial-temperature window: finds t1 from Q, m, t2 and the capacity of
+// the picked substance.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "calculators/calculator_form.h"
 
 namespace kalorin::shell {
 
-class TForm5 : public TForm {
+class TForm5 : public TSubstanceForm {
 public:
     TForm5();
+
+    void SpeedButton1Click(TObject* Sender);
 };
 
 extern TForm5* Form5;

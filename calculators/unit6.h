@@ -1,14 +1,16 @@
-// The final-temperature window: finds the final temperature.
+// The final-temperature window: finds t2 from Q, m, t1 and the capacity of
+// the picked substance.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "calculators/calculator_form.h"
 
 namespace kalorin::shell {
 
-class TForm6 : public TForm {
+class TForm6 : public TSubstanceForm {
 public:
     TForm6();
+
+    void SpeedButton1Click(TObject* Sender);
 };
 
 extern TForm6* Form6;

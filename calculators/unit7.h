@@ -1,14 +1,19 @@
-// The specific-heat window: finds the specific heat capacity.
+// The specific-heat window: finds c from Q, m, t1 and t2 and names the
+// substance whose capacity lies nearest.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "calculators/calculator_form.h"
 
 namespace kalorin::shell {
 
-class TForm7 : public TForm {
+class TForm7 : public TCalculatorForm {
 public:
     TForm7();
+
+    TLabel* Label29 = nullptr;
+    TLabel* Label32 = nullptr;
+
+    void SpeedButton1Click(TObject* Sender);
 };
 
 extern TForm7* Form7;

@@ -1,11 +1,16 @@
 #include "shell/controls.h"
 
 #include <QEvent>
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kalorin::shell {
 
@@ -43,19 +48,42 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-                   const shell::Box& stored, bool keepWidth) {
+                   const shell::Box& stored, bool fixedSize, bool spreadBlanks, bool keepWidth) {
     colour_ = colour;
     fill_ = fill;
-    setFont(font);
+    centred_ = centred;
+    wordWrap_ = wordWrap;
+    fixedSize_ = fixedSize;
+    keepWidth_ = keepWidth;
+    wrapWidth_ = stored.width;
+    storedHeight_ = stored.height;
+    // A padded underlined text narrower than its stored box keeps the box's
+    // width: the text is centred in it and the underline drawn across it.
+    QFont shown = font;
+    double spreadWidth = 0;
+    double spreadOffset = 0;
+    rule_ = QRect();
+    if (spreadBlanks && !wordWrap && font.underline()) {
+        const double natural = QFontMetricsF(font).horizontalAdvance(text);
+        if (natural < stored.width) {
+            spreadWidth = stored.width;
+            spreadOffset = std::floor((stored.width - natural) / 2);
+            const QFontMetrics underlined(font);
+            rule_ = QRect(0, underlined.ascent() + underlined.underlinePos(), stored.width,
+                          std::max(underlined.lineWidth(), 1));
+            shown.setUnderline(false);
+        }
+    }
+    setFont(shown);
     setText(text);
     setWordWrap(wordWrap);
     setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
 
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(shown);
     lineHeight_ = metrics.height();
     ascent_ = metrics.ascent();
 
-    layout_ = std::make_unique<QTextLayout>(text, font);
+    layout_ = std::make_unique<QTextLayout>(text, shown);
     QTextOption option;
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft);
@@ -70,21 +98,29 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
             widths.push_back(line.naturalTextWidth());
         } else {
             line.setNumColumns(text.size());
-            widths.push_back(metrics.horizontalAdvance(text));
+            widths.push_back(spreadWidth > 0 ? spreadWidth : metrics.horizontalAdvance(text));
         }
     }
     layout_->endLayout();
 
-    double longest = 0;
+    // An empty text keeps the box of one blank, so the label stays a line high.
+    double longest = text.isEmpty() ? metrics.horizontalAdvance(QLatin1Char(' ')) : 0.0;
     for (double w : widths) longest = std::max(longest, w);
-    const int width = std::max(static_cast<int>(std::ceil(longest)), keepWidth ? stored.width : 0);
+    const int fitted = static_cast<int>(std::ceil(longest));
+    const int width = fixedSize ? stored.width : std::max(fitted, keepWidth ? stored.width : 0);
     for (int i = 0; i < layout_->lineCount(); ++i) {
         QTextLine line = layout_->lineAt(i);
-        const double x = centred ? std::floor((width - widths[i]) / 2) : 0.0;
+        const double x = centred ? std::floor((width - widths[i]) / 2) : spreadOffset;
         line.setPosition(QPointF(x, i * lineHeight_));
     }
     const int lines = std::max(layout_->lineCount(), 1);
-    setGeometry(stored.left, stored.top, width, lines * lineHeight_);
+    setGeometry(stored.left, stored.top, width, fixedSize ? stored.height : lines * lineHeight_);
+}
+
+void TLabel::SetText(const QString& text) {
+    Setup(text, font(), colour_, fill_, centred_, wordWrap_, shell::Box{x(), y(), wrapWidth_, storedHeight_},
+          fixedSize_, false, keepWidth_);
+    update();
 }
 
 int TLabel::LineCount() const { return layout_ ? layout_->lineCount() : 0; }
@@ -137,6 +173,7 @@ void TLabel::paintEvent(QPaintEvent*) {
     painter.setPen(colour_.Resolve(QColor(Qt::black)));
     painter.setFont(font());
     layout_->draw(&painter, QPointF(0, 0));
+    if (!rule_.isNull()) painter.fillRect(rule_, painter.pen().color());
 }
 
 void TLabel::changeEvent(QEvent* event) {
@@ -164,6 +201,11 @@ void TImage::paintEvent(QPaintEvent*) {
 
 // ---- TSpeedButton ----
 
+namespace {
+// The columns of a button picture's raised edge, kept at the button's edges.
+constexpr int kPlateEdge = 2;
+}  // namespace
+
 TSpeedButton::TSpeedButton(QWidget* parent, Picture picture) : QAbstractButton(parent), picture_(picture) {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(PictureWords(picture));
@@ -178,8 +220,24 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().color(QPalette::Button));
     }
     const int offset = down ? 1 : 0;
-    const QPoint at((width() - pixmap.width()) / 2 + offset, (height() - pixmap.height()) / 2 + offset);
-    painter.drawPixmap(at, pixmap);
+    const int pw = pixmap.width(), ph = pixmap.height();
+    const int top = (height() - ph) / 2 + offset;
+    const int spare = width() - pw;
+    if (spare <= 0) {
+        painter.drawPixmap(QPoint(spare / 2 + offset, top), pixmap);
+    } else {
+        // The plate widened: the edge columns at the button's edges, the
+        // column just inside each edge repeated across the spare width, the
+        // middle with the lettering unscaled and centred.
+        const int edge = std::min(kPlateEdge, pw / 2);
+        const int left = spare / 2, right = spare - left;
+        const int x = offset;
+        painter.drawPixmap(QRect(x, top, edge, ph), pixmap, QRect(0, 0, edge, ph));
+        painter.drawPixmap(QRect(x + edge, top, left, ph), pixmap, QRect(edge, 0, 1, ph));
+        painter.drawPixmap(QRect(x + left + edge, top, pw - 2 * edge, ph), pixmap, QRect(edge, 0, pw - 2 * edge, ph));
+        painter.drawPixmap(QRect(x + left + pw - edge, top, right, ph), pixmap, QRect(pw - edge - 1, 0, 1, ph));
+        painter.drawPixmap(QRect(x + width() - edge, top, edge, ph), pixmap, QRect(pw - edge, 0, edge, ph));
+    }
     if (down) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawLine(0, 0, width() - 1, 0);
@@ -189,7 +247,19 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 
 // ---- TEdit, TRadioButton ----
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    // Qt's accessible editing of a line does not ask whether it is read-only:
+    // any change that did not come through SetText is taken back.
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (isReadOnly() && text != shown_) setText(shown_);
+    });
+}
+
+void TEdit::SetText(const QString& text) {
+    shown_ = text;
+    setText(text);
+}
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(true); }
 
@@ -226,9 +296,88 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Qt's own completer and its picks on Enter and on leaving the field
+    // follow other rules than this list's: they are switched off.
+    setCompleter(nullptr);
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     QObject::connect(this, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0 && OnSelect) OnSelect();
+        if (index >= 0) RaiseSelect();
     });
+}
+
+void TComboBox::RaiseSelect() {
+    if (OnSelect) OnSelect();
+}
+
+int TComboBox::CompletionRow(const QString& character, QString* candidate) const {
+    const QLineEdit* edit = lineEdit();
+    const QString before = edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text();
+    const QString typed = before + character;
+    if (candidate) *candidate = typed;
+    for (int row = 0; row < count(); ++row) {
+        if (itemText(row).startsWith(typed, Qt::CaseInsensitive)) return row;
+    }
+    return -1;
+}
+
+bool TComboBox::Complete(const QString& character) {
+    QString candidate;
+    const int row = CompletionRow(character, &candidate);
+    if (row < 0) return false;
+    const int before = currentIndex();
+    setCurrentIndex(row);
+    const QString name = itemText(row);
+    QLineEdit* edit = lineEdit();
+    edit->setText(candidate + name.mid(candidate.size()));
+    // The completed rest selected, the caret after the typed part.
+    edit->setSelection(edit->text().size(), candidate.size() - edit->text().size());
+    if (row != before) RaiseSelect();
+    return true;
+}
+
+void TComboBox::LeaveNoCurrentRow() {
+    if (currentIndex() < 0) return;
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : -1;
+    const int length = edit->selectedText().size();
+    {
+        // Giving up the row would empty the text part; the text stays.
+        const QSignalBlocker quiet(edit);
+        setCurrentIndex(-1);
+        edit->setText(text);
+    }
+    if (start < 0) {
+        edit->setCursorPosition(cursor);
+    } else if (cursor == start) {
+        edit->setSelection(start + length, -length);
+    } else {
+        edit->setSelection(start, length);
+    }
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & commands)) {
+        LeaveNoCurrentRow();
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
+        event->ignore();
+        return;
+    }
+    if (text.size() == 1 && text.at(0).isPrint() && !(event->modifiers() & commands)) {
+        if (Complete(text)) {
+            event->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 }  // namespace kalorin::shell

@@ -33,10 +33,18 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
 
-    // A label that keeps its width is fitted in height only (and widened
-    // where a line is longer), its lines aligned within the stored width.
+    // A label of fixed size keeps its stored box (lines centred within it)
+    // instead of fitting it to the text. A label that keeps its width is
+    // fitted in height only (and widened where a line is longer), its lines
+    // aligned within the stored width. A padded underlined label that
+    // spreads its blanks keeps its stored width when its text is narrower:
+    // the text centred, the underline (a fraction bar) across the width.
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-               const shell::Box& stored, bool keepWidth = false);
+               const shell::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
+               bool keepWidth = false);
+    // Gives the label another text and fits its box to it again, from the
+    // same left and top, in the same font, alignment and wrapping width.
+    void SetText(const QString& text);
 
     int LineHeight() const { return lineHeight_; }
     int LineCount() const;
@@ -73,6 +81,13 @@ private:
     int lineHeight_ = 0;
     int ascent_ = 0;
     bool movedToBlankRun_ = false;
+    bool centred_ = false;
+    bool wordWrap_ = false;
+    bool fixedSize_ = false;
+    bool keepWidth_ = false;
+    QRect rule_;  // the underline drawn across a spread label
+    int wrapWidth_ = 0;
+    int storedHeight_ = 0;
 };
 
 // A picture box: the picture stretched to fill the box, or scaled in proportion
@@ -91,8 +106,10 @@ private:
     bool proportional_;
 };
 
-// A picture button: its picture centred on the face and cut to its width;
-// pressed, the picture moves one pixel right and down; the click comes on a
+// A picture button: its picture centred on the face and cut to its width; a
+// button wider than its picture widens the plate instead, the picture's edge
+// columns kept at the button's edges and its face colour filling between, so
+// the lettering stays as drawn and no gap shows at the sides; pressed, the picture moves one pixel right and down; the click comes on a
 // release over the button. It takes no focus and is outside the tab order.
 class TSpeedButton : public QAbstractButton {
 public:
@@ -106,10 +123,18 @@ private:
     Picture picture_;
 };
 
-// A single-line edit field, optionally read-only.
+// A single-line edit field, optionally read-only (then still focusable, its
+// text selectable and copyable, but changed only through SetText: also an
+// assistive technology's edit leaves it as it was). It takes any text, of any
+// length.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
+    // Sets the text the program shows, read-only or not.
+    void SetText(const QString& text);
+
+private:
+    QString shown_;
 };
 
 // A radio button without text of its own; the buttons of one parent form one
@@ -134,13 +159,37 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A drop-down list with an editable text part. Its select event (OnSelect)
-// comes when the user makes another row the current one; completion of typed
-// names belongs to the calculator windows that use it.
+// A drop-down list with an editable text part, 8 rows visible when opened.
+// Its select event (OnSelect) comes when the user picks a row: a click in the
+// opened list, the arrow keys, or the completion of typed text:
+//  - a printable character forms the candidate: the text before the selected
+//    part (or the whole text when nothing is selected) followed by the
+//    character;
+//  - the first row whose name begins with the candidate, ignoring letter
+//    case, becomes the current row; the text becomes the candidate followed
+//    by the rest of the name, that rest selected; the select event follows
+//    when the current row changed;
+//  - with no such row the character goes into the text and nothing else
+//    changes;
+//  - Backspace edits the text and leaves no current row, without an event.
+// Any other change of the text (pasting, leaving the field, Enter) picks
+// nothing.
 class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent);
     std::function<void()> OnSelect;
+
+    // The row a printable character would complete to from the text and
+    // selection shown, or -1.
+    int CompletionRow(const QString& character, QString* candidate = nullptr) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void RaiseSelect();
+    bool Complete(const QString& character);
+    void LeaveNoCurrentRow();
 };
 
 // The items of the main menu are Qt actions; a menu of the bar is its menu's action.

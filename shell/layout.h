@@ -38,6 +38,9 @@ struct Box {
 struct Settings {
     bool centred = false;       // labels: every line centred
     bool wordWrap = false;      // labels: wrapped at word boundaries within the stored width
+    bool fixedSize = false;     // labels: the box keeps its stored size instead of fitting the text
+    bool spreadBlanks = false;  // labels: a padded underlined text keeps the stored width, its
+                                // underline across it (a fraction bar)
     bool readOnly = false;      // edit fields
     bool proportional = false;  // picture boxes: scaled in proportion instead of stretched
     int tab = -1;               // tab position among the windowed controls; -1: none

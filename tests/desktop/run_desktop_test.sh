@@ -11,7 +11,7 @@ for tool in xvfb-run dbus-run-session openbox xprop; do
 done
 if ! command -v "$1" >/dev/null 2>&1; then
   missing+=("$1")
-elif ! "$1" -c 'import pyatspi' >/dev/null 2>&1; then
+elif [[ "$(basename "$1")" == python* ]] && ! "$1" -c 'import pyatspi' >/dev/null 2>&1; then
   missing+=("pyatspi for $1")
 fi
 if [ ${#missing[@]} -gt 0 ]; then

@@ -1,0 +1,133 @@
+// The frame every calculator window is built on: the frame strips, the title,
+// the formula, the input heading, the quantity rows, the result row and the
+// calculate and back buttons; and the substance block of the four windows
+// that take the capacity from a picked substance.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "shell/controls.h"
+#include "shell/form.h"
+#include "shell/layout.h"
+
+namespace kalorin::shell {
+
+// The text styles of the calculator windows.
+namespace calculator {
+inline constexpr TextFont kTitle{Face::Sans, 24, Bold};
+inline constexpr TextFont kLetter{Face::Sans, 35, Bold};
+inline constexpr TextFont kLetterT{Face::Sans, 35, Regular};
+inline constexpr TextFont kSubscript{Face::Sans, 19, Regular};
+inline constexpr TextFont kDot{Face::Sans, 40, Regular};
+inline constexpr TextFont kBigMinus{Face::Sans, 40, Bold};
+inline constexpr TextFont kPlus{Face::Sans, 24, Bold};
+inline constexpr TextFont kNumerator{Face::Sans, 35, Bold | Underline};
+inline constexpr TextFont kRow{Face::Sans, 24, Bold | Italic};
+inline constexpr TextFont kUnitNumerator{Face::Sans, 24, Bold | Italic | Underline};
+inline constexpr TextFont kRowSubscript{Face::Sans, 16, Regular};
+inline constexpr TextFont kRowSubscriptBold{Face::Sans, 16, Bold};
+inline constexpr TextFont kDegree{Face::Sans, 11, Regular};
+inline constexpr TextFont kHeading{Face::Sans, 20, Regular};
+inline constexpr TextFont kCaption{Face::Sans, 13, Regular};
+inline constexpr TextFont kSuggestion{Face::Sans, 16, Bold};
+inline constexpr TextFont kSuggestionCaption{Face::Sans, 13, Bold};
+
+// A padded numerator whose underline is the fraction bar: its blanks widen
+// so that the bar keeps the stored width over the denominator, whatever the
+// face.
+inline constexpr Settings kFraction{.spreadBlanks = true};
+
+// Width, decimals and capacity of a result text.
+struct ResultText {
+    int width;
+    int decimals;
+    int capacity;
+};
+}  // namespace calculator
+
+class TCalculatorForm : public TForm {
+public:
+    explicit TCalculatorForm(const WindowProperties& properties);
+
+    // The controls every calculator window has (each window's table gives
+    // their places and roles).
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label12 = nullptr;
+    TLabel* Label13 = nullptr;
+    TLabel* Label15 = nullptr;
+    TLabel* Label16 = nullptr;
+    TLabel* Label17 = nullptr;
+    TLabel* Label18 = nullptr;
+    TLabel* Label19 = nullptr;
+    TLabel* Label20 = nullptr;
+    TLabel* Label21 = nullptr;
+    TLabel* Label22 = nullptr;
+    TLabel* Label23 = nullptr;
+    TLabel* Label24 = nullptr;
+    TLabel* Label25 = nullptr;
+    TLabel* Label26 = nullptr;
+    TLabel* Label27 = nullptr;
+    TLabel* Label28 = nullptr;
+    TLabel* Label30 = nullptr;
+    TLabel* Label31 = nullptr;
+    TLabel* Label33 = nullptr;
+    TLabel* Label34 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image4 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TEdit* Edit5 = nullptr;
+
+    void SpeedButton2Click(TObject* Sender);
+
+    // The "t  =" names of the temperature rows and the subscripts set into
+    // their gaps.
+    std::vector<std::pair<TLabel*, TLabel*>> RowSubscripts() const;
+
+protected:
+    // Sets each row subscript into the gap of its "t  =" name where the face
+    // lays the name out: centred in the run of blanks when its stored box
+    // does not stand inside it; its height stays, below the letters.
+    void PlaceRowSubscripts();
+
+    // A field's text as a number (never rejected; a value beyond the double
+    // range is a fault).
+    static double ReadField(const TEdit* field);
+    // Writes a result into its read-only field.
+    static void WriteResult(TEdit* field, double value, calculator::ResultText format);
+};
+
+// A calculator window that takes c from a substance picked in its list.
+class TSubstanceForm : public TCalculatorForm {
+public:
+    explicit TSubstanceForm(const WindowProperties& properties);
+
+    TComboBox* ComboBox1 = nullptr;
+
+    // The capacity of the substance last picked in this window's list, in
+    // J/(kg·°C); 0 until the first pick.
+    std::int32_t SelectedCapacity = 0;
+
+    void FormCreate(TObject* Sender);
+    void ComboBox1Select(TObject* Sender);
+};
+
+}  // namespace kalorin::shell

@@ -1,0 +1,120 @@
+// What the calculator tests share: the five windows by name, their fields by
+// the quantity they carry (their accessible names), a pick in the substance
+// list as a click in the opened list gives it, a press of the calculate
+// button, a picture of every text a window shows, and a reset to the state
+// of start-up so that each test stands alone.
+#pragma once
+
+#include <QtTest>
+#include <vector>
+
+#include "calculators/unit3.h"
+#include "calculators/unit4.h"
+#include "calculators/unit5.h"
+#include "calculators/unit6.h"
+#include "calculators/unit7.h"
+#include "shell/application.h"
+
+namespace calculator_test {
+
+using namespace kalorin::shell;
+
+inline TCalculatorForm* Window(const QString& name) {
+    if (name == "Form3") return Form3;
+    if (name == "Form4") return Form4;
+    if (name == "Form5") return Form5;
+    if (name == "Form6") return Form6;
+    if (name == "Form7") return Form7;
+    return nullptr;
+}
+
+inline TSubstanceForm* SubstanceWindow(const QString& name) { return dynamic_cast<TSubstanceForm*>(Window(name)); }
+
+inline const QStringList& CalculatorNames() {
+    static const QStringList names{"Form3", "Form4", "Form5", "Form6", "Form7"};
+    return names;
+}
+
+// The window's own edit fields (not the text part of its list).
+inline std::vector<TEdit*> Edits(TCalculatorForm* form) {
+    std::vector<TEdit*> edits;
+    for (QLineEdit* line : form->findChildren<QLineEdit*>()) {
+        if (auto* edit = dynamic_cast<TEdit*>(line)) edits.push_back(edit);
+    }
+    return edits;
+}
+
+// The edit field that carries a quantity ("Q", "m", "t1", "t2", "c").
+inline TEdit* Field(TCalculatorForm* form, const QString& quantity) {
+    TEdit* found = nullptr;
+    for (TEdit* edit : Edits(form)) {
+        if (edit->accessibleName() == quantity) {
+            if (found) qFatal("two fields carry %s", qPrintable(quantity));
+            found = edit;
+        }
+    }
+    if (!found) qFatal("%s has no field for %s", qPrintable(form->objectName()), qPrintable(quantity));
+    return found;
+}
+
+// Fills input fields from "m=2; t1=20; t2=100".
+inline void Type(TCalculatorForm* form, const QString& values) {
+    for (const QString& pair : values.split(';', Qt::SkipEmptyParts)) {
+        const QString quantity = pair.section('=', 0, 0).trimmed();
+        Field(form, quantity)->SetText(pair.section('=', 1).trimmed());
+    }
+}
+
+// Picks a row of the list as a click in the opened list does.
+inline void Pick(TSubstanceForm* form, const QString& name) {
+    const int row = form->ComboBox1->findText(name);
+    if (row < 0) qFatal("no row %s", qPrintable(name));
+    form->ComboBox1->setCurrentIndex(row);
+    emit form->ComboBox1->activated(row);
+}
+
+inline void Calculate(TCalculatorForm* form) { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); }
+
+// Every text the window shows that a press or a pick may change, and the
+// capacity it holds.
+inline QStringList Shown(TCalculatorForm* form) {
+    QStringList texts;
+    for (TEdit* edit : Edits(form)) texts << edit->objectName() + ":" + edit->text();
+    if (auto* substance = dynamic_cast<TSubstanceForm*>(form)) {
+        texts << "list:" + substance->ComboBox1->currentText()
+              << "row:" + QString::number(substance->ComboBox1->currentIndex())
+              << "capacity:" + QString::number(substance->SelectedCapacity);
+    }
+    if (form == Form7) texts << "name:" + Form7->Label9->text();
+    return texts;
+}
+
+// The calculator windows as at start-up: hidden, empty, nothing picked.
+inline void ResetCalculators() {
+    for (const QString& name : CalculatorNames()) {
+        TCalculatorForm* form = Window(name);
+        form->hide();
+        for (TEdit* edit : Edits(form)) edit->SetText(QString());
+        if (TSubstanceForm* substance = SubstanceWindow(name)) {
+            substance->ComboBox1->setCurrentIndex(-1);
+            substance->ComboBox1->setEditText(QString());
+            substance->SelectedCapacity = 0;
+        }
+    }
+    Form7->Label9->SetText(QString());
+}
+
+// Collects what the error box would show.
+class ErrorBoxes {
+public:
+    ErrorBoxes() {
+        Application->SetErrorBoxPresenter([this](const QString&, const QString& text) { texts_ << text; });
+    }
+    ~ErrorBoxes() { Application->SetErrorBoxPresenter(nullptr); }
+    const QStringList& Texts() const { return texts_; }
+
+private:
+    QStringList texts_;
+};
+
+}  // namespace calculator_test
