@@ -139,8 +139,8 @@ def run(exe, body, exit_by="ВИХІД"):
             code = proc.wait(10)
         except subprocess.TimeoutExpired:
             code = None
-        check(code == 0, f"\"{exit_by}\" ends the program with exit code 0 (got {code}) "
-                         f"while {len(open_now)} windows are open: {open_now}")
+        check(code == 0, f"\"{exit_by}\" ends the program with exit code 0 (got {code}) with these windows open: "
+                         f"{open_now}")
     finally:
         if proc.poll() is None:
             proc.kill()

@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import desktop  # noqa: E402
 
 check, wait_for, find, press = desktop.check, desktop.wait_for, desktop.find, desktop.press
-MAIN_CAPTION = "Калорин"
 
+MAIN_CAPTION = "Калорин"
 QUESTION = "Вопрос"
 
 # Where a window's outer frame stands on its first showing: None for centred
