@@ -1,5 +1,7 @@
 // Renders every window of the program to <folder>/<Form>.png, as it looks
-// when first shown: kalorin_screenshots docs/screenshots
+// when first shown, and the heat-quantity and specific-heat windows once more
+// after the water example has been calculated (<Form>-result.png):
+//   kalorin_screenshots docs/screenshots
 //
 // Runs with any Qt platform; `make screenshots` uses the offscreen one.
 #include <cxxabi.h>
@@ -8,10 +10,14 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
+#include "calculators/unit4.h"
+#include "calculators/unit7.h"
 #include "core/working_format.h"
 #include "shell/application.h"
 #include "shell/fonts.h"
@@ -29,6 +35,14 @@ QString InstanceName(const kalorin::shell::TForm& form) {
     name = name.substr(name.rfind(':') + 1);
     if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
     return QString::fromStdString(name);
+}
+
+// Types the texts into their fields, as a pupil would, and presses the
+// window's calculate button.
+void Calculate(kalorin::shell::TCalculatorForm& form,
+               std::initializer_list<std::pair<kalorin::shell::TEdit*, const char*>> fields) {
+    for (const auto& [field, text] : fields) field->setText(QString::fromUtf8(text));
+    form.SpeedButton1->click();
 }
 
 // The offscreen platform cannot raise windows and says so for every one;
@@ -57,17 +71,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     int failed = 0;
-    for (TForm* form : Application->Forms()) {
-        form->Show();
-        const QString path = folder.filePath(InstanceName(*form) + QStringLiteral(".png"));
-        if (!form->grab().save(path)) {
+    const auto shoot = [&](TForm& form, const char* suffix) {
+        form.Show();
+        const QString path = folder.filePath(InstanceName(form) + QLatin1String(suffix) + QStringLiteral(".png"));
+        if (!form.grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failed;
         } else {
             std::printf("%s\n", qPrintable(path));
         }
-        form->hide();
-    }
+        form.hide();
+    };
+    for (TForm* form : Application->Forms()) shoot(*form, "");
+
+    // The water example: 2 kg heated from 20 to 100 degrees takes 672000 J.
+    Form4->ComboBox1->setCurrentIndex(Form4->ComboBox1->findText(QStringLiteral("Вода")));
+    Form4->ComboBox1->OnSelect();
+    Calculate(*Form4, {{Form4->Edit1, "2"}, {Form4->Edit4, "20"}, {Form4->Edit5, "100"}});
+    shoot(*Form4, "-result");
+    Calculate(*Form7, {{Form7->Edit2, "672000"}, {Form7->Edit3, "2"}, {Form7->Edit4, "20"}, {Form7->Edit5, "100"}});
+    shoot(*Form7, "-result");
     Application->Finish();
     return failed == 0 ? 0 : 1;
 }
