@@ -12,6 +12,7 @@ with SCENARIO one of: menus, calculations, faults.
 """
 import os
 import sys
+import time
 
 import pyatspi
 
@@ -215,6 +216,32 @@ def error_box(app):
     return None
 
 
+def stays(predicate, seconds):
+    """Whether predicate holds all the time for so many seconds."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not predicate():
+            return False
+        time.sleep(0.05)
+    return predicate()
+
+
+def blocked_while_box_is_up(calculator, caption, result, fault):
+    """While the error box is up the window says it is disabled, and neither a
+    screen reader's edit nor its press of "Обчислити" reaches it."""
+    check(not calculator.getState().contains(pyatspi.STATE_SENSITIVE),
+          f"while the error box is up \"{caption}\" is disabled")
+    name, value = next(iter(fault.items()))
+    edit, shown = field(calculator, name), desktop.text_of(result)
+    desktop.set_text(edit, "777")
+    try:
+        press(find(calculator, "push button", "Обчислити"))
+    except Exception:  # a disabled button offers no action to press
+        pass
+    check(stays(lambda: desktop.text_of(edit) == value and desktop.text_of(result) == shown, 0.5),
+          f"while the error box is up an edit of \"{name}\" and a press of \"Обчислити\" change nothing")
+
+
 def faults(app, main_window):
     for row_name, caption, substance, before, fault, result_name, result_before, kept, message, after, result_after \
             in FAULTS:
@@ -239,6 +266,7 @@ def faults(app, main_window):
         check(xid is not None, f"the error box's window on the X screen is titled \"{APPLICATION_TITLE}\"")
         texts = [label.name for label in desktop.find_all(box, "label")]
         check(message in texts, f"the error box says \"{message}\" (says {texts})")
+        blocked_while_box_is_up(calculator, caption, result, fault)
         ok = find(box, "push button", "OK")
         if not check(ok is not None, "the error box has one button, \"OK\""):
             continue
@@ -246,6 +274,7 @@ def faults(app, main_window):
         check(wait_for(lambda: error_box(app) is None, 5) is True, "\"OK\" closes the error box")
         check(wait_for(lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE), 5) is True,
               f"\"{caption}\" is the active window again")
+        check(calculator.getState().contains(pyatspi.STATE_SENSITIVE), f"\"{caption}\" is enabled again")
         expected = dict(before, **fault, **{result_name: result_before}, **kept)
         shown = {name: desktop.text_of(field(calculator, name)) for name in expected if name != "suggestion"}
         if "suggestion" in expected:
