@@ -218,17 +218,37 @@ class _ClientMessage(ctypes.Structure):
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 
 
-def close_by_window_manager(wid):
-    """Asks the window manager to close a window (_NET_CLOSE_WINDOW), as the
-    close box of its frame does: the window gets WM_DELETE_WINDOW."""
+def _ask_window_manager(wid, message, data):
+    """Sends the window manager a request about a window, as a pager or the
+    window's frame would (EWMH client message to the root window)."""
     def act(x11, display):
         event = _ClientMessage(type=33, send_event=1, window=wid, format=32,
-                               message_type=x11.XInternAtom(display, b"_NET_CLOSE_WINDOW", 0))
-        event.data[0], event.data[1] = 0, 2  # no timestamp; from a pager or taskbar
+                               message_type=x11.XInternAtom(display, message, 0))
+        for i, value in enumerate(data):
+            event.data[i] = value
         mask = (1 << 19) | (1 << 20)  # SubstructureNotify, SubstructureRedirect
         if not x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, mask, ctypes.byref(event)):
             raise RuntimeError("XSendEvent failed")
     _with_display(act)
+
+
+def close_by_window_manager(wid):
+    """Closes a window as the close box of its frame does: the window manager
+    sends it WM_DELETE_WINDOW."""
+    _ask_window_manager(wid, b"_NET_CLOSE_WINDOW", [0, 2])  # no timestamp; from a pager
+
+
+def drag(x, y, dx, dy):
+    """Presses the first mouse button at (x, y) on the screen, moves the
+    pointer by (dx, dy) in steps, as a hand does, and releases it there."""
+    registry = pyatspi.Registry
+    registry.generateMouseEvent(x, y, pyatspi.MOUSE_ABS)
+    registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1P)
+    time.sleep(0.1)
+    for step in range(1, 11):
+        registry.generateMouseEvent(x + dx * step // 10, y + dy * step // 10, pyatspi.MOUSE_ABS)
+        time.sleep(0.03)
+    registry.generateMouseEvent(x + dx, y + dy, pyatspi.MOUSE_B1R)
 
 
 def outer_frame(wid):

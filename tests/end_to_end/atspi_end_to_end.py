@@ -8,7 +8,7 @@ clicked. Where windows stand is measured on the X screen with their frames.
 Run inside a real X session with a window manager and a session bus
 (tests/desktop/run_desktop_test.sh sets that up):
     atspi_end_to_end.py EXECUTABLE SCENARIO
-with SCENARIO one of: menus, calculations, faults.
+with SCENARIO one of: menus, calculations, faults, moved.
 """
 import os
 import sys
@@ -287,8 +287,58 @@ def faults(app, main_window):
               f"(reads \"{desktop.text_of(result)}\")")
 
 
+# A window that the user dragged by its title bar (and, if it is sizeable,
+# sized by its frame's corner), closed by its close box and opened again
+# comes back as it was left, not where it first showed. (how it is opened,
+# its caption, how far it is dragged, how much its size changes or None)
+MOVED = [
+    (("menu", "Теплообмен"), "Теплообмен", (-300, -300), None),
+    (("menu", "\"Магический треугольник\""), "Магический треугольник", (250, 200), (-120, -80)),
+    (("button", "Продовжити"), QUESTION, (200, -200), None),
+]
+
+
+def open_by(main_window, how):
+    kind, name = how
+    if kind == "menu":
+        return desktop.choose_menu_item(main_window, name)
+    button = find(main_window, "push button", name)
+    if check(button is not None, f"the main window has a button named \"{name}\""):
+        press(button)
+    return button is not None
+
+
+def moved(app, main_window):
+    for how, caption, (dx, dy), resize in MOVED:
+        if not (open_by(main_window, how) and check(desktop.shown_window(app, caption) is not None,
+                                                    f"\"{how[1]}\" shows \"{caption}\"")):
+            continue
+        wid = wait_for(lambda: desktop.x_window(caption))
+        first = desktop.settled_frame(wid) if wid is not None else None
+        if not check(first is not None, f"\"{caption}\" is framed by the window manager"):
+            continue
+        left, top, width, height = first
+        desktop.drag(left + 60, top + 8, dx, dy)  # by the title bar
+        wanted = (left + dx, top + dy, width, height)
+        if resize is not None:
+            desktop.drag(left + dx + width - 2, top + dy + height - 2, *resize)  # by the lower right corner
+            wanted = (left + dx, top + dy, width + resize[0], height + resize[1])
+        left_as = wait_for(lambda: desktop.outer_frame(wid) == wanted and desktop.settled_frame(wid), 5)
+        if not check(left_as == wanted, f"dragging \"{caption}\" leaves it at {wanted} (got {left_as})"):
+            continue
+        desktop.close_by_window_manager(wid)
+        check(desktop.hidden(app, caption), f"the close box hides \"{caption}\"")
+        if not open_by(main_window, how) or desktop.shown_window(app, caption) is None:
+            check(False, f"\"{how[1]}\" shows \"{caption}\" again")
+            continue
+        again = wait_for(lambda: desktop.x_window(caption))
+        back = desktop.settled_frame(again) if again is not None else None
+        check(back == left_as, f"\"{caption}\" opened again stands as it was left: {back}, left as {left_as}")
+
+
 # (the body, the main window's control that ends the program after it)
-SCENARIOS = {"menus": (menus, "Выход"), "calculations": (calculations, "ВИХІД"), "faults": (faults, "close box")}
+SCENARIOS = {"menus": (menus, "Выход"), "calculations": (calculations, "ВИХІД"), "faults": (faults, "close box"),
+             "moved": (moved, "ВИХІД")}
 
 
 if __name__ == "__main__":
