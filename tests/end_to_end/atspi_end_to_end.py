@@ -267,10 +267,11 @@ def faults(app, main_window):
         texts = [label.name for label in desktop.find_all(box, "label")]
         check(message in texts, f"the error box says \"{message}\" (says {texts})")
         blocked_while_box_is_up(calculator, caption, result, fault)
-        ok = find(box, "push button", "OK")
-        if not check(ok is not None, "the error box has one button, \"OK\""):
+        buttons = desktop.find_all(box, "push button")
+        if not check([b.name for b in buttons] == ["OK"], f"the error box has one button, \"OK\" (has "
+                                                          f"{[b.name for b in buttons]})"):
             continue
-        press(ok)
+        press(buttons[0])
         check(wait_for(lambda: error_box(app) is None, 5) is True, "\"OK\" closes the error box")
         check(wait_for(lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE), 5) is True,
               f"\"{caption}\" is the active window again")
