@@ -88,7 +88,10 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft);
     layout_->setTextOption(option);
-    layout_->setCacheEnabled(true);
+    // The layout keeps only its lines once they are laid out: their shaped
+    // glyphs are let go and shaped again when the label paints (most
+    // windows are hidden, and a shown label paints seldom).
+    layout_->setCacheEnabled(false);
 
     std::vector<double> widths;
     layout_->beginLayout();
@@ -98,7 +101,9 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
             widths.push_back(line.naturalTextWidth());
         } else {
             line.setNumColumns(text.size());
-            widths.push_back(spreadWidth > 0 ? spreadWidth : metrics.horizontalAdvance(text));
+            // The advance of the whole line, trailing blanks included, in
+            // whole pixels: the text is shaped once, here, not again to measure it.
+            widths.push_back(spreadWidth > 0 ? spreadWidth : qRound(line.horizontalAdvance()));
         }
     }
     layout_->endLayout();
