@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "core/faults.h"
 #include "shell/form.h"
@@ -178,7 +179,26 @@ void TApplication::ShowException(const QString& message) {
         const QRect area = screen->availableGeometry();
         box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
     }
-    box.exec();
+    {
+        // Every other visible window of the program is disabled while the box
+        // is up: a modal box holds back only the mouse and the keyboard, and a
+        // screen reader's actions and edits would still reach the windows.
+        struct Disabled {
+            std::vector<QPointer<QWidget>> windows;
+            ~Disabled() {
+                for (const QPointer<QWidget>& window : windows) {
+                    if (window) window->setEnabled(true);
+                }
+            }
+        } disabled;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &box && window->isVisible() && window->isEnabled()) {
+                window->setEnabled(false);
+                disabled.windows.emplace_back(window);
+            }
+        }
+        box.exec();
+    }
     if (active && active->isVisible()) {
         active->raise();
         active->activateWindow();

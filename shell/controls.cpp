@@ -254,10 +254,15 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
-    // Qt's accessible editing of a line does not ask whether it is read-only:
-    // any change that did not come through SetText is taken back.
+    // Qt's accessible editing of a line asks neither whether it is read-only
+    // nor whether it is enabled: in a read-only field any change that did not
+    // come through SetText is taken back, in a disabled one any change.
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (isReadOnly() && text != shown_) setText(shown_);
+        if ((isReadOnly() || !isEnabled()) && text != shown_) {
+            setText(shown_);
+        } else {
+            shown_ = text;
+        }
     });
 }
 

@@ -125,8 +125,9 @@ private:
 
 // A single-line edit field, optionally read-only (then still focusable, its
 // text selectable and copyable, but changed only through SetText: also an
-// assistive technology's edit leaves it as it was). It takes any text, of any
-// length.
+// assistive technology's edit leaves it as it was). While it is disabled, an
+// assistive technology's edit is taken back as well. It takes any text, of
+// any length.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);

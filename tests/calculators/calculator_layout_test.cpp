@@ -123,6 +123,26 @@ private slots:
         form->Close();
     }
 
+    // While its window is disabled (as every window is while the error box is
+    // up) an input field keeps its text against an assistive technology's
+    // edit; enabled again, it takes such an edit.
+    void aDisabledWindowsInputFieldTakesNoAssistiveEdit() {
+        TCalculatorForm* form = Window("Form4");
+        TEdit* field = Field(form, "m");
+        QVERIFY(!field->isReadOnly());
+        field->SetText("2");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(accessible && accessible->editableTextInterface());
+        form->setEnabled(false);
+        accessible->editableTextInterface()->replaceText(0, 1, "999");
+        accessible->editableTextInterface()->insertText(0, "1");
+        QCOMPARE(field->text(), QString("2"));
+        form->setEnabled(true);
+        accessible->editableTextInterface()->insertText(0, "1");
+        QCOMPARE(field->text(), QString("12"));
+        field->SetText(QString());
+    }
+
     // Input fields refuse nothing: no validator, no mask, no length limit.
     void inputFieldsTakeAnyText() {
         const QString odd = "-2,5 кг e+ x" + QString(40000, u'9');

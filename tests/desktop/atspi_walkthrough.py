@@ -13,12 +13,7 @@ import time
 
 import pyatspi
 
-from desktop import check, find, focused, press, run, shown_window, showing, wait_for, window
-
-
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
+from desktop import check, find, focused, press, run, shown_window, showing, text_of, wait_for, window
 
 
 def calculate_mass(mass):

@@ -21,7 +21,16 @@ fi
 exec xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- bash -c '
   openbox >/dev/null 2>&1 &
   wm=$!
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+  # xprop succeeds also while the property is missing: wait for its value,
+  # which openbox sets once it manages the screen.
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #" && break
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"; then
+    echo "FAIL openbox did not take over the screen within 10 seconds"
+    exit 1
+  fi
   "$@"; rc=$?
   kill $wm 2>/dev/null || true
   exit $rc' bash "$@"

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-from desktop import check, find, press, run, showing, wait_for, window  # noqa: E402
+from desktop import check, choose_menu_item, find, hidden, press, run, shown_window, wait_for  # noqa: E402
 
 DEFINITIONS = {
     "Горение": "Горение топлива - это самоускоряющийся процесс окисления все новых и новых атомов Углерода "
@@ -37,12 +37,9 @@ def labels(root):
 
 
 def open_from_menu(app, main_window, item, caption):
-    entry = wait_for(lambda: find(main_window, "menu item", item))
-    check(entry is not None, f"the menu has the item \"{item}\"")
-    if entry is None:
+    if not choose_menu_item(main_window, item):
         return None
-    press(entry)
-    shown = wait_for(lambda: showing(window(app, caption)) and window(app, caption))
+    shown = shown_window(app, caption)
     check(shown is not None, f"\"{item}\" shows the window \"{caption}\"")
     return shown
 
@@ -55,7 +52,7 @@ def read_reference_windows(app, main_window):
 
     triangle = open_from_menu(app, main_window, f"\"{TRIANGLE}\"", TRIANGLE)
     if triangle is not None:
-        texts = wait_for(lambda: labels(triangle))
+        texts = wait_for(lambda: labels(triangle)) or []
         joined = " ".join(texts or [])
         check("Например с даной формулы для Q нужно вивести формулу для m." in texts,
               "the sentence reads with its red letters")
@@ -71,7 +68,7 @@ def read_reference_windows(app, main_window):
         check(ok is not None, "the about window has a button named \"OK\"")
         if ok is not None:
             press(ok)
-            check(wait_for(lambda: not showing(window(app, "О программе")), 5) is True, "\"OK\" hides it")
+            check(hidden(app, "О программе"), "\"OK\" hides it")
 
 
 if __name__ == "__main__":

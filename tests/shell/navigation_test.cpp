@@ -489,6 +489,38 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
     }
 
+    // While the box is up every other visible window is disabled, so that
+    // nothing reaches it, not even a screen reader's action; a hidden window
+    // is left alone. Once the box is answered they are enabled again.
+    void theErrorBoxDisablesTheVisibleWindowsWhileItIsUp() {
+        Application->SetErrorBoxPresenter(nullptr);
+        Form9->Show();
+        Form10->Show();
+        Form11->Close();
+        QTRY_VERIFY(Form9->isVisible() && Form10->isVisible());
+        bool boxUp = false, visibleEnabled = true, hiddenEnabled = false, boxEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            boxUp = true;
+            visibleEnabled = Form9->isEnabled() || Form10->isEnabled();
+            hiddenEnabled = Form11->isEnabled();
+            boxEnabled = box->isEnabled();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Application->HandleException(kalorin::EZeroDivide());
+        Application->SetErrorBoxPresenter(
+            [this](const QString& c, const QString& t) { boxes_.emplace_back(c, t); });
+        QVERIFY(boxUp);
+        QVERIFY(!visibleEnabled);
+        QVERIFY(hiddenEnabled);
+        QVERIFY(boxEnabled);
+        QVERIFY(Form9->isEnabled());
+        QVERIFY(Form10->isEnabled());
+        Form9->Close();
+        Form10->Close();
+    }
+
 };
 
 KALORIN_SHELL_TEST_MAIN(Navigation)

@@ -1,0 +1,347 @@
+#!/usr/bin/python3
+"""The built program on a real X desktop, used only through AT-SPI as a
+screen reader would use it: windows found by caption, controls by accessible
+name, buttons and radio buttons used through their actions, texts set and
+read through the text interfaces, the substance list opened and a row
+clicked. Where windows stand is measured on the X screen with their frames.
+
+Run inside a real X session with a window manager and a session bus
+(tests/desktop/run_desktop_test.sh sets that up):
+    atspi_end_to_end.py EXECUTABLE SCENARIO
+with SCENARIO one of: menus, calculations, faults, moved.
+"""
+import os
+import sys
+import time
+
+import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+import desktop  # noqa: E402
+
+check, wait_for, find, press = desktop.check, desktop.wait_for, desktop.find, desktop.press
+
+MAIN_CAPTION = "Калорин"
+QUESTION = "Вопрос"
+
+# Where a window's outer frame stands on its first showing: None for centred
+# on the screen, else the stored top-left corner.
+MENU_WINDOWS = [  # (menu item, caption, stored place)
+    ("Запустить", QUESTION, None),
+    ("Теплообмен", "Теплообмен", None),
+    ("Теплопроводность", "Теплопроводность", None),
+    ("Конвекция", "Конвекция", None),
+    ("Лучистый теплообмен", "Лучистый теплообмен", None),
+    ("Количество теплоты", "Количество теплоты", None),
+    ("Нагревание", "Нагревание", None),
+    ("Охлаждение", "Охлаждение", None),
+    ("Плавление", "Плавление", None),
+    ("Отвердевание", "Отвердевание", None),
+    ("Парообразование", "Парообразование", (192, 114)),
+    ("Конденсация", "Конденсация", (241, 347)),
+    ("Горение", "Горение", None),
+    ("\"Магический треугольник\"", "Магический треугольник", (153, 189)),
+    ("О программе", "О программе", None),
+]
+
+
+def check_first_place(caption, stored):
+    """The outer frame, measured on the screen, is centred on the screen or at
+    its stored place."""
+    wid = wait_for(lambda: desktop.x_window(caption))
+    frame = desktop.settled_frame(wid) if wid is not None else None
+    if not check(frame is not None, f"\"{caption}\" is framed by the window manager"):
+        return
+    left, top, width, height = frame
+    if stored is None:
+        screen_w, screen_h = desktop.screen_size()
+        expected = (max((screen_w - width) // 2, 0), max((screen_h - height) // 2, 0))
+        place = "centred on the screen"
+    else:
+        expected, place = stored, "at its stored place"
+    check((left, top) == expected,
+          f"\"{caption}\" first shows {place}: outer frame {width}x{height} at ({left}, {top}), "
+          f"expected ({expected[0]}, {expected[1]})")
+
+
+# Every menu item opens its window where it first belongs; "Выход" ends the
+# program while all of them are open.
+def menus(app, main_window):
+    check_first_place(MAIN_CAPTION, None)
+    for item, caption, stored in MENU_WINDOWS:
+        if not desktop.choose_menu_item(main_window, item):
+            continue
+        shown = desktop.shown_window(app, caption)
+        if check(shown is not None, f"\"{item}\" shows the window \"{caption}\""):
+            check_first_place(caption, stored)
+    captions = [caption for _, caption, _ in MENU_WINDOWS]
+    open_now = desktop.showing_captions(app)
+    check(all(c in open_now for c in captions), f"all {len(captions)} windows stay open side by side: {open_now}")
+
+
+# The substance list, opened through its action; the row is clicked with the
+# pointer where AT-SPI says it stands.
+def pick_substance(app, calculator, name):
+    combo = wait_for(lambda: find(calculator, "combo box", "Название вещества"))
+    if not check(combo is not None, "the window has the substance list \"Название вещества\""):
+        return False
+    press(combo)
+
+    def visible_row():
+        for root in (combo, app):
+            row = find(root, "list item", name)
+            if row is not None and desktop.showing(row):
+                return row
+        return None
+
+    row = wait_for(visible_row, 5)
+    if not check(row is not None, f"the opened list shows the row \"{name}\""):
+        return False
+    x, y, w, h = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, pyatspi.MOUSE_B1C)
+    text_part = wait_for(lambda: find_role(combo, "text"))
+    check(text_part is not None and wait_for(lambda: desktop.text_of(text_part) == name, 5) is True,
+          f"a click on \"{name}\" puts it into the list's text part")
+    return True
+
+
+def find_role(root, role):
+    return pyatspi.findDescendant(root, lambda a: a is not None and a.getRoleName() == role)
+
+
+def field(calculator, name):
+    return wait_for(lambda: find(calculator, "text", name))
+
+
+def open_calculator(app, main_window, row_name, caption, first):
+    """From the main window: the continue button, then the radio button of
+    the row; the calculator that shows, or None."""
+    press(find(main_window, "push button", "Продовжити"))
+    question = desktop.shown_window(app, QUESTION)
+    if not check(question is not None, "\"Продовжити\" shows the question window"):
+        return None
+    if first:
+        check_first_place(QUESTION, None)
+    radio = wait_for(lambda: find(question, "radio button", row_name))
+    if not check(radio is not None, f"the question window has a radio button named \"{row_name}\""):
+        return None
+    press(radio)
+    calculator = desktop.shown_window(app, caption)
+    if check(calculator is not None, f"\"{row_name}\" shows the window \"{caption}\""):
+        check(desktop.hidden(app, QUESTION), "the question window hides after the choice")
+        check_first_place(caption, None)
+    return calculator
+
+
+# One calculation in each calculator: (row of the question window, caption,
+# substance and its capacity text or None, inputs by field name, result
+# field, the result text, the suggested substance or None).
+CALCULATIONS = [
+    ("Количество теплоты, необходимое для нагревания", "Определение количества теплоты", ("Алюминий", "900"),
+     {"m": "0.5", "t1": "20", "t2": "80"}, "Q", "     27000.000000", None),
+    ("Массу тела", "Определение массы", ("Железо", "460"),
+     {"Q": "34500", "t1": "-15", "t2": "35"}, "m", "         1.500000", None),
+    ("Начальную температуру тела", "Определение начальной температуры", ("Бетон", "880"),
+     {"Q": "44000", "m": "2.5", "t2": "75"}, "t1", "            55.00", None),
+    ("Конечную температуру тела", "Определение конечной температуры", ("Керосин", "2130"),
+     {"Q": "8520", "m": "0.25", "t1": "12.5"}, "t2", "            28.50", None),
+    ("Удельную теплоемкость тела", "Определение удельной теплоемкости", None,
+     {"Q": "23000", "m": "0.25", "t1": "-20", "t2": "80"}, "c", "   920.00", "Кирпич"),
+]
+
+
+def calculate(calculator, caption, inputs, result_name):
+    """Types the inputs and presses "Обчислити"; the result field, or None
+    when a control is missing (the press is then not made)."""
+    for name, value in inputs.items():
+        edit = field(calculator, name)
+        if not check(edit is not None, f"\"{caption}\" has a field named \"{name}\""):
+            return None
+        desktop.set_text(edit, value)
+        check(wait_for(lambda: desktop.text_of(edit) == value, 3) is True, f"the field \"{name}\" takes \"{value}\"")
+    result = field(calculator, result_name)
+    button = find(calculator, "push button", "Обчислити")
+    if not (check(result is not None, f"\"{caption}\" has a result field named \"{result_name}\"")
+            and check(button is not None, f"\"{caption}\" has a button named \"Обчислити\"")):
+        return None
+    press(button)
+    return result
+
+
+def calculations(app, main_window):
+    for index, (row_name, caption, substance, inputs, result_name, expected, suggestion) in enumerate(CALCULATIONS):
+        calculator = open_calculator(app, main_window, row_name, caption, index == 0)
+        if calculator is None:
+            continue
+        if substance is not None:
+            name, capacity = substance
+            if not pick_substance(app, calculator, name):
+                continue
+            capacity_field = field(calculator, "c")
+            check(capacity_field is not None and wait_for(lambda: desktop.text_of(capacity_field) == capacity, 3),
+                  f"picking \"{name}\" shows its capacity {capacity} in the field \"c\"")
+        result = calculate(calculator, caption, inputs, result_name)
+        if result is None:
+            continue
+        got = wait_for(lambda: desktop.text_of(result) == expected and expected, 5)
+        check(got == expected, f"\"{caption}\": {inputs} gives \"{expected}\" (reads \"{desktop.text_of(result)}\")")
+        if suggestion is not None:
+            check(wait_for(lambda: find(calculator, "label", suggestion), 3) is not None,
+                  f"\"{caption}\" suggests \"{suggestion}\"")
+    captions = [caption for _, caption, *_ in CALCULATIONS]
+    open_now = desktop.showing_captions(app)
+    check(all(c in open_now for c in captions), f"the five calculators stay open side by side: {open_now}")
+
+
+# A fault in a calculation: the error box with its exact text and caption,
+# answered, and the window still usable with its fields as they were.
+# (row, caption, substance, inputs before, inputs of the fault, result
+# field, result before, what else is shown and stays: the capacity field or
+# the suggested substance, error text, inputs after, result after)
+FAULTS = [
+    ("Массу тела", "Определение массы", "Вода",
+     {"Q": "21000", "t1": "30", "t2": "35"}, {"t2": "30"}, "m", "         1.000000", {"c": "4200"},
+     "Floating point division by zero.", {"t2": "40"}, "         0.500000"),
+    ("Удельную теплоемкость тела", "Определение удельной теплоемкости", None,
+     {"Q": "2100", "m": "1", "t1": "0", "t2": "1"}, {"Q": "0", "m": "0"}, "c", "  2100.00", {"suggestion": "Лёд"},
+     "Invalid floating point operation.", {"m": "2"}, "     0.00"),
+]
+APPLICATION_TITLE = "kalorin"
+
+
+def error_box(app):
+    for w in app:
+        if w is not None and w.name == APPLICATION_TITLE and desktop.showing(w):
+            return w
+    return None
+
+
+def stays(predicate, seconds):
+    """Whether predicate holds all the time for so many seconds."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not predicate():
+            return False
+        time.sleep(0.05)
+    return predicate()
+
+
+def blocked_while_box_is_up(calculator, caption, result, fault):
+    """While the error box is up the window says it is disabled, and neither a
+    screen reader's edit nor its press of "Обчислити" reaches it."""
+    check(not calculator.getState().contains(pyatspi.STATE_SENSITIVE),
+          f"while the error box is up \"{caption}\" is disabled")
+    name, value = next(iter(fault.items()))
+    edit, shown = field(calculator, name), desktop.text_of(result)
+    desktop.set_text(edit, "777")
+    try:
+        press(find(calculator, "push button", "Обчислити"))
+    except Exception:  # a disabled button offers no action to press
+        pass
+    check(stays(lambda: desktop.text_of(edit) == value and desktop.text_of(result) == shown, 0.5),
+          f"while the error box is up an edit of \"{name}\" and a press of \"Обчислити\" change nothing")
+
+
+def faults(app, main_window):
+    for row_name, caption, substance, before, fault, result_name, result_before, kept, message, after, result_after \
+            in FAULTS:
+        calculator = open_calculator(app, main_window, row_name, caption, False)
+        if calculator is None:
+            continue
+        if substance is not None and not pick_substance(app, calculator, substance):
+            continue
+        result = calculate(calculator, caption, before, result_name)
+        if result is None or not check(wait_for(lambda: desktop.text_of(result) == result_before, 5) is True,
+                                       f"\"{caption}\" first shows \"{result_before}\""):
+            continue
+        if "suggestion" in kept:
+            check(wait_for(lambda: find(calculator, "label", kept["suggestion"]), 3) is not None,
+                  f"\"{caption}\" suggests \"{kept['suggestion']}\"")
+        if calculate(calculator, caption, fault, result_name) is None:
+            continue
+        box = wait_for(lambda: error_box(app), 10)
+        if not check(box is not None, f"{fault} opens the error box captioned \"{APPLICATION_TITLE}\""):
+            continue
+        xid = wait_for(lambda: desktop.x_window(APPLICATION_TITLE), 5)
+        check(xid is not None, f"the error box's window on the X screen is titled \"{APPLICATION_TITLE}\"")
+        texts = [label.name for label in desktop.find_all(box, "label")]
+        check(message in texts, f"the error box says \"{message}\" (says {texts})")
+        blocked_while_box_is_up(calculator, caption, result, fault)
+        buttons = desktop.find_all(box, "push button")
+        if not check([b.name for b in buttons] == ["OK"], f"the error box has one button, \"OK\" (has "
+                                                          f"{[b.name for b in buttons]})"):
+            continue
+        press(buttons[0])
+        check(wait_for(lambda: error_box(app) is None, 5) is True, "\"OK\" closes the error box")
+        check(wait_for(lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE), 5) is True,
+              f"\"{caption}\" is the active window again")
+        check(calculator.getState().contains(pyatspi.STATE_SENSITIVE), f"\"{caption}\" is enabled again")
+        expected = dict(before, **fault, **{result_name: result_before}, **kept)
+        shown = {name: desktop.text_of(field(calculator, name)) for name in expected if name != "suggestion"}
+        if "suggestion" in expected:
+            shown["suggestion"] = expected["suggestion"] if find(calculator, "label", expected["suggestion"]) else None
+        check(shown == expected, f"everything \"{caption}\" shows is as it was before the press: {shown}")
+        check(desktop.showing(desktop.window(app, caption)), f"\"{caption}\" stays open")
+        calculate(calculator, caption, after, result_name)
+        check(wait_for(lambda: desktop.text_of(result) == result_after, 5) is True,
+              f"the next press in \"{caption}\" with {after} shows \"{result_after}\" "
+              f"(reads \"{desktop.text_of(result)}\")")
+
+
+# A window that the user dragged by its title bar (and, if it is sizeable,
+# sized by its frame's corner), closed by its close box and opened again
+# comes back as it was left, not where it first showed. (how it is opened,
+# its caption, how far it is dragged, how much its size changes or None)
+MOVED = [
+    (("menu", "Теплообмен"), "Теплообмен", (-300, -300), None),
+    (("menu", "\"Магический треугольник\""), "Магический треугольник", (250, 200), (-120, -80)),
+    (("button", "Продовжити"), QUESTION, (200, -200), None),
+]
+
+
+def open_by(main_window, how):
+    kind, name = how
+    if kind == "menu":
+        return desktop.choose_menu_item(main_window, name)
+    button = find(main_window, "push button", name)
+    if check(button is not None, f"the main window has a button named \"{name}\""):
+        press(button)
+    return button is not None
+
+
+def moved(app, main_window):
+    for how, caption, (dx, dy), resize in MOVED:
+        if not (open_by(main_window, how) and check(desktop.shown_window(app, caption) is not None,
+                                                    f"\"{how[1]}\" shows \"{caption}\"")):
+            continue
+        wid = wait_for(lambda: desktop.x_window(caption))
+        first = desktop.settled_frame(wid) if wid is not None else None
+        if not check(first is not None, f"\"{caption}\" is framed by the window manager"):
+            continue
+        left, top, width, height = first
+        desktop.drag(left + 60, top + 8, dx, dy)  # by the title bar
+        wanted = (left + dx, top + dy, width, height)
+        if resize is not None:
+            desktop.drag(left + dx + width - 2, top + dy + height - 2, *resize)  # by the lower right corner
+            wanted = (left + dx, top + dy, width + resize[0], height + resize[1])
+        left_as = wait_for(lambda: desktop.outer_frame(wid) == wanted and desktop.settled_frame(wid), 5)
+        if not check(left_as == wanted, f"dragging \"{caption}\" leaves it at {wanted} (got {left_as})"):
+            continue
+        desktop.close_by_window_manager(wid)
+        check(desktop.hidden(app, caption), f"the close box hides \"{caption}\"")
+        if not open_by(main_window, how) or desktop.shown_window(app, caption) is None:
+            check(False, f"\"{how[1]}\" shows \"{caption}\" again")
+            continue
+        again = wait_for(lambda: desktop.x_window(caption))
+        back = desktop.settled_frame(again) if again is not None else None
+        check(back == left_as, f"\"{caption}\" opened again stands as it was left: {back}, left as {left_as}")
+
+
+# (the body, the main window's control that ends the program after it)
+SCENARIOS = {"menus": (menus, "Выход"), "calculations": (calculations, "ВИХІД"), "faults": (faults, "close box"),
+             "moved": (moved, "ВИХІД")}
+
+
+if __name__ == "__main__":
+    body, exit_by = SCENARIOS[sys.argv[2]]
+    sys.exit(desktop.run(sys.argv[1], body, exit_by))
