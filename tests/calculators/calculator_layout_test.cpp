@@ -9,18 +9,13 @@
 #include "calculator_fixture.h"
 #include "shell/pictures.h"
 #include "shell_test_main.h"
+#include "window_probe.h"
 
 using namespace calculator_test;
 
-namespace {
+using window_probe::Drawn;
 
-// A widget drawn at one image pixel per layout pixel, whatever the scale.
-QImage Drawn(QWidget* widget) {
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
+namespace {
 
 // The pixels of a box (in the image's coordinates) that differ from `fill`.
 int InkIn(const QImage& image, const QRect& box, QRgb fill) {

@@ -9,9 +9,9 @@
 #include "shell_test_main.h"
 
 using namespace kalorin::shell;
-using reference_test::Drawn;
-using reference_test::InkBox;
-using reference_test::AccessibleName;
+using window_probe::Drawn;
+using window_probe::InkBox;
+using window_probe::AccessibleName;
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "shell_test_main.h"
 
 using namespace kalorin::shell;
-using reference_test::Drawn;
-using reference_test::InkBox;
+using window_probe::Drawn;
+using window_probe::InkBox;
 
 namespace {
 

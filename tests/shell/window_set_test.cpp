@@ -32,19 +32,13 @@
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell_test_main.h"
+#include "window_probe.h"
 
 using namespace kalorin::shell;
 
-namespace {
+using window_probe::Drawn;
 
-// A widget drawn at one image pixel per layout pixel, whatever the display's
-// scale, so that pixels can be looked up by layout coordinates.
-QImage Drawn(QWidget* widget) {
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
+namespace {
 
 struct ExpectedWindow {
     const std::type_info& type;

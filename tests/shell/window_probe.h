@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QWidget>
 
-namespace reference_test {
+namespace window_probe {
 
 // The widget and its children drawn at one image pixel per layout pixel,
 // whatever the display's scale.
@@ -39,4 +39,4 @@ inline QString AccessibleName(QWidget* widget) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-}  // namespace reference_test
+}  // namespace window_probe
