@@ -23,12 +23,17 @@ exec xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- bash -c '
   wm=$!
   # xprop succeeds also while the property is missing: wait for its value,
   # which openbox sets once it manages the screen.
-  for _ in $(seq 200); do
+  # An openbox that ends before it manages the screen is started again.
+  for _ in $(seq 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #" && break
+    if ! kill -0 $wm 2>/dev/null; then
+      openbox >/dev/null 2>&1 &
+      wm=$!
+    fi
     sleep 0.05
   done
   if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"; then
-    echo "FAIL openbox did not take over the screen within 10 seconds"
+    echo "FAIL openbox did not take over the screen within 20 seconds"
     exit 1
   fi
   "$@"; rc=$?
