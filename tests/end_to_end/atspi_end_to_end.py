@@ -322,10 +322,16 @@ def moved(app, main_window):
         desktop.drag(left + 60, top + 8, dx, dy)  # by the title bar
         wanted = (left + dx, top + dy, width, height)
         if resize is not None:
+            # The corner is pressed only once the move has ended where it was
+            # dragged to and the window manager's double-click time has passed,
+            # so that the second press starts a new drag and nothing else.
+            wait_for(lambda: desktop.outer_frame(wid) == wanted, 5)
+            time.sleep(0.6)
             desktop.drag(left + dx + width - 2, top + dy + height - 2, *resize)  # by the lower right corner
             wanted = (left + dx, top + dy, width + resize[0], height + resize[1])
         left_as = wait_for(lambda: desktop.outer_frame(wid) == wanted and desktop.settled_frame(wid), 5)
-        if not check(left_as == wanted, f"dragging \"{caption}\" leaves it at {wanted} (got {left_as})"):
+        if not check(left_as == wanted, f"dragging \"{caption}\" leaves it at {wanted} (got {left_as}, "
+                     f"stands at {desktop.outer_frame(wid)}, first at {first})"):
             continue
         desktop.close_by_window_manager(wid)
         check(desktop.hidden(app, caption), f"the close box hides \"{caption}\"")
