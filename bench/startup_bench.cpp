@@ -9,7 +9,12 @@
 // of the runs and their ratios are reported as benchmark counters and as one
 // summary line.
 //
-// Run it on a display with no window manager: `xvfb-run -a kalorin_startup_bench`.
+// Run it on a display with no window manager and with a session bus, as a
+// desktop session has: `xvfb-run -a dbus-run-session -- kalorin_startup_bench`.
+// Without a session bus, Qt's accessibility bridge starts dbus-launch the
+// first time anything reports an accessibility event, which costs some 30 to
+// 80 ms: the program pays it while its windows are built (naming a control for
+// screen readers is such an event), the bare window only after it is mapped.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -201,6 +206,9 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
             "Start-up, median of %d: program %.1f ms, bare window %.1f ms, ratio %.2f; "
             "peak memory: program %.1f MiB, bare window %.1f MiB, ratio %.2f\n",
             kRuns, pt, bt, pt / bt, pm, bm, pm / bm);
+        if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+            std::printf("(no session bus: both programs started dbus-launch; run under dbus-run-session)\n");
+        }
         std::fflush(stdout);
     }
 }

@@ -2,10 +2,13 @@
 
 #include <QEvent>
 #include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QPainter>
+#include <QPointer>
 #include <QTextLine>
 #include <QTextOption>
 #include <algorithm>
@@ -303,13 +306,19 @@ void TPanel::paintEvent(QPaintEvent* event) {
 // ---- TComboBox ----
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Qt's own completer and its picks on Enter and on leaving the field
+    // follow other rules than this list's: they are switched off. The field
+    // comes with a stand-in completer, so that Qt does not build its own over
+    // the list's rows, and the stand-in goes once the field is in place.
+    auto* edit = new QLineEdit(this);
+    const QPointer<QCompleter> standIn = new QCompleter(edit);
+    edit->setCompleter(standIn);
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
+    delete standIn.data();
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    // Qt's own completer and its picks on Enter and on leaving the field
-    // follow other rules than this list's: they are switched off.
-    setCompleter(nullptr);
-    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    edit->setMaxLength(std::numeric_limits<int>::max());
     QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     QObject::connect(this, &QComboBox::activated, this, [this](int index) {

@@ -37,17 +37,23 @@ QFont MakeFont(const char* face, int characterHeight, unsigned style) {
     // Our faces cover every text of the program; no glyphs from other faces
     // are mixed in, so every machine shows the same letters.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    // Unhinted outlines. Light hinting would move no letter and change no
+    // line height (advances and line metrics come from the design either
+    // way), but it has FreeType's auto-hinter fit every glyph that is laid
+    // out, a sixth of the work of building the 21 windows, most of them
+    // hidden.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-// How text is rendered: the usual desktop defaults (grey antialiasing,
-// slight hinting), the same on every machine.
+// How text is rendered: grey antialiasing without hinting, the same on
+// every machine.
 constexpr char kRendering[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <match target="pattern">
     <edit name="antialias" mode="assign"><bool>true</bool></edit>
-    <edit name="hinting" mode="assign"><bool>true</bool></edit>
-    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="hinting" mode="assign"><bool>false</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
     <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
   </match>
 </fontconfig>
