@@ -12,19 +12,19 @@
 namespace kalorin::shell {
 namespace {
 
-// The embedded font files (resources made from Debian's font packages), by
-// style: regular, bold, italic, bold italic.
+// The embedded font files (cut down at build time from Debian's font
+// packages), by style: regular, bold, italic, bold italic.
 constexpr const char* kSansFiles[] = {
-    ":/fonts/PTS55F.ttf",  // PT Sans
-    ":/fonts/PTS75F.ttf",  // PT Sans Bold
-    ":/fonts/PTS56F.ttf",  // PT Sans Italic
-    ":/fonts/PTS76F.ttf",  // PT Sans Bold Italic
+    ":/fonts/KalorinSans-Regular.ttf",
+    ":/fonts/KalorinSans-Bold.ttf",
+    ":/fonts/KalorinSans-Italic.ttf",
+    ":/fonts/KalorinSans-BoldItalic.ttf",
 };
 constexpr const char* kSerifFiles[] = {
-    ":/fonts/LiberationSerif-Regular.ttf",     // Liberation Serif
-    ":/fonts/LiberationSerif-Bold.ttf",        // Liberation Serif Bold
-    ":/fonts/LiberationSerif-Italic.ttf",      // Liberation Serif Italic
-    ":/fonts/LiberationSerif-BoldItalic.ttf",  // Liberation Serif Bold Italic
+    ":/fonts/KalorinSerif-Regular.ttf",
+    ":/fonts/KalorinSerif-Bold.ttf",
+    ":/fonts/KalorinSerif-Italic.ttf",
+    ":/fonts/KalorinSerif-BoldItalic.ttf",
 };
 
 QFont MakeFont(const char* face, int characterHeight, unsigned style) {

@@ -1,5 +1,8 @@
 // The font faces of the program, embedded in the executable from Debian's
 // font packages and named explicitly, so every machine lays text out alike.
+// They are cut-down copies under names of their own (see
+// tools/subset_font.py): "Kalorin Sans" is PT Sans, "Kalorin Serif" is
+// Liberation Serif.
 //
 // Sizes are character heights in pixels at 96 dpi (QFont pixel sizes).
 #pragma once
@@ -8,8 +11,8 @@
 
 namespace kalorin::shell {
 
-inline constexpr const char* kSansFace = "PT Sans";           // stands for "MS Sans Serif"
-inline constexpr const char* kSerifFace = "Liberation Serif"; // stands for "Times New Roman"
+inline constexpr const char* kSansFace = "Kalorin Sans";   // PT Sans; stands for "MS Sans Serif"
+inline constexpr const char* kSerifFace = "Kalorin Serif"; // Liberation Serif; stands for "Times New Roman"
 
 // Sets up the application's font database for the embedded faces: it knows
 // no fonts of the system. Call once, after the application object exists and

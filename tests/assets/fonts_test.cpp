@@ -28,13 +28,15 @@ private slots:
     void facesResolveToTheEmbeddedFiles();
     void facesCoverTheProgramsLetters_data();
     void facesCoverTheProgramsLetters();
+    void eachCopyLaysOutTextAsItsWholeFace_data();
+    void eachCopyLaysOutTextAsItsWholeFace();
     void registeringTwiceAddsNothing();
 };
 
 void FontsTest::initTestCase() {
     // Without the embedded files there is no such face at all here.
     QVERIFY2(!QFontDatabase::families().contains(QString::fromLatin1(kSansFace)),
-             "PT Sans is visible before registration: the test cannot tell embedded from system fonts");
+             "Kalorin Sans is visible before registration: the test cannot tell embedded from system fonts");
     RegisterFonts();
 }
 
@@ -73,19 +75,19 @@ void FontsTest::facesResolveToTheEmbeddedFiles_data() {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("underline");
-    QTest::newRow("sans 11 regular") << SansFont(11) << "PT Sans" << 11 << false << false << false;
-    QTest::newRow("sans 24") << SansFont(24, Regular) << "PT Sans" << 24 << false << false << false;
-    QTest::newRow("sans 24 bold") << SansFont(24, Bold) << "PT Sans" << 24 << true << false << false;
+    QTest::newRow("sans 11 regular") << SansFont(11) << "Kalorin Sans" << 11 << false << false << false;
+    QTest::newRow("sans 24") << SansFont(24, Regular) << "Kalorin Sans" << 24 << false << false << false;
+    QTest::newRow("sans 24 bold") << SansFont(24, Bold) << "Kalorin Sans" << 24 << true << false << false;
     QTest::newRow("sans 24 bold italic")
-        << SansFont(24, Bold | Italic) << "PT Sans" << 24 << true << true << false;
-    QTest::newRow("sans 16 italic") << SansFont(16, Italic) << "PT Sans" << 16 << false << true << false;
+        << SansFont(24, Bold | Italic) << "Kalorin Sans" << 24 << true << true << false;
+    QTest::newRow("sans 16 italic") << SansFont(16, Italic) << "Kalorin Sans" << 16 << false << true << false;
     QTest::newRow("sans 35 bold underline")
-        << SansFont(35, Bold | Underline) << "PT Sans" << 35 << true << false << true;
-    QTest::newRow("serif 24 regular") << SerifFont(24) << "Liberation Serif" << 24 << false << false << false;
-    QTest::newRow("serif 24 bold") << SerifFont(24, Bold) << "Liberation Serif" << 24 << true << false << false;
+        << SansFont(35, Bold | Underline) << "Kalorin Sans" << 35 << true << false << true;
+    QTest::newRow("serif 24 regular") << SerifFont(24) << "Kalorin Serif" << 24 << false << false << false;
+    QTest::newRow("serif 24 bold") << SerifFont(24, Bold) << "Kalorin Serif" << 24 << true << false << false;
     QTest::newRow("serif 24 bold italic")
-        << SerifFont(24, Bold | Italic) << "Liberation Serif" << 24 << true << true << false;
-    QTest::newRow("serif 19 italic") << SerifFont(19, Italic) << "Liberation Serif" << 19 << false << true << false;
+        << SerifFont(24, Bold | Italic) << "Kalorin Serif" << 24 << true << true << false;
+    QTest::newRow("serif 19 italic") << SerifFont(19, Italic) << "Kalorin Serif" << 19 << false << true << false;
 }
 
 void FontsTest::facesResolveToTheEmbeddedFiles() {
@@ -122,6 +124,63 @@ void FontsTest::facesCoverTheProgramsLetters() {
     for (char16_t c = u'А'; c <= u'я'; ++c) letters.append(QChar(c));
     for (QChar c : letters) {
         QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for '%1'").arg(c)));
+    }
+}
+
+// Each embedded face is a cut-down copy of a face of Debian's font packages
+// (hinting and the legacy kerning table dropped, renamed). Text must come
+// out exactly as with the whole face: the same line metrics, the same
+// advances (kerning and ligatures included) and the same characters covered.
+void FontsTest::eachCopyLaysOutTextAsItsWholeFace_data() {
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("pixelSize");
+    for (const QString& pair : QStringLiteral(KALORIN_FONT_SOURCES).split(QLatin1Char(','))) {
+        const QString copy = pair.section(QLatin1Char('='), 0, 0);
+        const QString source = pair.section(QLatin1Char('='), 1);
+        for (int size : {11, 16, 24, 35}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2 px").arg(copy).arg(size))) << copy << source << size;
+        }
+    }
+}
+
+void FontsTest::eachCopyLaysOutTextAsItsWholeFace() {
+    QFETCH(QString, copy);
+    QFETCH(QString, source);
+    QFETCH(int, pixelSize);
+    const unsigned style = (copy.contains(QLatin1String("Bold")) ? Bold : Regular) |
+                           (copy.contains(QLatin1String("Italic")) ? Italic : Regular);
+    const QFont copied = copy.startsWith(QLatin1String("KalorinSerif")) ? SerifFont(pixelSize, style)
+                                                                        : SansFont(pixelSize, style);
+    const int id = QFontDatabase::addApplicationFont(source);
+    QVERIFY2(id >= 0, qPrintable(source));
+    QFont whole = copied;
+    whole.setFamilies(QFontDatabase::applicationFontFamilies(id));
+    QCOMPARE(QFontInfo(whole).styleName(), QFontInfo(copied).styleName());
+
+    const QFontMetricsF a(copied), b(whole);
+    QCOMPARE(a.ascent(), b.ascent());
+    QCOMPARE(a.descent(), b.descent());
+    QCOMPARE(a.height(), b.height());
+    QCOMPARE(a.underlinePos(), b.underlinePos());
+    const QStringList texts{
+        QStringLiteral("Количество теплоты рассчитывается по формуле"),
+        QStringLiteral("Определение удельной теплоемкости: Дж/(кг·°C)"),
+        QStringLiteral("Q = m · c (t2 − t1) 0123456789 ,.;:!? «»—–"),
+        QStringLiteral("ВИХІД Продовжити Обчислити Спочатку ґєії Ёё"),
+        QStringLiteral("AVAWAYTaTeToVaVeWaYa LT ff fi fl ГАГОГУ ТАТОТУ РА"),
+        QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя"),
+    };
+    for (const QString& text : texts) {
+        QVERIFY2(a.horizontalAdvance(text) == b.horizontalAdvance(text),
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(text).arg(a.horizontalAdvance(text)).arg(
+                     b.horizontalAdvance(text))));
+    }
+    for (char32_t c = 0x20; c < 0x2400; ++c) {
+        if (a.inFontUcs4(c) != b.inFontUcs4(c)) {
+            QFAIL(qPrintable(QStringLiteral("U+%1 is %2 the copy").arg(uint(c), 4, 16, QLatin1Char('0')).arg(
+                a.inFontUcs4(c) ? QStringLiteral("only in") : QStringLiteral("missing from"))));
+        }
     }
 }
 

@@ -29,7 +29,7 @@ private slots:
 
     void theFontsOfferedAreTheProgramsOwn() {
         // Qt adds its generic names to whatever it finds; nothing else is there.
-        const QStringList allowed{QStringLiteral("PT Sans"), QStringLiteral("Liberation Serif"),
+        const QStringList allowed{QStringLiteral("Kalorin Sans"), QStringLiteral("Kalorin Serif"),
                                   QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
         for (const QString& family : QFontDatabase::families())
             QVERIFY2(allowed.contains(family), qPrintable(family));
