@@ -1,4 +1,5 @@
-// Start-up time and peak memory of the program against a bare Qt window.
+// Start-up time and peak memory of the program against a bare Qt window (and,
+// for comparison, the same window with one line of text).
 //
 // Both executables are started as a user starts them (fork and exec, no
 // arguments, the harness's own environment without any Qt platform override)
@@ -170,7 +171,7 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void BM_StartUpAgainstBareWindow(benchmark::State& state) {
+void BM_StartUpAgainst(benchmark::State& state, const char* yardstick, const char* named) {
     Display display;
     if (!display.Ok()) {
         state.SkipWithError("no X display: run under xvfb-run");
@@ -179,13 +180,13 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     for (auto _ : state) {
         // One start of each first, uncounted, so both find their files cached.
         Measure(display, KALORIN_PROGRAM_PATH);
-        Measure(display, KALORIN_BARE_WINDOW_PATH);
+        Measure(display, yardstick);
         std::vector<double> programTime, bareTime, programMemory, bareMemory;
         for (int run = 0; run < kRuns; ++run) {
             const std::optional<Figures> program = Measure(display, KALORIN_PROGRAM_PATH);
-            const std::optional<Figures> bare = Measure(display, KALORIN_BARE_WINDOW_PATH);
+            const std::optional<Figures> bare = Measure(display, yardstick);
             if (!program || !bare) {
-                state.SkipWithError(program ? "the bare window showed no window" : "the program showed no window");
+                state.SkipWithError(program ? "the yardstick showed no window" : "the program showed no window");
                 return;
             }
             programTime.push_back(program->milliseconds);
@@ -203,9 +204,9 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
         state.counters["bare_MiB"] = bm;
         state.counters["memory_ratio"] = pm / bm;
         std::printf(
-            "Start-up, median of %d: program %.1f ms, bare window %.1f ms, ratio %.2f; "
-            "peak memory: program %.1f MiB, bare window %.1f MiB, ratio %.2f\n",
-            kRuns, pt, bt, pt / bt, pm, bm, pm / bm);
+            "Start-up, median of %d: program %.1f ms, %s %.1f ms, ratio %.2f; "
+            "peak memory: program %.1f MiB, %s %.1f MiB, ratio %.2f\n",
+            kRuns, pt, named, bt, pt / bt, pm, named, bm, pm / bm);
         if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
             std::printf("(no session bus: both programs started dbus-launch; run under dbus-run-session)\n");
         }
@@ -213,7 +214,14 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The yardstick: an empty window.
+BENCHMARK_CAPTURE(BM_StartUpAgainst, BareWindow, KALORIN_BARE_WINDOW_PATH, "bare window")
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// For comparison: the same window with one line of text, which loads what any
+// window with words needs and an empty one does not (fontconfig, FreeType,
+// HarfBuzz, Qt's text layout).
+BENCHMARK_CAPTURE(BM_StartUpAgainst, BareWindowWithText, KALORIN_BARE_TEXT_WINDOW_PATH, "bare window with text")
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
