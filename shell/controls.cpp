@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QPainter>
-#include <QPointer>
 #include <QTextLine>
 #include <QTextOption>
 #include <algorithm>
@@ -311,16 +310,15 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // comes with a stand-in completer, so that Qt does not build its own over
     // the list's rows, and the stand-in goes once the field is in place.
     auto* edit = new QLineEdit(this);
-    const QPointer<QCompleter> standIn = new QCompleter(edit);
+    auto* standIn = new QCompleter(edit);
     edit->setCompleter(standIn);
     setLineEdit(edit);
-    edit->setCompleter(nullptr);
-    delete standIn.data();
+    delete standIn;  // the field lets go of a completer that is destroyed
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     edit->setMaxLength(std::numeric_limits<int>::max());
-    QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    QObject::disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    QObject::disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
     QObject::connect(this, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) RaiseSelect();
     });
