@@ -17,15 +17,15 @@
 
 #include "calculators/unit4.h"
 #include "core/working_format.h"
-#include "shell/application.h"
-#include "shell/fonts.h"
-#include "shell/form.h"
 #include "shell/unit1.h"
 #include "shell/window_set.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
 
 namespace {
 
-using kalorin::shell::TForm;
+using kalorin::toolkit::TForm;
 
 // Presses `button` of `window` once a loop and reads `result` (if any) after
 // each press. The window is shown first, as a pupil sees it.
@@ -50,6 +50,8 @@ struct PressCase {
 };
 
 const std::vector<PressCase>& PressCases() {
+    using namespace kalorin::toolkit;
+    using namespace kalorin::calculators;
     using namespace kalorin::shell;
     static const std::vector<PressCase> cases{
         {"main window, continue", [] { return static_cast<TForm*>(Form1); }, "SpeedButton2"},
@@ -93,8 +95,8 @@ void RunCase(benchmark::State& state, const PressCase& press) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     kalorin::SetFloatingPointEnvironment();
-    kalorin::shell::Application->Initialize(argv[0]);
-    kalorin::shell::RegisterFonts();
+    kalorin::toolkit::Application->Initialize(argv[0]);
+    kalorin::toolkit::RegisterFonts();
     kalorin::shell::CreateWindowSet();
     for (const PressCase& press : PressCases()) {
         benchmark::RegisterBenchmark((std::string("BM_Press/") + press.name).c_str(),
@@ -104,6 +106,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    kalorin::shell::Application->Finish();
+    kalorin::toolkit::Application->Finish();
     return 0;
 }

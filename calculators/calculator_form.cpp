@@ -2,9 +2,9 @@
 
 #include "core/heat_balance.h"
 #include "core/number_text.h"
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 TCalculatorForm::TCalculatorForm(const WindowProperties& properties) : TForm(properties) {}
 
@@ -32,7 +32,7 @@ void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::Result
 }
 
 TSubstanceForm::TSubstanceForm(const WindowProperties& properties) : TCalculatorForm(properties) {
-    shell::SetCreateHandler(static_cast<TSubstanceForm*>(this), &TSubstanceForm::FormCreate);
+    toolkit::SetCreateHandler(static_cast<TSubstanceForm*>(this), &TSubstanceForm::FormCreate);
 }
 
 void TSubstanceForm::FormCreate(TObject*) {
@@ -51,4 +51,4 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     Edit3->SetText(QString::fromStdString(FormatInteger(SelectedCapacity)));
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "shell/controls.h"
-#include "shell/form.h"
-#include "shell/layout.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/layout.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
+
+// These windows are written in the terms of the window toolkit.
+using namespace toolkit;
 
 // The text styles of the calculator windows.
 namespace calculator {
@@ -130,4 +133,4 @@ public:
     void ComboBox1Select(TObject* Sender);
 };
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

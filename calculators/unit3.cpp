@@ -1,9 +1,9 @@
 #include "calculators/unit3.h"
 
 #include "core/heat_balance.h"
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 TForm3* Form3 = nullptr;
 
@@ -115,4 +115,4 @@ void TForm3::SpeedButton1Click(TObject*) {
     WriteResult(Edit1, m, {.width = 17, .decimals = 6, .capacity = 17});
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

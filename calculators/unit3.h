@@ -4,7 +4,7 @@
 
 #include "calculators/calculator_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 class TForm3 : public TSubstanceForm {
 public:
@@ -17,4 +17,4 @@ public:
 
 extern TForm3* Form3;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

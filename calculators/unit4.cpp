@@ -1,9 +1,9 @@
 #include "calculators/unit4.h"
 
 #include "core/heat_balance.h"
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 TForm4* Form4 = nullptr;
 
@@ -115,4 +115,4 @@ void TForm4::SpeedButton1Click(TObject*) {
     WriteResult(Edit2, Q, {.width = 17, .decimals = 6, .capacity = 17});
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

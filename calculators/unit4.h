@@ -4,7 +4,7 @@
 
 #include "calculators/calculator_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 class TForm4 : public TSubstanceForm {
 public:
@@ -18,4 +18,4 @@ public:
 
 extern TForm4* Form4;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

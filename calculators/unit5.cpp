@@ -1,9 +1,9 @@
 #include "calculators/unit5.h"
 
 #include "core/heat_balance.h"
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 TForm5* Form5 = nullptr;
 
@@ -114,4 +114,4 @@ void TForm5::SpeedButton1Click(TObject*) {
     WriteResult(Edit5, t1, {.width = 17, .decimals = 2, .capacity = 17});
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

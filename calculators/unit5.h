@@ -4,7 +4,7 @@
 
 #include "calculators/calculator_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 class TForm5 : public TSubstanceForm {
 public:
@@ -15,4 +15,4 @@ public:
 
 extern TForm5* Form5;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

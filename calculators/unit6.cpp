@@ -1,9 +1,9 @@
 #include "calculators/unit6.h"
 
 #include "core/heat_balance.h"
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 TForm6* Form6 = nullptr;
 
@@ -111,4 +111,4 @@ void TForm6::SpeedButton1Click(TObject*) {
     WriteResult(Edit5, t2, {.width = 17, .decimals = 2, .capacity = 17});
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

@@ -4,7 +4,7 @@
 
 #include "calculators/calculator_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 class TForm6 : public TSubstanceForm {
 public:
@@ -15,4 +15,4 @@ public:
 
 extern TForm6* Form6;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

@@ -1,9 +1,9 @@
 #include "calculators/unit7.h"
 
 #include "core/heat_balance.h"
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 TForm7* Form7 = nullptr;
 
@@ -122,4 +122,4 @@ void TForm7::SpeedButton1Click(TObject*) {
     Label9->SetText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

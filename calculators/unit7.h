@@ -4,7 +4,7 @@
 
 #include "calculators/calculator_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::calculators {
 
 class TForm7 : public TCalculatorForm {
 public:
@@ -18,4 +18,4 @@ public:
 
 extern TForm7* Form7;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::calculators

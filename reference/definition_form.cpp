@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 namespace {
 
 constexpr Placement kCentred = Placement::Centred;
@@ -73,4 +73,4 @@ TDefinitionForm::TDefinitionForm(int number) : TForm(PropertiesOf(DefinitionOf(n
     Build(this, controls);
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

@@ -6,10 +6,13 @@
 #include <QPoint>
 #include <QSize>
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
+
+// These windows are written in the terms of the window toolkit.
+using namespace toolkit;
 
 // One definition window as its layout gives it.
 struct Definition {
@@ -37,4 +40,4 @@ protected:
     explicit TDefinitionForm(int number);
 };
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

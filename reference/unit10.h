@@ -3,7 +3,7 @@
 
 #include "reference/definition_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 class TForm10 : public TDefinitionForm {
 public:
@@ -12,4 +12,4 @@ public:
 
 extern TForm10* Form10;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

@@ -1,9 +1,9 @@
 #include "reference/unit11.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 TForm11* Form11 = nullptr;
 
 TForm11::TForm11() : TDefinitionForm(11) {}
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

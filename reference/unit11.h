@@ -3,7 +3,7 @@
 
 #include "reference/definition_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 class TForm11 : public TDefinitionForm {
 public:
@@ -12,4 +12,4 @@ public:
 
 extern TForm11* Form11;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

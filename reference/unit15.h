@@ -3,7 +3,7 @@
 
 #include "reference/definition_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 class TForm15 : public TDefinitionForm {
 public:
@@ -12,4 +12,4 @@ public:
 
 extern TForm15* Form15;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

@@ -1,9 +1,9 @@
 #include "reference/unit16.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 TForm16* Form16 = nullptr;
 
 TForm16::TForm16() : TDefinitionForm(16) {}
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

@@ -3,7 +3,7 @@
 
 #include "reference/definition_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 class TForm16 : public TDefinitionForm {
 public:
@@ -12,4 +12,4 @@ public:
 
 extern TForm16* Form16;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

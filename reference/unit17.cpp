@@ -1,9 +1,9 @@
 #include "reference/unit17.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 TForm17* Form17 = nullptr;
 
 TForm17::TForm17() : TDefinitionForm(17) {}
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

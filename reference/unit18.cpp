@@ -1,9 +1,9 @@
 #include "reference/unit18.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 TForm18* Form18 = nullptr;
 
 TForm18::TForm18() : TDefinitionForm(18) {}
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

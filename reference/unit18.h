@@ -3,7 +3,7 @@
 
 #include "reference/definition_form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 class TForm18 : public TDefinitionForm {
 public:
@@ -12,4 +12,4 @@ public:
 
 extern TForm18* Form18;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

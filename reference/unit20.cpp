@@ -1,9 +1,9 @@
 #include "reference/unit20.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 TForm20* Form20 = nullptr;
 
 TForm20::TForm20() : TDefinitionForm(20) {}
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 TForm21* Form21 = nullptr;
 
@@ -187,4 +187,4 @@ std::vector<TLabel*> TForm21::MassFormula() const {
     return {Label28, Label29, Label26, Label25, Label30, Label23, Label34, Label31, Label24, Label27, Label32};
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

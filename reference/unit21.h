@@ -4,10 +4,13 @@
 
 #include <vector>
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
+
+// These windows are written in the terms of the window toolkit.
+using namespace toolkit;
 
 class TForm21 : public TForm {
 public:
@@ -57,4 +60,4 @@ public:
 
 extern TForm21* Form21;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

@@ -1,8 +1,8 @@
 #include "reference/unit8.h"
 
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
 
 TForm8* Form8 = nullptr;
 
@@ -60,4 +60,4 @@ TForm8::TForm8() : TForm(kWindow) { Build(this, kControls); }
 
 void TForm8::SpeedButton1Click(TObject*) { Form8->Close(); }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

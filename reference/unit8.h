@@ -1,10 +1,13 @@
 // The about window: the program, its version and date, and its authors.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
-namespace kalorin::shell {
+namespace kalorin::reference {
+
+// These windows are written in the terms of the window toolkit.
+using namespace toolkit;
 
 class TForm8 : public TForm {
 public:
@@ -30,4 +33,4 @@ public:
 
 extern TForm8* Form8;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::reference

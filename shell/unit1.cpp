@@ -1,7 +1,5 @@
 #include "shell/unit1.h"
 
-#include "reference/unit8.h"
-#include "reference/unit9.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -14,10 +12,14 @@
 #include "reference/unit19.h"
 #include "reference/unit20.h"
 #include "reference/unit21.h"
-#include "shell/builder.h"
+#include "reference/unit8.h"
+#include "reference/unit9.h"
 #include "shell/unit2.h"
+#include "toolkit/builder.h"
 
 namespace kalorin::shell {
+
+using namespace reference;
 
 TForm1* Form1 = nullptr;
 

@@ -2,10 +2,13 @@
 // buttons and the main menu.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace kalorin::shell {
+
+// The shell's windows are written in the terms of the window toolkit.
+using namespace toolkit;
 
 class TForm1 : public TForm {
 public:

@@ -5,9 +5,11 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
-#include "shell/builder.h"
+#include "toolkit/builder.h"
 
 namespace kalorin::shell {
+
+using namespace calculators;
 
 TForm2* Form2 = nullptr;
 

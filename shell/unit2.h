@@ -1,10 +1,13 @@
 // The question window: which quantity of the heat equation is wanted.
 #pragma once
 
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace kalorin::shell {
+
+// The shell's windows are written in the terms of the window toolkit.
+using namespace toolkit;
 
 class TForm2 : public TForm {
 public:

@@ -5,8 +5,6 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
-#include "reference/unit8.h"
-#include "reference/unit9.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -19,11 +17,17 @@
 #include "reference/unit19.h"
 #include "reference/unit20.h"
 #include "reference/unit21.h"
-#include "shell/application.h"
+#include "reference/unit8.h"
+#include "reference/unit9.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
+#include "toolkit/application.h"
 
 namespace kalorin::shell {
+
+using namespace toolkit;
+using namespace calculators;
+using namespace reference;
 
 void CreateWindowSet() {
     Application->CreateForm(Form1);

@@ -19,15 +19,15 @@
 #include "calculators/unit4.h"
 #include "calculators/unit7.h"
 #include "core/working_format.h"
-#include "shell/application.h"
-#include "shell/fonts.h"
-#include "shell/form.h"
 #include "shell/window_set.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
 
 namespace {
 
-// "Form9" for a window of class kalorin::shell::TForm9: the instance's name.
-QString InstanceName(const kalorin::shell::TForm& form) {
+// "Form9" for a window of class kalorin::reference::TForm9: the instance's name.
+QString InstanceName(const kalorin::toolkit::TForm& form) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status), std::free);
@@ -39,8 +39,8 @@ QString InstanceName(const kalorin::shell::TForm& form) {
 
 // Types the texts into their fields, as a pupil would, and presses the
 // window's calculate button.
-void Calculate(kalorin::shell::TCalculatorForm& form,
-               std::initializer_list<std::pair<kalorin::shell::TEdit*, const char*>> fields) {
+void Calculate(kalorin::calculators::TCalculatorForm& form,
+               std::initializer_list<std::pair<kalorin::toolkit::TEdit*, const char*>> fields) {
     for (const auto& [field, text] : fields) field->setText(QString::fromUtf8(text));
     form.SpeedButton1->click();
 }
@@ -55,6 +55,8 @@ void QuietAboutRaising(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace kalorin::toolkit;
+    using namespace kalorin::calculators;
     using namespace kalorin::shell;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);

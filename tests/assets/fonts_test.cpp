@@ -5,17 +5,17 @@
 #include <QFontMetrics>
 #include <QtTest>
 
-#include "shell/fonts.h"
+#include "toolkit/fonts.h"
 
-using kalorin::shell::Bold;
-using kalorin::shell::Italic;
-using kalorin::shell::kSansFace;
-using kalorin::shell::kSerifFace;
-using kalorin::shell::Regular;
-using kalorin::shell::RegisterFonts;
-using kalorin::shell::SansFont;
-using kalorin::shell::SerifFont;
-using kalorin::shell::Underline;
+using kalorin::toolkit::Bold;
+using kalorin::toolkit::Italic;
+using kalorin::toolkit::kSansFace;
+using kalorin::toolkit::kSerifFace;
+using kalorin::toolkit::Regular;
+using kalorin::toolkit::RegisterFonts;
+using kalorin::toolkit::SansFont;
+using kalorin::toolkit::SerifFont;
+using kalorin::toolkit::Underline;
 
 class FontsTest : public QObject {
     Q_OBJECT

@@ -7,16 +7,16 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "shell/jpeg_reader.h"
-#include "shell/pictures.h"
+#include "toolkit/jpeg_reader.h"
+#include "toolkit/pictures.h"
 
-using kalorin::shell::ApplicationIcon;
-using kalorin::shell::DecodeBitmap;
-using kalorin::shell::DecodeIcon;
-using kalorin::shell::DecodeJpeg;
-using kalorin::shell::LoadPicture;
-using kalorin::shell::Picture;
-using kalorin::shell::PictureSize;
+using kalorin::toolkit::ApplicationIcon;
+using kalorin::toolkit::DecodeBitmap;
+using kalorin::toolkit::DecodeIcon;
+using kalorin::toolkit::DecodeJpeg;
+using kalorin::toolkit::LoadPicture;
+using kalorin::toolkit::Picture;
+using kalorin::toolkit::PictureSize;
 
 Q_DECLARE_METATYPE(Picture)
 

@@ -13,11 +13,13 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
-#include "shell/application.h"
+#include "toolkit/application.h"
 
 namespace calculator_test {
 
-using namespace kalorin::shell;
+using namespace kalorin::toolkit;
+
+using namespace kalorin::calculators;
 
 inline TCalculatorForm* Window(const QString& name) {
     if (name == "Form3") return Form3;

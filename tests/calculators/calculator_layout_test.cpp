@@ -7,8 +7,8 @@
 #include <QClipboard>
 
 #include "calculator_fixture.h"
-#include "shell/pictures.h"
 #include "shell_test_main.h"
+#include "toolkit/pictures.h"
 #include "window_probe.h"
 
 using namespace calculator_test;

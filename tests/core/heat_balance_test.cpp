@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/faults.h"
-#include "tests/core/double_bits.h"
 #include "core/working_format.h"
+#include "tests/core/double_bits.h"
 
 namespace kalorin {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "core/faults.h"
-#include "tests/core/double_bits.h"
 #include "core/number_text.h"
+#include "tests/core/double_bits.h"
 
 namespace kalorin {
 namespace {

@@ -3,10 +3,14 @@
 // picture button that closes it, and nothing else that reacts.
 #include <QtTest>
 
-#include "window_probe.h"
 #include "reference/unit8.h"
 #include "shell/unit1.h"
 #include "shell_test_main.h"
+#include "window_probe.h"
+
+using namespace kalorin::toolkit;
+
+using namespace kalorin::reference;
 
 using namespace kalorin::shell;
 using window_probe::Drawn;

@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "window_probe.h"
-#include "reference/unit9.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -18,8 +16,14 @@
 #include "reference/unit18.h"
 #include "reference/unit19.h"
 #include "reference/unit20.h"
+#include "reference/unit9.h"
 #include "shell/unit1.h"
 #include "shell_test_main.h"
+#include "window_probe.h"
+
+using namespace kalorin::toolkit;
+
+using namespace kalorin::reference;
 
 using namespace kalorin::shell;
 using window_probe::Drawn;

@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "window_probe.h"
 #include "reference/unit21.h"
 #include "shell_test_main.h"
+#include "window_probe.h"
 
-using namespace kalorin::shell;
+using namespace kalorin::toolkit;
+
+using namespace kalorin::reference;
 using window_probe::Drawn;
 using window_probe::InkBox;
 

@@ -16,10 +16,10 @@
 
 #include "../shell/shell_test_main.h"
 #include "core/heat_balance.h"
-#include "shell/form.h"
+#include "toolkit/form.h"
 #include "window_rules.h"
 
-using namespace kalorin::shell;
+using namespace kalorin::toolkit;
 using kalorin::robustness::CalculatorRule;
 using kalorin::robustness::CalculatorRules;
 using kalorin::robustness::ExpectedOutcome;

@@ -19,13 +19,13 @@
 #include <QWheelEvent>
 #include <cstdio>
 
-#include "shell/application.h"
-#include "shell/form.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
 #include "window_rules.h"
 
 namespace kalorin::robustness {
 
-using shell::TForm;
+using toolkit::TForm;
 
 namespace {
 

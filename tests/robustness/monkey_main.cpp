@@ -17,10 +17,10 @@
 
 #include "core/working_format.h"
 #include "monkey.h"
-#include "shell/application.h"
-#include "shell/fonts.h"
-#include "shell/form.h"
 #include "shell/window_set.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
 #include "window_rules.h"
 
 namespace {
@@ -47,8 +47,8 @@ int main(int, char** argv) {
     using namespace kalorin;
     qtHandler = qInstallMessageHandler(QuietHandler);
     SetFloatingPointEnvironment();
-    shell::Application->Initialize(argv[0]);
-    shell::RegisterFonts();
+    toolkit::Application->Initialize(argv[0]);
+    toolkit::RegisterFonts();
     shell::CreateWindowSet();
     robustness::FormNumber(1)->Show();
 
@@ -77,6 +77,6 @@ int main(int, char** argv) {
         for (size_t i = from; i < report.log.size(); ++i) std::printf("  %s\n", report.log[i].c_str());
     }
     std::fflush(stdout);
-    shell::Application->Finish();
+    toolkit::Application->Finish();
     return report.finding ? 1 : 0;
 }

@@ -17,8 +17,6 @@
 #include "core/faults.h"
 #include "core/heat_balance.h"
 #include "core/number_text.h"
-#include "reference/unit8.h"
-#include "reference/unit9.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -31,14 +29,16 @@
 #include "reference/unit19.h"
 #include "reference/unit20.h"
 #include "reference/unit21.h"
-#include "shell/application.h"
-#include "shell/controls.h"
+#include "reference/unit8.h"
+#include "reference/unit9.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
 
 namespace kalorin::robustness {
 
-using shell::TForm;
+using toolkit::TForm;
 
 const std::vector<CalculatorRule>& CalculatorRules() {
     static const std::vector<CalculatorRule> rules{
@@ -80,7 +80,7 @@ Outcome ExpectedOutcome(const CalculatorRule& rule, const std::vector<QString>& 
         outcome.result = FromUtf8(FormatFixed(value, rule.width, rule.decimals, rule.capacity));
     } catch (const kalorin::Exception& fault) {
         outcome.fault = true;
-        outcome.boxText = shell::ErrorBoxText(QString::fromStdString(fault.Message()));
+        outcome.boxText = toolkit::ErrorBoxText(QString::fromStdString(fault.Message()));
     }
     return outcome;
 }
@@ -107,6 +107,9 @@ void WriteField(QLineEdit* field, const QString& text) {
 }
 
 TForm* FormNumber(int number) {
+    using namespace toolkit;
+    using namespace calculators;
+    using namespace reference;
     using namespace shell;
     TForm* const forms[] = {nullptr, Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10,
                             Form11,  Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21};
@@ -127,7 +130,7 @@ WindowRules::WindowRules(std::function<void(QWidget*)> answer) : answer_(std::mo
             window.list = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
             window.capacityField = form->findChild<QLineEdit*>(QStringLiteral("Edit3"));
         }
-        if (rule.number == 7) window.suggestion = form->findChild<shell::TLabel*>(QStringLiteral("Label9"));
+        if (rule.number == 7) window.suggestion = form->findChild<toolkit::TLabel*>(QStringLiteral("Label9"));
         windows_.push_back(window);
     }
     for (size_t i = 0; i < windows_.size(); ++i) {
@@ -212,7 +215,7 @@ bool WindowRules::eventFilter(QObject* watched, QEvent* event) {
                 if (qobject_cast<QMessageBox*>(top) && top->isVisible()) ++up;
             }
             if (up > 1) Broken(std::to_string(up) + " error boxes are up at once");
-            if (box->windowTitle() != shell::Application->Title()) {
+            if (box->windowTitle() != toolkit::Application->Title()) {
                 Broken("an error box has the caption " + Quoted(box->windowTitle()));
             }
             QTimer::singleShot(0, box, [this, box] { answer_(box); });
@@ -222,9 +225,9 @@ bool WindowRules::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<std::string> WindowRules::Check() {
-    if (shell::Application->Terminated()) Broken("the program is ending");
+    if (toolkit::Application->Terminated()) Broken("the program is ending");
     // The 21 windows, each exactly once, and nothing else of their kind.
-    const auto& forms = shell::Application->Forms();
+    const auto& forms = toolkit::Application->Forms();
     if (forms.size() != 21) Broken(std::to_string(forms.size()) + " windows in the window set");
     for (int n = 1; n <= 21; ++n) {
         TForm* form = FormNumber(n);

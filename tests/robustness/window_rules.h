@@ -18,10 +18,10 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 class TForm;
 class TLabel;
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit
 
 namespace kalorin::robustness {
 
@@ -60,7 +60,7 @@ std::string Quoted(const QString& text);
 void WriteField(QLineEdit* field, const QString& text);
 
 // The window FormN (1 to 21) as the program's global reference holds it.
-shell::TForm* FormNumber(int number);
+toolkit::TForm* FormNumber(int number);
 
 // Watches the window set: remembers each list's last picked row and each
 // result as it stood, checks every calculate press against the core, and
@@ -85,11 +85,11 @@ protected:
 private:
     struct Window {
         const CalculatorRule* rule;
-        shell::TForm* form;
+        toolkit::TForm* form;
         QLineEdit* result;
         QComboBox* list = nullptr;
         QLineEdit* capacityField = nullptr;
-        shell::TLabel* suggestion = nullptr;
+        toolkit::TLabel* suggestion = nullptr;
         int pickedRow = -1;
         QString resultBefore;
         QString suggestionBefore;

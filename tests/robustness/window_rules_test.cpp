@@ -16,10 +16,12 @@
 #include "../shell/shell_test_main.h"
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
-#include "shell/form.h"
 #include "shell/unit1.h"
+#include "toolkit/form.h"
 #include "window_rules.h"
 
+using namespace kalorin::toolkit;
+using namespace kalorin::calculators;
 using namespace kalorin::shell;
 using kalorin::robustness::WindowRules;
 using kalorin::robustness::WriteField;

@@ -3,10 +3,10 @@
 // was made for.
 #include <QFontMetrics>
 
-#include "shell/look.h"
 #include "shell_test_main.h"
+#include "toolkit/look.h"
 
-using namespace kalorin::shell;
+using namespace kalorin::toolkit;
 
 class LookTest : public QObject {
     Q_OBJECT

@@ -4,11 +4,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "reference/unit9.h"
 #include "reference/unit21.h"
+#include "reference/unit9.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell_test_main.h"
+
+using namespace kalorin::toolkit;
+
+using namespace kalorin::reference;
 
 using namespace kalorin::shell;
 

@@ -12,8 +12,6 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "core/faults.h"
-#include "reference/unit8.h"
-#include "reference/unit9.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -26,10 +24,18 @@
 #include "reference/unit19.h"
 #include "reference/unit20.h"
 #include "reference/unit21.h"
-#include "shell/builder.h"
+#include "reference/unit8.h"
+#include "reference/unit9.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell_test_main.h"
+#include "toolkit/builder.h"
+
+using namespace kalorin::toolkit;
+
+using namespace kalorin::calculators;
+
+using namespace kalorin::reference;
 
 using namespace kalorin::shell;
 

@@ -12,6 +12,10 @@
 #include "shell/unit2.h"
 #include "shell_test_main.h"
 
+using namespace kalorin::toolkit;
+
+using namespace kalorin::calculators;
+
 using namespace kalorin::shell;
 
 namespace {

@@ -1,12 +1,12 @@
-// The pure rules of the shell: the application title, the text of the error
+// The pure rules of the window toolkit: the application title, the text of the error
 // box, the centring of a window and the proportional scaling of a picture.
 #include <QtTest>
 
-#include "shell/application.h"
-#include "shell/controls.h"
-#include "shell/form.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
-using namespace kalorin::shell;
+using namespace kalorin::toolkit;
 
 class ShellRules : public QObject {
     Q_OBJECT

@@ -6,21 +6,21 @@
 #include <QtTest>
 
 #include "core/working_format.h"
-#include "shell/application.h"
-#include "shell/fonts.h"
 #include "shell/window_set.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
 
 #define KALORIN_SHELL_TEST_MAIN(TestClass)                           \
     int main(int argc, char** argv) {                                \
         kalorin::SetFloatingPointEnvironment();                      \
-        kalorin::shell::Application->Initialize(argv[0]);            \
-        kalorin::shell::RegisterFonts();                             \
+        kalorin::toolkit::Application->Initialize(argv[0]);            \
+        kalorin::toolkit::RegisterFonts();                             \
         kalorin::shell::CreateWindowSet();                           \
         int result = 0;                                              \
         {                                                            \
             TestClass test;                                          \
             result = QTest::qExec(&test, argc, argv);                \
         }                                                            \
-        kalorin::shell::Application->Finish();                       \
+        kalorin::toolkit::Application->Finish();                       \
         return result;                                               \
     }

@@ -7,6 +7,8 @@
 #include "shell/unit1.h"
 #include "shell_test_main.h"
 
+using namespace kalorin::toolkit;
+
 using namespace kalorin::shell;
 
 class StartUpTest : public QObject {

@@ -14,8 +14,6 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
-#include "reference/unit8.h"
-#include "reference/unit9.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -28,11 +26,19 @@
 #include "reference/unit19.h"
 #include "reference/unit20.h"
 #include "reference/unit21.h"
-#include "shell/controls.h"
+#include "reference/unit8.h"
+#include "reference/unit9.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell_test_main.h"
+#include "toolkit/controls.h"
 #include "window_probe.h"
+
+using namespace kalorin::toolkit;
+
+using namespace kalorin::calculators;
+
+using namespace kalorin::reference;
 
 using namespace kalorin::shell;
 

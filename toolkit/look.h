@@ -9,9 +9,9 @@
 #include <QFont>
 #include <cstdint>
 
-#include "shell/fonts.h"
+#include "toolkit/fonts.h"
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 // A colour of a layout: a fixed RGB value, a system colour read when it is
 // drawn, or "default" (the colour of the control's parent).
@@ -86,4 +86,4 @@ QFont LookFont(const TextFont& font);
 // The window font of every window: "MS Sans Serif", 11 px, regular.
 QFont WindowFont();
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -1,4 +1,4 @@
-#include "shell/controls.h"
+#include "toolkit/controls.h"
 
 #include <QEvent>
 #include <QAbstractItemView>
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 QSize ProportionalSize(QSize picture, QSize box) {
     const int pw = picture.width(), ph = picture.height();
@@ -50,7 +50,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-                   const shell::Box& stored, bool fixedSize, bool spreadBlanks, bool keepWidth) {
+                   const toolkit::Box& stored, bool fixedSize, bool spreadBlanks, bool keepWidth) {
     colour_ = colour;
     fill_ = fill;
     centred_ = centred;
@@ -125,7 +125,7 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
 }
 
 void TLabel::SetText(const QString& text) {
-    Setup(text, font(), colour_, fill_, centred_, wordWrap_, shell::Box{x(), y(), wrapWidth_, storedHeight_},
+    Setup(text, font(), colour_, fill_, centred_, wordWrap_, toolkit::Box{x(), y(), wrapWidth_, storedHeight_},
           fixedSize_, false, keepWidth_);
     update();
 }
@@ -397,4 +397,4 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -11,7 +11,7 @@
 
 class QApplication;
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 class TForm;
 using TObject = QObject;
@@ -111,4 +111,4 @@ auto Guarded(F* form, void (F::*handler)(TObject*), TObject* sender) {
     return [form, handler, sender]() { RunGuarded([&] { (form->*handler)(sender); }); };
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -18,12 +18,12 @@
 #include <type_traits>
 #include <variant>
 
-#include "shell/application.h"
-#include "shell/controls.h"
-#include "shell/form.h"
-#include "shell/layout.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/layout.h"
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 template <class F>
 using Handler = void (F::*)(TObject* Sender);
@@ -139,4 +139,4 @@ void SetCreateHandler(F* form, Handler<F> handler) {
     form->SetCreateHandler([form, handler] { RunGuarded([&] { (form->*handler)(form); }); });
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -10,15 +10,15 @@
 #include <functional>
 #include <vector>
 
-#include "shell/application.h"
-#include "shell/layout.h"
-#include "shell/look.h"
+#include "toolkit/application.h"
+#include "toolkit/layout.h"
+#include "toolkit/look.h"
 
 class QMenuBar;
 class QScrollArea;
 class QVBoxLayout;
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 enum class FrameKind {
     ToolWindow,  // caption and close box only, fixed size, no icon
@@ -130,4 +130,4 @@ private:
     std::function<void()> createHandler_;
 };
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

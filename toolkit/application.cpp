@@ -1,4 +1,4 @@
-#include "shell/application.h"
+#include "toolkit/application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/faults.h"
-#include "shell/form.h"
+#include "toolkit/form.h"
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 namespace {
 
 // The Qt application object. Every event is delivered through notify, the
@@ -218,4 +218,4 @@ TApplication theApplication;
 }
 TApplication* Application = &theApplication;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QSize>
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 enum class Picture {
     FrameStrip,  // frame-strip.jpg  142 × 55, one uniform strip blue
@@ -48,4 +48,4 @@ QImage DecodeIcon(const QByteArray& bytes);
 // The application icon (application.ico, 32 × 32).
 const QIcon& ApplicationIcon();
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -1,4 +1,4 @@
-#include "shell/pictures.h"
+#include "toolkit/pictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,9 +8,9 @@
 #include <limits>
 #include <cstddef>
 
-#include "shell/jpeg_reader.h"
+#include "toolkit/jpeg_reader.h"
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 namespace {
 
 enum class Coding { Jpeg, Bitmap };
@@ -215,4 +215,4 @@ const QIcon& ApplicationIcon() {
     return *icon;
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

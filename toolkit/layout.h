@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "shell/look.h"
-#include "shell/pictures.h"
+#include "toolkit/look.h"
+#include "toolkit/pictures.h"
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 class TLabel;
 
@@ -80,4 +80,4 @@ struct BlankRunPlacement {
     std::vector<std::vector<TLabel*>> groups;
 };
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

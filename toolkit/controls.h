@@ -13,12 +13,12 @@
 #include <memory>
 #include <vector>
 
-#include "shell/form.h"
-#include "shell/layout.h"
-#include "shell/look.h"
-#include "shell/pictures.h"
+#include "toolkit/form.h"
+#include "toolkit/layout.h"
+#include "toolkit/look.h"
+#include "toolkit/pictures.h"
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 // The size a picture is drawn at in a box when scaled in proportion: a
 // picture larger than the box in either direction keeps its aspect ratio
@@ -40,7 +40,7 @@ public:
     // spreads its blanks keeps its stored width when its text is narrower:
     // the text centred, the underline (a fraction bar) across the width.
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-               const shell::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
+               const toolkit::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
                bool keepWidth = false);
     // Gives the label another text and fits its box to it again, from the
     // same left and top, in the same font, alignment and wrapping width.
@@ -196,4 +196,4 @@ private:
 // The items of the main menu are Qt actions; a menu of the bar is its menu's action.
 using TMenuItem = QAction;
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

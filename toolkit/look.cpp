@@ -1,4 +1,4 @@
-#include "shell/look.h"
+#include "toolkit/look.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 namespace {
 
 QColor& StoredDesktopColour() {
@@ -89,4 +89,4 @@ QFont LookFont(const TextFont& font) {
 
 QFont WindowFont() { return LookFont(TextFont{}); }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 // Decodes a JPEG stream held in memory into an RGB image (QImage::Format_RGB888).
 // A stream that libjpeg cannot decode completely (corrupt, truncated, empty,
@@ -12,4 +12,4 @@ namespace kalorin::shell {
 // nothing.
 QImage DecodeJpeg(const QByteArray& bytes);
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

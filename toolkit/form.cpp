@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "toolkit/form.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <map>
 
-#include "shell/controls.h"
+#include "toolkit/controls.h"
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 namespace {
 
 // The frame margins last seen on a window of each kind: the best guess for a
@@ -411,4 +411,4 @@ void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std:
     }
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

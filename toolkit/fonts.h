@@ -9,7 +9,7 @@
 
 #include <QFont>
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 
 inline constexpr const char* kSansFace = "Kalorin Sans";   // PT Sans; stands for "MS Sans Serif"
 inline constexpr const char* kSerifFace = "Kalorin Serif"; // Liberation Serif; stands for "Times New Roman"
@@ -25,4 +25,4 @@ enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont SansFont(int characterHeight, unsigned style = Regular);
 QFont SerifFont(int characterHeight, unsigned style = Regular);
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

@@ -1,4 +1,4 @@
-#include "shell/jpeg_reader.h"
+#include "toolkit/jpeg_reader.h"
 
 #include <csetjmp>
 #include <cstddef>
@@ -8,7 +8,7 @@ extern "C" {
 #include <jpeglib.h>
 }
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return.
@@ -95,4 +95,4 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     return image;
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit

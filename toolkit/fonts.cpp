@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-namespace kalorin::shell {
+namespace kalorin::toolkit {
 namespace {
 
 // The embedded font files (cut down at build time from Debian's font
@@ -117,4 +117,4 @@ QFont SerifFont(int characterHeight, unsigned style) {
     return MakeFont(kSerifFace, characterHeight, style);
 }
 
-}  // namespace kalorin::shell
+}  // namespace kalorin::toolkit
