@@ -1,5 +1,6 @@
 #include "calculators/calculator_form.h"
 
+#include "calculators/solution_window.h"
 #include "core/heat_balance.h"
 #include "core/number_text.h"
 #include "toolkit/builder.h"
@@ -25,7 +26,86 @@ void TCalculatorForm::PlaceRowSubscripts() {
     }
 }
 
-double TCalculatorForm::ReadField(const TEdit* field) { return ReadNumber(field->text().toStdString()).value; }
+namespace {
+
+// What a field holds, for a screen reader: its quantity and unit.
+QString FieldDescription(const QString& name, bool capacityOfList) {
+    if (name == QLatin1StringView("Q")) return QStringLiteral("количество теплоты, Дж");
+    if (name == QLatin1StringView("m")) return QStringLiteral("масса тела, кг");
+    if (name == QLatin1StringView("t1")) return QStringLiteral("начальная температура, °С");
+    if (name == QLatin1StringView("t2")) return QStringLiteral("конечная температура, °С");
+    if (name == QLatin1StringView("c")) {
+        return capacityOfList ? QStringLiteral("удельная теплоёмкость выбранного вещества, Дж/(кг·°С)")
+                              : QStringLiteral("удельная теплоёмкость, Дж/(кг·°С)");
+    }
+    return {};
+}
+
+}  // namespace
+
+void TCalculatorForm::PrepareFields(TEdit* result) {
+    resultField_ = result;
+    for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        if (!field) continue;
+        const bool input = !field->isReadOnly();
+        field->setAccessibleDescription(FieldDescription(field->accessibleName(), !input && field != result));
+        // Enter runs the press exactly as a click on the calculate button.
+        if (input) QObject::connect(field, &QLineEdit::returnPressed, SpeedButton1, &QAbstractButton::click);
+    }
+    result->SetMenuExtension([this](QMenu& menu) {
+        QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
+        QAction* show = menu.addAction(QStringLiteral("Показать решение"));
+        copy->setObjectName(QStringLiteral("copy-solution"));
+        show->setObjectName(QStringLiteral("show-solution"));
+        copy->setEnabled(!solution_.isEmpty());
+        show->setEnabled(!solution_.isEmpty());
+        QObject::connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopySolution(); }); });
+        QObject::connect(show, &QAction::triggered, this, [this] { RunGuarded([this] { ShowSolution(); }); });
+    });
+}
+
+void TCalculatorForm::ShowSolution() {
+    if (solution_.isEmpty()) return;
+    TSolutionWindow::Open(this, solution_, solutionHtml_);
+}
+
+void TCalculatorForm::CopySolution() const {
+    if (solution_.isEmpty()) return;
+    calculators::CopySolution(solution_, solutionHtml_);
+}
+
+void TCalculatorForm::BeginPress() { readings_.clear(); }
+
+double TCalculatorForm::ReadField(const TEdit* field, Quantity quantity) {
+    std::string text = field->text().toStdString();
+    const NumberReading reading = ReadNumber(text);
+    readings_.push_back({quantity, std::move(text), reading});
+    return reading.value;
+}
+
+void TCalculatorForm::Explain(Quantity unknown, double result, const std::optional<ListPick>& pick,
+                              std::optional<int> suggestion) {
+    const std::string resultText = resultField_->text().toStdString();
+    Press press{.unknown = unknown, .result = result, .resultText = resultText, .suggestion = suggestion};
+    for (const Reading& reading : readings_) {
+        press.fields.push_back({.quantity = reading.quantity,
+                                .text = reading.text,
+                                .value = reading.reading.value,
+                                .isNumber = reading.reading.position == 0});
+    }
+    if (pick) press.substance = PickedSubstance{.name = pick->name, .capacity = pick->capacity, .shown = pick->shown};
+    const std::string plain = WorkedSolution(press);
+    solution_ = QString::fromStdString(plain);
+    solutionHtml_ = QString::fromStdString(kalorin::SolutionHtml(plain));
+    resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
+    resultField_->setAccessibleDescription(solution_);
+    // An open solution window of this calculator follows its last press.
+    if (TSolutionWindow* window = TSolutionWindow::Existing();
+        window && window->isVisible() && window->parentWidget() == this) {
+        window->SetSolution(solution_, solutionHtml_);
+    }
+    readings_.clear();
+}
 
 void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::ResultText format) {
     field->SetText(QString::fromStdString(FormatFixed(value, format.width, format.decimals, format.capacity)));
@@ -48,7 +128,14 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     // A select event without a current row changes nothing.
     if (row < 0 || row >= static_cast<int>(Substances.size())) return;
     SelectedCapacity = Substances[static_cast<std::size_t>(row)].HeatCapacity;
+    SelectedRow = row;
     Edit3->SetText(QString::fromStdString(FormatInteger(SelectedCapacity)));
+}
+
+TCalculatorForm::ListPick TSubstanceForm::Picked() const {
+    const std::string_view name = SelectedRow >= 0 ? Substances[static_cast<std::size_t>(SelectedRow)].Name
+                                                   : std::string_view();
+    return {.name = name, .capacity = SelectedCapacity, .shown = ComboBox1->currentText().toStdString()};
 }
 
 }  // namespace kalorin::calculators

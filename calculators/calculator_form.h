@@ -5,8 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "core/number_text.h"
+#include "core/worked_solution.h"
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -105,17 +111,56 @@ public:
     // their gaps.
     std::vector<std::pair<TLabel*, TLabel*>> RowSubscripts() const;
 
+    // The worked solution of the last press that succeeded, as plain text
+    // and as HTML; empty before the first.
+    const QString& Solution() const { return solution_; }
+    const QString& SolutionHtml() const { return solutionHtml_; }
+    // The read-only field the window writes its result into.
+    TEdit* ResultField() const { return resultField_; }
+    // Shows the solution in the solution window, over this window.
+    void ShowSolution();
+    // Puts the solution on the clipboard.
+    void CopySolution() const;
+
 protected:
     // Sets each row subscript into the gap of its "t  =" name where the face
     // lays the name out: centred in the run of blanks when its stored box
     // does not stand inside it; its height stays, below the letters.
     void PlaceRowSubscripts();
 
-    // A field's text as a number (never rejected; a value beyond the double
-    // range is a fault).
-    static double ReadField(const TEdit* field);
+    // Gives each field its description (quantity and unit), runs the
+    // calculate press on Enter in every input field, and adds the solution's
+    // items to the result field's context menu.
+    void PrepareFields(TEdit* result);
+
+    // The substance behind c in a window with a list.
+    struct ListPick {
+        std::string_view name;  // empty while no row was ever picked
+        std::int32_t capacity;
+        std::string shown;      // the list's text part
+    };
+
+    // Starts a press: forgets what an earlier press read.
+    void BeginPress();
+    // A field's text as the given quantity (never rejected; a value beyond
+    // the double range is a fault). The press keeps the text and its reading.
+    double ReadField(const TEdit* field, Quantity quantity);
     // Writes a result into its read-only field.
     static void WriteResult(TEdit* field, double value, calculator::ResultText format);
+    // Ends a press that succeeded: its worked solution replaces the last one.
+    void Explain(Quantity unknown, double result, const std::optional<ListPick>& pick,
+                 std::optional<int> suggestion = std::nullopt);
+
+private:
+    struct Reading {
+        Quantity quantity;
+        std::string text;
+        NumberReading reading;
+    };
+    std::vector<Reading> readings_;
+    TEdit* resultField_ = nullptr;
+    QString solution_;
+    QString solutionHtml_;
 };
 
 // A calculator window that takes c from a substance picked in its list.
@@ -128,9 +173,16 @@ public:
     // The capacity of the substance last picked in this window's list, in
     // J/(kg·°C); 0 until the first pick.
     std::int32_t SelectedCapacity = 0;
+    // The row last picked, -1 until the first pick (for the solution's name
+    // of the substance).
+    int SelectedRow = -1;
 
     void FormCreate(TObject* Sender);
     void ComboBox1Select(TObject* Sender);
+
+protected:
+    // The substance the press takes c from.
+    ListPick Picked() const;
 };
 
 }  // namespace kalorin::calculators

@@ -105,14 +105,17 @@ const Control<F> kControls[] = {
 TForm3::TForm3() : TSubstanceForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
+    PrepareFields(Edit1);
 }
 
 void TForm3::SpeedButton1Click(TObject*) {
-    const double t1 = ReadField(Edit4);
-    const double Q = ReadField(Edit2);
-    const double t2 = ReadField(Edit5);
+    BeginPress();
+    const double t1 = ReadField(Edit4, Quantity::t1);
+    const double Q = ReadField(Edit2, Quantity::Q);
+    const double t2 = ReadField(Edit5, Quantity::t2);
     const double m = SolveMass(SelectedCapacity, Q, t1, t2);
     WriteResult(Edit1, m, {.width = 17, .decimals = 6, .capacity = 17});
+    Explain(Quantity::m, m, Picked());
 }
 
 }  // namespace kalorin::calculators

@@ -104,14 +104,17 @@ const Control<F> kControls[] = {
 TForm5::TForm5() : TSubstanceForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
+    PrepareFields(Edit5);
 }
 
 void TForm5::SpeedButton1Click(TObject*) {
-    const double m = ReadField(Edit1);
-    const double Q = ReadField(Edit2);
-    const double t2 = ReadField(Edit4);
+    BeginPress();
+    const double m = ReadField(Edit1, Quantity::m);
+    const double Q = ReadField(Edit2, Quantity::Q);
+    const double t2 = ReadField(Edit4, Quantity::t2);
     const double t1 = SolveInitialTemperature(SelectedCapacity, m, Q, t2);
     WriteResult(Edit5, t1, {.width = 17, .decimals = 2, .capacity = 17});
+    Explain(Quantity::t1, t1, Picked());
 }
 
 }  // namespace kalorin::calculators

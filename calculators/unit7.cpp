@@ -104,13 +104,15 @@ const Control<F> kControls[] = {
 TForm7::TForm7() : TCalculatorForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
+    PrepareFields(Edit1);
 }
 
 void TForm7::SpeedButton1Click(TObject*) {
-    const double Q = ReadField(Edit2);
-    const double m = ReadField(Edit3);
-    const double t1 = ReadField(Edit4);
-    const double t2 = ReadField(Edit5);
+    BeginPress();
+    const double Q = ReadField(Edit2, Quantity::Q);
+    const double m = ReadField(Edit3, Quantity::m);
+    const double t1 = ReadField(Edit4, Quantity::t1);
+    const double t2 = ReadField(Edit5, Quantity::t2);
     const double c = SolveSpecificHeat(Q, m, t1, t2);
     // The search comes before anything is written: a fault leaves both the
     // result and the name as they were.
@@ -120,6 +122,7 @@ void TForm7::SpeedButton1Click(TObject*) {
     // earlier name stands beside the new value.
     const std::string_view name = row ? Substances[static_cast<std::size_t>(*row)].Name : std::string_view();
     Label9->SetText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    Explain(Quantity::c, c, std::nullopt, row);
 }
 
 }  // namespace kalorin::calculators

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -41,6 +42,38 @@ public:
 // its menus: the style reads it from image files, and reading the first
 // image file loads every image plugin of Qt (and their libraries) to ask each
 // whether it reads that format. Drawn here, the start-up reads no image file.
+// The standard items of the edit fields' context menus, in Russian like the
+// rest of the program. Only these texts are translated: the error box keeps
+// its "OK".
+class EditMenuTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override {
+        const QLatin1StringView where(context);
+        if (where != QLatin1StringView("QLineEdit") && where != QLatin1StringView("QWidgetTextControl")) return {};
+        static const struct {
+            const char* source;
+            const char* russian;
+        } kTexts[] = {
+            {"&Undo", "&Отменить"},
+            {"&Redo", "&Повторить"},
+            {"Cu&t", "&Вырезать"},
+            {"&Copy", "&Копировать"},
+            {"&Paste", "Вст&авить"},
+            {"Delete", "&Удалить"},
+            {"Select All", "Выделить &всё"},
+            {"Copy &Link Location", "Копировать &адрес ссылки"},
+        };
+        for (const auto& text : kTexts) {
+            if (qstrcmp(sourceText, text.source) == 0) return QString::fromUtf8(text.russian);
+        }
+        return {};
+    }
+};
+
 class ShellStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
@@ -111,6 +144,7 @@ void TApplication::Initialize(const char* executableName) {
     // window is hidden.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ShellStyle);
+    QCoreApplication::installTranslator(new EditMenuTexts(qt_.get()));
     title_ = ApplicationTitleFrom(QCoreApplication::applicationFilePath());
 }
 

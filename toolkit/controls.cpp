@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QFontMetrics>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QPainter>
@@ -271,6 +272,33 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 void TEdit::SetText(const QString& text) {
     shown_ = text;
     setText(text);
+}
+
+QMenu* TEdit::CreateContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    if (menuExtension_) {
+        menu->addSeparator();
+        menuExtension_(*menu);
+    }
+    return menu;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the context menu, as the menu key does, at the caret.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, cursorRect().center(),
+                                    mapToGlobal(cursorRect().center()));
+        contextMenuEvent(&menuEvent);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(true); }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTextLayout>
@@ -134,8 +135,22 @@ public:
     // Sets the text the program shows, read-only or not.
     void SetText(const QString& text);
 
+    // Items a window adds to the field's context menu, below the standard
+    // ones (undo, copy, paste, select all …). The menu opens on the right
+    // button, the menu key and Shift+F10.
+    using MenuExtension = std::function<void(QMenu& menu)>;
+    void SetMenuExtension(MenuExtension extension) { menuExtension_ = std::move(extension); }
+    // The menu the field shows now: the standard items and the window's.
+    // The caller owns it.
+    QMenu* CreateContextMenu();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString shown_;
+    MenuExtension menuExtension_;
 };
 
 // A radio button without text of its own; the buttons of one parent form one

@@ -1,0 +1,399 @@
+#include "core/worked_solution.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/heat_balance.h"
+#include "core/number_text.h"
+
+namespace kalorin {
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kCapacityUnit = "Дж/(кг·°С)";
+
+// A finite decimal: sign, significant digits without leading or trailing
+// zeros ("" for zero), and the place of the point counted from the left of
+// the digits (digits "18", point 16 is 1.8·10^15; point -1 is 0.0…).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+void Trim(Decimal& d) {
+    const std::size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        d.digits.clear();
+        d.point = 0;
+        return;
+    }
+    d.digits.erase(0, first);
+    d.point -= static_cast<int>(first);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+}
+
+std::string Superscript(int exponent) {
+    static constexpr std::string_view kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out = exponent < 0 ? "⁻" : "";
+    const std::string number = std::to_string(std::abs(exponent));
+    for (const char ch : number) out += kDigits[ch - '0'];
+    return out;
+}
+
+std::string Grouped(std::string_view integer) {
+    if (integer.size() < 5) return std::string(integer);
+    std::string out;
+    const std::size_t lead = integer.size() % 3 == 0 ? 3 : integer.size() % 3;
+    out.append(integer.substr(0, lead));
+    for (std::size_t i = lead; i < integer.size(); i += 3) {
+        out += kNoBreakSpace;
+        out.append(integer.substr(i, 3));
+    }
+    return out;
+}
+
+// Writes a decimal in the school's notation: fixed from 10^-4 up to below
+// 10^15, with powers of ten outside that span.
+std::string Render(Decimal d) {
+    Trim(d);
+    if (d.digits.empty()) return "0";
+    std::string out = d.negative ? std::string(kMinus) : std::string();
+    if (d.point >= 16 || d.point <= -4) {
+        out += d.digits.substr(0, 1);
+        if (d.digits.size() > 1) out += "," + d.digits.substr(1);
+        out += "·10" + Superscript(d.point - 1);
+        return out;
+    }
+    std::string integer = "0";
+    std::string fraction;
+    const int size = static_cast<int>(d.digits.size());
+    if (d.point <= 0) {
+        fraction = std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+    } else if (d.point >= size) {
+        integer = d.digits + std::string(static_cast<std::size_t>(d.point - size), '0');
+    } else {
+        integer = d.digits.substr(0, static_cast<std::size_t>(d.point));
+        fraction = d.digits.substr(static_cast<std::size_t>(d.point));
+    }
+    out += Grouped(integer);
+    if (!fraction.empty()) out += "," + fraction;
+    return out;
+}
+
+// Parses "[-]digits[.digits][E±digits]" (the forms a field can show); false
+// for anything else.
+bool ParseFieldDecimal(std::string_view text, Decimal& d) {
+    std::size_t i = 0;
+    d = {};
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) d.negative = text[i++] == '-';
+    bool any = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        d.digits += text[i++];
+        ++d.point;
+        any = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            d.digits += text[i++];
+            any = true;
+        }
+    }
+    if (!any) return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        int exponent = 0;
+        bool digit = false;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && exponent < 100000) {
+            exponent = exponent * 10 + (text[i++] - '0');
+            digit = true;
+        }
+        if (!digit) return false;
+        d.point += negativeExponent ? -exponent : exponent;
+    }
+    return i == text.size();
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string_view Symbol(Quantity q) {
+    switch (q) {
+        case Quantity::Q: return "Q";
+        case Quantity::m: return "m";
+        case Quantity::t1: return "t₁";
+        case Quantity::t2: return "t₂";
+        case Quantity::c: return "c";
+    }
+    return "";
+}
+
+std::string_view Unit(Quantity q) {
+    switch (q) {
+        case Quantity::Q: return "Дж";
+        case Quantity::m: return "кг";
+        case Quantity::t1:
+        case Quantity::t2: return "°С";
+        case Quantity::c: return kCapacityUnit;
+    }
+    return "";
+}
+
+std::string_view Formula(Quantity unknown) {
+    switch (unknown) {
+        case Quantity::Q: return "Q = m·c·(t₂ − t₁)";
+        case Quantity::m: return "m = Q / (c·(t₂ − t₁))";
+        case Quantity::t1: return "t₁ = t₂ − Q / (m·c)";
+        case Quantity::t2: return "t₂ = Q / (m·c) + t₁";
+        case Quantity::c: return "c = Q / (m·(t₂ − t₁))";
+    }
+    return "";
+}
+
+std::string WithUnit(std::string number, Quantity q) { return number + " " + std::string(Unit(q)); }
+
+std::string Operand(double value) {
+    std::string text = SchoolNumber(value);
+    return text.rfind(kMinus, 0) == 0 ? "(" + text + ")" : text;
+}
+
+std::string Substitution(Quantity unknown, const double (&v)[5]) {
+    const auto at = [&](Quantity q) { return Operand(v[static_cast<int>(q)]); };
+    const std::string Q = at(Quantity::Q), m = at(Quantity::m), t1 = at(Quantity::t1), t2 = at(Quantity::t2),
+                      c = at(Quantity::c);
+    switch (unknown) {
+        case Quantity::Q: return m + " · " + c + " · (" + t2 + " − " + t1 + ")";
+        case Quantity::m: return Q + " / (" + c + " · (" + t2 + " − " + t1 + "))";
+        case Quantity::t1: return t2 + " − " + Q + " / (" + m + " · " + c + ")";
+        case Quantity::t2: return Q + " / (" + m + " · " + c + ") + " + t1;
+        case Quantity::c: return Q + " / (" + m + " · (" + t2 + " − " + t1 + "))";
+    }
+    return "";
+}
+
+std::string CommaToPoint(std::string_view text) {
+    std::string out(text);
+    std::replace(out.begin(), out.end(), ',', '.');
+    return out;
+}
+
+std::string CapacityText(std::int32_t capacity) {
+    return SchoolNumber(static_cast<double>(capacity)) + " " + std::string(kCapacityUnit);
+}
+
+}  // namespace
+
+std::string SchoolNumber(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? std::string(kMinus) + "∞" : "∞";
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (error != std::errc()) return "NaN";
+    // "-d.ddde+XX": the shortest digits that read back as the same double.
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    Decimal d;
+    const bool parsed = ParseFieldDecimal(text, d);
+    return parsed ? Render(d) : std::string(text);
+}
+
+std::string SchoolFieldText(std::string_view fieldText) {
+    const std::string_view text = TrimSpaces(fieldText);
+    Decimal d;
+    if (!ParseFieldDecimal(text, d)) return std::string(text);  // "+Inf", "-Inf", "Nan"
+    return Render(d);
+}
+
+std::string WorkedSolution(const Press& press) {
+    // The five values of the equation: the given ones as read, c from the
+    // list where the window has one, the unknown as computed.
+    double v[5] = {0, 0, 0, 0, 0};
+    for (const GivenField& field : press.fields) v[static_cast<int>(field.quantity)] = field.value;
+    if (press.substance) v[static_cast<int>(Quantity::c)] = press.substance->capacity;
+    v[static_cast<int>(press.unknown)] = press.result;
+
+    std::string out = "Дано:\n";
+    std::vector<GivenField> given = press.fields;
+    std::stable_sort(given.begin(), given.end(),
+                     [](const GivenField& a, const GivenField& b) { return a.quantity < b.quantity; });
+    for (const GivenField& field : given) {
+        out += std::string(Symbol(field.quantity)) + " = " + WithUnit(SchoolNumber(field.value), field.quantity) + "\n";
+    }
+    if (press.substance) {
+        out += "c = " + CapacityText(press.substance->capacity);
+        if (press.substance->name.empty()) {
+            out += " (вещество не выбрано)\n";
+        } else {
+            out += " (" + std::string(press.substance->name) + ")\n";
+        }
+    }
+    out += "Найти: " + std::string(Symbol(press.unknown)) + "\n\n";
+
+    // The answer: the result field's text, "=" when it reads back as the
+    // computed double. A field that could show only the first integer digits
+    // is no answer: the computed value is given instead.
+    const std::string_view shown = TrimSpaces(press.resultText);
+    const bool finite = std::isfinite(press.result);
+    std::string answer;
+    std::string relation = " = ";
+    bool digitsCut = false;
+    if (!finite) {
+        answer = std::string(shown);
+    } else {
+        const double readBack = ReadNumber(shown).value;
+        digitsCut = std::fabs(press.result) >= 1 && std::fabs(press.result) >= 5 * std::fabs(readBack);
+        if (digitsCut) {
+            answer = SchoolNumber(press.result);
+        } else {
+            answer = SchoolFieldText(shown);
+            if (readBack != press.result) relation = " ≈ ";
+        }
+    }
+    const std::string symbol(Symbol(press.unknown));
+    out += "Решение:\n";
+    out += std::string(Formula(press.unknown)) + "\n";
+    out += symbol + " = " + Substitution(press.unknown, v) + relation + WithUnit(answer, press.unknown) + "\n\n";
+    out += "Ответ: " + symbol + relation + WithUnit(answer, press.unknown) + ".\n";
+    if (!finite) out += "Такие данные лежат за пределами того, что программа может вычислить.\n";
+    if (press.unknown == Quantity::c && finite) {
+        if (press.suggestion) {
+            const tdani& row = Substances[static_cast<std::size_t>(*press.suggestion)];
+            out += "По таблице ближе всего: " + std::string(row.Name) + " (" + CapacityText(row.HeatCapacity) + ").\n";
+        } else {
+            out += "В таблице нет вещества с удельной теплоёмкостью, близкой к этому значению.\n";
+        }
+    }
+
+    std::vector<std::string> remarks;
+    for (const GivenField& field : press.fields) {
+        const std::string name(Symbol(field.quantity));
+        if (TrimSpaces(field.text).empty()) {
+            remarks.push_back("Поле " + name + " пустое — прочитано 0.");
+        } else if (!field.isNumber) {
+            std::string remark = "В поле " + name + " записано «" + std::string(field.text) +
+                                 "» — это не число; прочитано " + SchoolNumber(field.value) + ".";
+            if (field.text.find(',') != std::string_view::npos) {
+                remark += " Дробную часть отделяйте точкой: " + CommaToPoint(TrimSpaces(field.text)) + ".";
+            }
+            remarks.push_back(remark);
+        }
+    }
+    if (press.substance) {
+        const PickedSubstance& substance = *press.substance;
+        if (substance.name.empty()) {
+            remarks.push_back("Вещество в списке не выбрано, поэтому c = 0.");
+        } else if (substance.shown != substance.name) {
+            remarks.push_back("В списке записано «" + std::string(substance.shown) +
+                              "», но выбрано вещество " + std::string(substance.name) + ": c = " +
+                              CapacityText(substance.capacity) + ".");
+        }
+    }
+    const double Q = v[static_cast<int>(Quantity::Q)];
+    if (Q < 0) remarks.push_back("Q < 0: тело отдаёт теплоту, то есть охлаждается.");
+    if (press.unknown != Quantity::m && v[static_cast<int>(Quantity::m)] < 0) {
+        remarks.push_back("Масса не бывает отрицательной.");
+    }
+    if ((press.unknown == Quantity::m || press.unknown == Quantity::c) && press.result <= 0) {
+        remarks.push_back(std::string(press.unknown == Quantity::m ? "Масса" : "Удельная теплоёмкость") +
+                          " получилась нулевой или отрицательной, а так не бывает: проверьте знаки Q и t₂ − t₁.");
+    }
+    for (const Quantity t : {Quantity::t1, Quantity::t2}) {
+        const double value = v[static_cast<int>(t)];
+        if (value < -273.15) {
+            remarks.push_back("Температура " + std::string(Symbol(t)) + " = " + WithUnit(SchoolNumber(value), t) +
+                              " ниже абсолютного нуля (" + std::string(kMinus) +
+                              "273,15 °С): такой температуры не бывает.");
+        }
+    }
+    if (press.substance) {
+        const double t1 = v[static_cast<int>(Quantity::t1)];
+        const double t2 = v[static_cast<int>(Quantity::t2)];
+        if (press.substance->name == "Вода" && (t1 < 0 || t2 < 0 || t1 > 100 || t2 > 100)) {
+            remarks.push_back(
+                "При нормальном давлении вода замерзает при 0 °С и кипит при 100 °С: за этими пределами она "
+                "переходит в другое состояние, и формула Q = c·m·(t₂ − t₁) верна лишь до перехода.");
+        }
+        if (press.substance->name == "Лёд" && (t1 > 0 || t2 > 0)) {
+            remarks.push_back(
+                "При нормальном давлении лёд плавится при 0 °С: выше этой температуры он переходит в воду, и "
+                "формула Q = c·m·(t₂ − t₁) верна лишь до перехода.");
+        }
+    }
+    if (digitsCut) {
+        remarks.push_back("Поле результата показывает только первые знаки этого числа: «" + std::string(shown) +
+                          "». Полное значение дано в ответе.");
+    }
+    if (!remarks.empty()) {
+        out += "\nЗамечания:\n";
+        for (const std::string& remark : remarks) out += "• " + remark + "\n";
+    }
+    return out;
+}
+
+std::string SolutionHtml(std::string_view plain) {
+    static constexpr std::string_view kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    static constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "⁻"};
+    static constexpr std::string_view kHeadings[] = {"Дано:", "Найти:", "Решение:", "Ответ:", "Замечания:"};
+    std::string out;
+    std::size_t lineStart = 0;
+    while (lineStart < plain.size()) {
+        std::size_t lineEnd = plain.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) lineEnd = plain.size();
+        std::string_view line = plain.substr(lineStart, lineEnd - lineStart);
+        for (const std::string_view heading : kHeadings) {
+            if (line.rfind(heading, 0) == 0) {
+                out += "<b>" + std::string(heading) + "</b>";
+                line.remove_prefix(heading.size());
+                break;
+            }
+        }
+        std::string_view open;  // "sub" or "sup" while inside one
+        std::size_t i = 0;
+        while (i < line.size()) {
+            std::string_view tag;
+            std::string digit;
+            std::size_t length = 0;
+            for (int k = 0; k < 10 && tag.empty(); ++k) {
+                if (line.substr(i).rfind(kSubscripts[k], 0) == 0) {
+                    tag = "sub", digit = std::to_string(k), length = kSubscripts[k].size();
+                }
+            }
+            for (int k = 0; k < 11 && tag.empty(); ++k) {
+                if (line.substr(i).rfind(kSuperscripts[k], 0) == 0) {
+                    tag = "sup", length = kSuperscripts[k].size();
+                    digit = k == 10 ? std::string(kMinus) : std::to_string(k);
+                }
+            }
+            if (open != tag && !open.empty()) out += "</" + std::string(open) + ">", open = {};
+            if (!tag.empty()) {
+                if (open.empty()) out += "<" + std::string(tag) + ">", open = tag;
+                out += digit;
+                i += length;
+                continue;
+            }
+            const char ch = line[i++];
+            switch (ch) {
+                case '&': out += "&amp;"; break;
+                case '<': out += "&lt;"; break;
+                case '>': out += "&gt;"; break;
+                case '"': out += "&quot;"; break;
+                default: out += ch;
+            }
+        }
+        if (!open.empty()) out += "</" + std::string(open) + ">";
+        out += "<br>\n";
+        lineStart = lineEnd + 1;
+    }
+    return out;
+}
+
+}  // namespace kalorin

@@ -1,0 +1,98 @@
+// Worked solutions: a calculation written out the way a pupil writes it in
+// the notebook («Дано / Решение / Ответ»), with remarks where the data make
+// no physical sense or a field was not read as the pupil meant.
+//
+// Texts are UTF-8. Numbers are written in the school's notation: decimal
+// comma, the integer part grouped in threes by a no-break space (U+00A0)
+// from five digits on, "−" (U+2212) for minus, and powers of ten with
+// superscript digits:
+//
+//   SchoolNumber(4200)      -> "4200"          SchoolNumber(10000)  -> "10 000"
+//   SchoolNumber(672000)    -> "672 000"       SchoolNumber(-10.5)  -> "−10,5"
+//   SchoolNumber(0.1)       -> "0,1"           SchoolNumber(-0.0)   -> "0"
+//   SchoolNumber(1.8e15)    -> "1,8·10¹⁵"      SchoolNumber(5e-5)   -> "5·10⁻⁵"
+//   SchoolNumber(1.0/3)     -> "0,3333333333333333"  (shortest text that
+//                              reads back as the same double)
+//   SchoolNumber(+inf)      -> "∞"             SchoolNumber(NaN)    -> "NaN"
+//
+// A result field's text in the same notation (trimmed, trailing zeros of the
+// fraction dropped; the field's own digits, never more):
+//
+//   "    672000.000000"  -> "672 000"     "         0.333333" -> "0,333333"
+//   "        -0.000000"  -> "0"           " 1.50000000E+0040" -> "1,5·10⁴⁰"
+//   "             +Inf"  -> "+Inf"        "Nan"               -> "Nan"
+//
+// Nothing here raises: the values are those a press has already read and
+// computed, and every double, infinities and NaN included, has a text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalorin {
+
+// The five quantities of Q = c·m·(t2 − t1).
+enum class Quantity { Q, m, t1, t2, c };
+
+// One input field of a press: what it held and what it was read as.
+struct GivenField {
+    Quantity quantity;
+    std::string_view text;  // the field's text as typed
+    double value;           // ReadNumber's value of it
+    bool isNumber;          // ReadNumber's position was 0
+};
+
+// The substance behind c in a window that takes c from its list.
+struct PickedSubstance {
+    std::string_view name;   // the row's name; empty when no row was ever picked
+    std::int32_t capacity;   // the capacity used (0 with no pick)
+    std::string_view shown;  // the text standing in the list's text part
+};
+
+// Everything one successful press did.
+struct Press {
+    Quantity unknown;                         // what the window solves for
+    std::vector<GivenField> fields;           // the inputs, in reading order
+    std::optional<PickedSubstance> substance; // the four windows with a list
+    double result;                            // the solver's result
+    std::string_view resultText;              // the result field's new text
+    // The specific-heat window: the row of the table nearest to c, or none
+    // within the search's limit.
+    std::optional<int> suggestion;
+};
+
+// The worked solution of a press, as plain text (lines ending in "\n"):
+//
+//   Дано:
+//   m = 2 кг
+//   t₁ = 20 °С
+//   t₂ = 100 °С
+//   c = 4200 Дж/(кг·°С) (Вода)
+//   Найти: Q
+//
+//   Решение:
+//   Q = m·c·(t₂ − t₁)
+//   Q = 2 · 4200 · (100 − 20) = 672 000 Дж
+//
+//   Ответ: Q = 672 000 Дж.
+//
+// followed, when one applies, by a blank line and a "Замечания:" block. The
+// formula is the one the window shows; the answer is the result field's text
+// with "=" when that text reads back as the computed double, "≈" otherwise.
+std::string WorkedSolution(const Press& press);
+
+// The same solution as an HTML fragment for a tooltip or a word processor:
+// headings in bold, subscript and superscript digits as <sub> and <sup>,
+// special characters escaped, each line ending in <br>.
+std::string SolutionHtml(std::string_view plain);
+
+// A double in the school's notation (see above).
+std::string SchoolNumber(double value);
+
+// A result field's text in the school's notation (see above).
+std::string SchoolFieldText(std::string_view fieldText);
+
+}  // namespace kalorin
