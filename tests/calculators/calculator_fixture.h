@@ -101,6 +101,7 @@ inline void ResetCalculators() {
             substance->ComboBox1->setCurrentIndex(-1);
             substance->ComboBox1->setEditText(QString());
             substance->SelectedCapacity = 0;
+            substance->SelectedRow = -1;
         }
     }
     Form7->Label9->SetText(QString());

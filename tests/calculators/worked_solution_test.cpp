@@ -1,0 +1,531 @@
+// The worked solution of every calculator window: its whole text for the
+// cases a pupil meets, and the places it is read from: the result field's
+// tooltip, its description for screen readers, its context menu, the
+// clipboard and the solution window; Enter in an input field as a second way
+// to press calculate.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <memory>
+
+#include "calculator_fixture.h"
+#include "calculators/solution_window.h"
+#include "shell_test_main.h"
+
+using namespace calculator_test;
+
+namespace {
+
+// Fills the fields and the list as a pupil does, then presses calculate.
+void Solve(const QString& window, const QString& substance, const QString& inputs) {
+    TCalculatorForm* form = Window(window);
+    if (!substance.isEmpty()) Pick(SubstanceWindow(window), substance);
+    Type(form, inputs);
+    Calculate(form);
+}
+
+// An expected solution: "~" stands for the no-break space that groups digits.
+QString Notebook(const char* text) { return QString::fromUtf8(text).replace('~', QChar(0x00A0)); }
+
+// The text of rich text, its no-break spaces kept.
+QString PlainOfHtml(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toRawText();
+}
+
+// A solution with its sub- and superscripts as plain digits, and its line
+// breaks as rich text keeps them made plain line ends.
+QString WithoutScripts(QString text) {
+    static const QString kSubscripts = "₀₁₂₃₄₅₆₇₈₉";
+    static const QString kSuperscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+    for (int i = 0; i < 10; ++i) {
+        text.replace(kSubscripts[i], QString::number(i));
+        text.replace(kSuperscripts[i], QString::number(i));
+    }
+    return text.replace(QChar(0x207B), QChar(0x2212)).replace(QChar(0x2029), '\n').replace(QChar(0x2028), '\n').trimmed();
+}
+
+QStringList MenuTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
+    }
+    return texts;
+}
+
+QAction* MenuAction(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+void PressEnter(QWidget* field, Qt::Key key = Qt::Key_Return) {
+    QTest::keyClick(field, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+}  // namespace
+
+class WorkedSolutionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetCalculators(); }
+    void cleanup() {
+        if (TSolutionWindow* window = TSolutionWindow::Existing()) window->hide();
+    }
+
+    void theSolutionWindowIsNotCreatedAtStartUp() { QCOMPARE(TSolutionWindow::Existing(), nullptr); }
+
+    void theSolutionReadsAsInTheNotebook_data();
+    void theSolutionReadsAsInTheNotebook() {
+        QFETCH(QString, window);
+        QFETCH(QString, substance);
+        QFETCH(QString, inputs);
+        QFETCH(QString, expected);
+        ErrorBoxes boxes;
+        Solve(window, substance, inputs);
+        QCOMPARE(boxes.Texts(), QStringList());
+        QCOMPARE(Window(window)->Solution(), expected);
+    }
+
+    void theTooltipTheDescriptionAndTheClipboardHoldTheSameSolution() {
+        Solve("Form4", "Вода", "m=2; t1=20; t2=100");
+        TEdit* result = Form4->ResultField();
+        const QString solution = Form4->Solution();
+        QVERIFY(solution.startsWith("Дано:"));
+        QCOMPARE(WithoutScripts(PlainOfHtml(result->toolTip())), WithoutScripts(solution));
+        QVERIFY(result->toolTip().contains("t<sub>1</sub>"));
+        QCOMPARE(result->accessibleDescription(), solution);
+        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description), solution);
+
+        QGuiApplication::clipboard()->clear();
+        std::unique_ptr<QMenu> menu(result->CreateContextMenu());
+        QAction* copy = MenuAction(menu.get(), "Копировать решение");
+        QVERIFY(copy && copy->isEnabled());
+        copy->trigger();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), solution);
+        QVERIFY(data->hasHtml());
+        QCOMPARE(WithoutScripts(PlainOfHtml(data->html())), WithoutScripts(solution));
+    }
+
+    void aFaultingPressKeepsTheLastSolution() {
+        ErrorBoxes boxes;
+        Solve("Form3", "Вода", "Q=672000; t1=20; t2=100");
+        const QString solution = Form3->Solution();
+        const QString tooltip = Form3->ResultField()->toolTip();
+        Type(Form3, "t2=20");  // t1 = t2: a division by zero
+        Calculate(Form3);
+        QCOMPARE(boxes.Texts(), QStringList{"Floating point division by zero."});
+        QCOMPARE(Form3->Solution(), solution);
+        QCOMPARE(Form3->ResultField()->toolTip(), tooltip);
+        QCOMPARE(Form3->ResultField()->accessibleDescription(), solution);
+    }
+
+    void enterInAnInputFieldPressesCalculate_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("heat quantity, Return in m") << "Form4" << "m" << int(Qt::Key_Return);
+        QTest::newRow("mass, keypad Enter in Q") << "Form3" << "Q" << int(Qt::Key_Enter);
+        QTest::newRow("initial temperature, Return in t2") << "Form5" << "t2" << int(Qt::Key_Return);
+        QTest::newRow("final temperature, keypad Enter in t1") << "Form6" << "t1" << int(Qt::Key_Enter);
+        QTest::newRow("specific heat, Return in t2") << "Form7" << "t2" << int(Qt::Key_Return);
+    }
+    void enterInAnInputFieldPressesCalculate() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        ErrorBoxes boxes;
+        TCalculatorForm* form = Window(window);
+        const QString inputs = "Q=672000; m=2; t1=20; t2=100";
+        if (TSubstanceForm* substance = SubstanceWindow(window)) Pick(substance, "Вода");
+        for (const QString& pair : inputs.split(';')) {
+            const QString quantity = pair.section('=', 0, 0).trimmed();
+            if (!Field(form, quantity)->isReadOnly()) Field(form, quantity)->SetText(pair.section('=', 1));
+        }
+        PressEnter(Field(form, field), Qt::Key(key));
+        QCOMPARE(boxes.Texts(), QStringList());
+        const QString byEnter = form->ResultField()->text();
+        const QString solutionByEnter = form->Solution();
+        QVERIFY(!byEnter.isEmpty());
+        QVERIFY(solutionByEnter.contains("Ответ:"));
+        form->ResultField()->SetText(QString());
+        Calculate(form);
+        QCOMPARE(form->ResultField()->text(), byEnter);
+        QCOMPARE(form->Solution(), solutionByEnter);
+        if (form == Form7) QCOMPARE(Form7->Label9->text(), QString("Вода"));
+    }
+
+    void aFaultingEnterShowsTheErrorBox() {
+        ErrorBoxes boxes;
+        Pick(Form3, "Вода");
+        Type(Form3, "Q=1; t1=5; t2=5");
+        PressEnter(Field(Form3, "t2"));
+        QCOMPARE(boxes.Texts(), QStringList{"Floating point division by zero."});
+        QCOMPARE(Form3->ResultField()->text(), QString());
+    }
+
+    void enterInTheListPicksNoRowAndCalculatesNothing() {
+        ErrorBoxes boxes;
+        Type(Form4, "m=2; t1=20; t2=100");
+        Form4->ComboBox1->setEditText("Вод");
+        PressEnter(Form4->ComboBox1);
+        QCOMPARE(Form4->ComboBox1->currentIndex(), -1);
+        QCOMPARE(Form4->SelectedCapacity, 0);
+        QCOMPARE(Form4->ResultField()->text(), QString());
+    }
+
+    void theContextMenusSpeakRussian() {
+        Solve("Form4", "Вода", "m=2; t1=20; t2=100");
+        std::unique_ptr<QMenu> result(Form4->ResultField()->CreateContextMenu());
+        QCOMPARE(MenuTexts(result.get()), (QStringList{"&Копировать", "Выделить &всё", "Копировать решение",
+                                                        "Показать решение"}));
+        std::unique_ptr<QMenu> input(Field(Form4, "m")->CreateContextMenu());
+        QCOMPARE(MenuTexts(input.get()), (QStringList{"&Отменить", "&Повторить", "&Вырезать", "&Копировать",
+                                                       "Вст&авить", "&Удалить", "Выделить &всё"}));
+    }
+
+    void shiftF10OpensTheFieldsContextMenu() {
+        Form4->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form4));
+        TEdit* field = Field(Form4, "m");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(MenuTexts(menu).contains("Вст&авить"));
+        menu->close();
+    }
+
+    void theSolutionWindowShowsTheSolutionOverItsCalculator() {
+        Solve("Form7", "", "Q=672000; m=2; t1=20; t2=100");
+        Form7->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form7));
+        std::unique_ptr<QMenu> menu(Form7->ResultField()->CreateContextMenu());
+        MenuAction(menu.get(), "Показать решение")->trigger();
+        TSolutionWindow* window = TSolutionWindow::Existing();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QString("Решение"));
+        QVERIFY(window->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(window->PlainText(), Form7->Solution());
+        QCOMPARE(WithoutScripts(window->TextView()->document()->toRawText()), WithoutScripts(Form7->Solution()));
+        QVERIFY(window->TextView()->font().pixelSize() >= 20);
+        const QPoint offset = window->frameGeometry().center() - Form7->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(window->CopyButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Form7->Solution());
+
+        // A new press shows in the open window; closing hides it.
+        Type(Form7, "Q=73600");  // c = 460
+        Calculate(Form7);
+        QCOMPARE(window->PlainText(), Form7->Solution());
+        QVERIFY(window->PlainText().contains("Железо"));
+        window->close();
+        QVERIFY(window->isHidden());
+        QCOMPARE(TSolutionWindow::Existing(), window);
+    }
+
+    void eachFieldDescribesItsQuantityAndUnit_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("mass") << "Form4" << "m" << "масса тела, кг";
+        QTest::newRow("heat") << "Form3" << "Q" << "количество теплоты, Дж";
+        QTest::newRow("initial temperature") << "Form6" << "t1" << "начальная температура, °С";
+        QTest::newRow("final temperature") << "Form5" << "t2" << "конечная температура, °С";
+        QTest::newRow("capacity of the list") << "Form4" << "c"
+                                              << "удельная теплоёмкость выбранного вещества, Дж/(кг·°С)";
+    }
+    void eachFieldDescribesItsQuantityAndUnit() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, description);
+        QCOMPARE(Field(Window(window), field)->accessibleDescription(), description);
+    }
+};
+
+void WorkedSolutionTest::theSolutionReadsAsInTheNotebook_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("substance");
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("heat quantity, water") << "Form4" << "Вода" << "m=2; t1=20; t2=100" << Notebook(R"(Дано:
+m = 2 кг
+t₁ = 20 °С
+t₂ = 100 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 2 · 4200 · (100 − 20) = 672~000 Дж
+
+Ответ: Q = 672~000 Дж.
+)");
+    QTest::newRow("mass, water") << "Form3" << "Вода" << "Q=672000; t1=20; t2=100" << Notebook(R"(Дано:
+Q = 672~000 Дж
+t₁ = 20 °С
+t₂ = 100 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: m
+
+Решение:
+m = Q / (c·(t₂ − t₁))
+m = 672~000 / (4200 · (100 − 20)) = 2 кг
+
+Ответ: m = 2 кг.
+)");
+    QTest::newRow("initial temperature, water") << "Form5" << "Вода" << "Q=672000; m=2; t2=100" << Notebook(R"(Дано:
+Q = 672~000 Дж
+m = 2 кг
+t₂ = 100 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: t₁
+
+Решение:
+t₁ = t₂ − Q / (m·c)
+t₁ = 100 − 672~000 / (2 · 4200) = 20 °С
+
+Ответ: t₁ = 20 °С.
+)");
+    QTest::newRow("final temperature, water") << "Form6" << "Вода" << "Q=672000; m=2; t1=20" << Notebook(R"(Дано:
+Q = 672~000 Дж
+m = 2 кг
+t₁ = 20 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: t₂
+
+Решение:
+t₂ = Q / (m·c) + t₁
+t₂ = 672~000 / (2 · 4200) + 20 = 100 °С
+
+Ответ: t₂ = 100 °С.
+)");
+    QTest::newRow("specific heat, water, with its suggestion") << "Form7" << "" << "Q=672000; m=2; t1=20; t2=100" << Notebook(R"(Дано:
+Q = 672~000 Дж
+m = 2 кг
+t₁ = 20 °С
+t₂ = 100 °С
+Найти: c
+
+Решение:
+c = Q / (m·(t₂ − t₁))
+c = 672~000 / (2 · (100 − 20)) = 4200 Дж/(кг·°С)
+
+Ответ: c = 4200 Дж/(кг·°С).
+По таблице ближе всего: Вода (4200 Дж/(кг·°С)).
+)");
+    QTest::newRow("negative temperature in brackets") << "Form4" << "Железо" << "m=1.5; t1=-10.5; t2=32" << Notebook(R"(Дано:
+m = 1,5 кг
+t₁ = −10,5 °С
+t₂ = 32 °С
+c = 460 Дж/(кг·°С) (Железо)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 1,5 · 460 · (32 − (−10,5)) = 29~325 Дж
+
+Ответ: Q = 29~325 Дж.
+)");
+    QTest::newRow("a decimal comma read as a whole number") << "Form4" << "Вода" << "m=0,5; t1=20; t2=30" << Notebook(R"(Дано:
+m = 0 кг
+t₁ = 20 °С
+t₂ = 30 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 0 · 4200 · (30 − 20) = 0 Дж
+
+Ответ: Q = 0 Дж.
+
+Замечания:
+• В поле m записано «0,5» — это не число; прочитано 0. Дробную часть отделяйте точкой: 0.5.
+)");
+    QTest::newRow("an empty field read as zero") << "Form6" << "Медь" << "Q=3800; m=1; t1=" << Notebook(R"(Дано:
+Q = 3800 Дж
+m = 1 кг
+t₁ = 0 °С
+c = 380 Дж/(кг·°С) (Медь)
+Найти: t₂
+
+Решение:
+t₂ = Q / (m·c) + t₁
+t₂ = 3800 / (1 · 380) + 0 = 10 °С
+
+Ответ: t₂ = 10 °С.
+
+Замечания:
+• Поле t₁ пустое — прочитано 0.
+)");
+    QTest::newRow("an exponent input") << "Form3" << "Алюминий" << "Q=1.8e4; t1=10; t2=30" << Notebook(R"(Дано:
+Q = 18~000 Дж
+t₁ = 10 °С
+t₂ = 30 °С
+c = 900 Дж/(кг·°С) (Алюминий)
+Найти: m
+
+Решение:
+m = Q / (c·(t₂ − t₁))
+m = 18~000 / (900 · (30 − 10)) = 1 кг
+
+Ответ: m = 1 кг.
+)");
+    QTest::newRow("a result the field rounds is approximate") << "Form3" << "Вода" << "Q=1400; t1=0; t2=1" << Notebook(R"(Дано:
+Q = 1400 Дж
+t₁ = 0 °С
+t₂ = 1 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: m
+
+Решение:
+m = Q / (c·(t₂ − t₁))
+m = 1400 / (4200 · (1 − 0)) ≈ 0,333333 кг
+
+Ответ: m ≈ 0,333333 кг.
+)");
+    QTest::newRow("no substance picked") << "Form4" << "" << "m=2; t1=20; t2=100" << Notebook(R"(Дано:
+m = 2 кг
+t₁ = 20 °С
+t₂ = 100 °С
+c = 0 Дж/(кг·°С) (вещество не выбрано)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 2 · 0 · (100 − 20) = 0 Дж
+
+Ответ: Q = 0 Дж.
+
+Замечания:
+• Вещество в списке не выбрано, поэтому c = 0.
+)");
+    QTest::newRow("specific heat with no substance near it") << "Form7" << "" << "Q=20000; m=1; t1=0; t2=1" << Notebook(R"(Дано:
+Q = 20~000 Дж
+m = 1 кг
+t₁ = 0 °С
+t₂ = 1 °С
+Найти: c
+
+Решение:
+c = Q / (m·(t₂ − t₁))
+c = 20~000 / (1 · (1 − 0)) = 20~000 Дж/(кг·°С)
+
+Ответ: c = 20~000 Дж/(кг·°С).
+В таблице нет вещества с удельной теплоёмкостью, близкой к этому значению.
+)");
+    QTest::newRow("a result whose integer digits the field cuts") << "Form7" << "" << "Q=1e9; m=1; t1=0; t2=1" << Notebook(R"(Дано:
+Q = 1~000~000~000 Дж
+m = 1 кг
+t₁ = 0 °С
+t₂ = 1 °С
+Найти: c
+
+Решение:
+c = Q / (m·(t₂ − t₁))
+c = 1~000~000~000 / (1 · (1 − 0)) = 1~000~000~000 Дж/(кг·°С)
+
+Ответ: c = 1~000~000~000 Дж/(кг·°С).
+В таблице нет вещества с удельной теплоёмкостью, близкой к этому значению.
+
+Замечания:
+• Поле результата показывает только первые знаки этого числа: «100000000». Полное значение дано в ответе.
+)");
+    QTest::newRow("water heated past its boiling point") << "Form4" << "Вода" << "m=2; t1=20; t2=120" << Notebook(R"(Дано:
+m = 2 кг
+t₁ = 20 °С
+t₂ = 120 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 2 · 4200 · (120 − 20) = 840~000 Дж
+
+Ответ: Q = 840~000 Дж.
+
+Замечания:
+• При нормальном давлении вода замерзает при 0 °С и кипит при 100 °С: за этими пределами она переходит в другое состояние, и формула Q = c·m·(t₂ − t₁) верна лишь до перехода.
+)");
+    QTest::newRow("ice warmed above its melting point") << "Form4" << "Лёд" << "m=1; t1=-10; t2=10" << Notebook(R"(Дано:
+m = 1 кг
+t₁ = −10 °С
+t₂ = 10 °С
+c = 2100 Дж/(кг·°С) (Лёд)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 1 · 2100 · (10 − (−10)) = 42~000 Дж
+
+Ответ: Q = 42~000 Дж.
+
+Замечания:
+• При нормальном давлении лёд плавится при 0 °С: выше этой температуры он переходит в воду, и формула Q = c·m·(t₂ − t₁) верна лишь до перехода.
+)");
+    QTest::newRow("a negative mass from heat given off") << "Form3" << "Вода" << "Q=-8400; t1=20; t2=21" << Notebook(R"(Дано:
+Q = −8400 Дж
+t₁ = 20 °С
+t₂ = 21 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: m
+
+Решение:
+m = Q / (c·(t₂ − t₁))
+m = (−8400) / (4200 · (21 − 20)) = −2 кг
+
+Ответ: m = −2 кг.
+
+Замечания:
+• Q < 0: тело отдаёт теплоту, то есть охлаждается.
+• Масса получилась нулевой или отрицательной, а так не бывает: проверьте знаки Q и t₂ − t₁.
+)");
+    QTest::newRow("a temperature below absolute zero") << "Form5" << "Вода" << "Q=4200000; m=1; t2=20" << Notebook(R"(Дано:
+Q = 4~200~000 Дж
+m = 1 кг
+t₂ = 20 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: t₁
+
+Решение:
+t₁ = t₂ − Q / (m·c)
+t₁ = 20 − 4~200~000 / (1 · 4200) = −980 °С
+
+Ответ: t₁ = −980 °С.
+
+Замечания:
+• Температура t₁ = −980 °С ниже абсолютного нуля (−273,15 °С): такой температуры не бывает.
+• При нормальном давлении вода замерзает при 0 °С и кипит при 100 °С: за этими пределами она переходит в другое состояние, и формула Q = c·m·(t₂ − t₁) верна лишь до перехода.
+)");
+    QTest::newRow("an infinite result") << "Form4" << "Вода" << "m=1e9999; t1=0; t2=1" << Notebook(R"(Дано:
+m = ∞ кг
+t₁ = 0 °С
+t₂ = 1 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = ∞ · 4200 · (1 − 0) = +Inf Дж
+
+Ответ: Q = +Inf Дж.
+Такие данные лежат за пределами того, что программа может вычислить.
+)");
+}
+
+KALORIN_SHELL_TEST_MAIN(WorkedSolutionTest)
+#include "worked_solution_test.moc"

@@ -1,0 +1,127 @@
+// The school's notation of numbers in worked solutions, and the rich text
+// made from a solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/worked_solution.h"
+
+namespace kalorin {
+namespace {
+
+// "~" stands for the no-break space that groups digits.
+std::string Nb(std::string text) {
+    for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at)) {
+        text.replace(at, 1, "\u00A0");
+    }
+    return text;
+}
+
+struct NumberRow {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class SchoolNumberTest : public ::testing::TestWithParam<NumberRow> {};
+
+TEST_P(SchoolNumberTest, WritesTheShortestDecimalInTheSchoolsNotation) {
+    EXPECT_EQ(SchoolNumber(GetParam().value), Nb(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SchoolNumberTest,
+    ::testing::Values(NumberRow{"four_digits_stay_ungrouped", 4200, "4200"},
+                      NumberRow{"five_digits_are_grouped", 10000, "10~000"},
+                      NumberRow{"six_digits_in_two_groups", 672000, "672~000"},
+                      NumberRow{"a_fraction_takes_a_comma", -10.5, "−10,5"},
+                      NumberRow{"the_fraction_is_not_grouped", 123456.789, "123~456,789"},
+                      NumberRow{"a_tenth_is_shortest_not_exact", 0.1, "0,1"},
+                      NumberRow{"a_third_keeps_its_seventeen_digits", 1.0 / 3, "0,3333333333333333"},
+                      NumberRow{"positive_zero", 0.0, "0"},
+                      NumberRow{"negative_zero_has_no_sign", -0.0, "0"},
+                      NumberRow{"just_below_ten_to_the_fifteen_is_fixed", 999999999999999.0,
+                                "999~999~999~999~999"},
+                      NumberRow{"ten_to_the_fifteen_takes_a_power", 1e15, "1·10¹⁵"},
+                      NumberRow{"a_power_with_a_mantissa", 1.8e15, "1,8·10¹⁵"},
+                      NumberRow{"a_negative_power", -2.5e300, "−2,5·10³⁰⁰"},
+                      NumberRow{"ten_to_the_minus_four_is_fixed", 1e-4, "0,0001"},
+                      NumberRow{"below_ten_to_the_minus_four_takes_a_power", 5e-5, "5·10⁻⁵"},
+                      NumberRow{"the_smallest_subnormal", 4.9406564584124654e-324, "5·10⁻³²⁴"},
+                      NumberRow{"infinity", std::numeric_limits<double>::infinity(), "∞"},
+                      NumberRow{"minus_infinity", -std::numeric_limits<double>::infinity(), "−∞"},
+                      NumberRow{"not_a_number", std::numeric_limits<double>::quiet_NaN(), "NaN"}),
+    [](const ::testing::TestParamInfo<NumberRow>& info) { return std::string(info.param.name); });
+
+struct FieldRow {
+    const char* name;
+    const char* field;
+    const char* text;
+};
+
+class SchoolFieldTextTest : public ::testing::TestWithParam<FieldRow> {};
+
+TEST_P(SchoolFieldTextTest, WritesTheFieldsOwnDigitsInTheSchoolsNotation) {
+    EXPECT_EQ(SchoolFieldText(GetParam().field), Nb(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SchoolFieldTextTest,
+    ::testing::Values(FieldRow{"trailing_zeros_dropped_and_grouped", "    672000.000000", "672~000"},
+                      FieldRow{"the_fields_decimals_and_no_more", "         0.333333", "0,333333"},
+                      FieldRow{"a_temperature", "           -40.50", "−40,5"},
+                      FieldRow{"negative_zero", "        -0.000000", "0"},
+                      FieldRow{"a_text_cut_in_its_decimals", "12345678901.50000", "12~345~678~901,5"},
+                      FieldRow{"the_scientific_layout", " 1.50000000E+0040", "1,5·10⁴⁰"},
+                      FieldRow{"a_negative_scientific_value", "-5.00000000E+0100", "−5·10¹⁰⁰"},
+                      FieldRow{"a_fixed_text_from_ten_to_the_fifteen", "1000000000000000.0", "1·10¹⁵"},
+                      FieldRow{"infinity_as_shown", "             +Inf", "+Inf"},
+                      FieldRow{"not_a_number_as_shown", "Nan", "Nan"}),
+    [](const ::testing::TestParamInfo<FieldRow>& info) { return std::string(info.param.name); });
+
+TEST(SolutionHtmlTest, MakesHeadingsBoldScriptsRaisedAndLoweredAndEscapesText) {
+    EXPECT_EQ(SolutionHtml("Дано:\nt₁ = 1,8·10¹⁵ °С\nОтвет: a < b & c\n"),
+              "<b>Дано:</b><br>\n"
+              "t<sub>1</sub> = 1,8·10<sup>15</sup> °С<br>\n"
+              "<b>Ответ:</b> a &lt; b &amp; c<br>\n");
+    EXPECT_EQ(SolutionHtml("10⁻⁵"), "10<sup>−5</sup><br>\n");
+}
+
+TEST(WorkedSolutionTest, ThePressOfTheHeatQuantityWindowReadsAsInTheNotebook) {
+    const Press press{.unknown = Quantity::Q,
+                      .fields = {{Quantity::m, "2", 2, true},
+                                 {Quantity::t1, "20", 20, true},
+                                 {Quantity::t2, "100", 100, true}},
+                      .substance = PickedSubstance{"Вода", 4200, "Вода"},
+                      .result = 672000,
+                      .resultText = "    672000.000000"};
+    EXPECT_EQ(WorkedSolution(press), Nb("Дано:\n"
+                                        "m = 2 кг\n"
+                                        "t₁ = 20 °С\n"
+                                        "t₂ = 100 °С\n"
+                                        "c = 4200 Дж/(кг·°С) (Вода)\n"
+                                        "Найти: Q\n"
+                                        "\n"
+                                        "Решение:\n"
+                                        "Q = m·c·(t₂ − t₁)\n"
+                                        "Q = 2 · 4200 · (100 − 20) = 672~000 Дж\n"
+                                        "\n"
+                                        "Ответ: Q = 672~000 Дж.\n"));
+}
+
+TEST(WorkedSolutionTest, AListTextOtherThanThePickedSubstanceIsRemarked) {
+    const Press press{.unknown = Quantity::Q,
+                      .fields = {{Quantity::m, "1", 1, true},
+                                 {Quantity::t1, "0", 0, true},
+                                 {Quantity::t2, "1", 1, true}},
+                      .substance = PickedSubstance{"Медь", 380, "Свинец"},
+                      .result = 380,
+                      .resultText = "       380.000000"};
+    EXPECT_NE(WorkedSolution(press).find("• В списке записано «Свинец», но выбрано вещество Медь: c = 380 Дж/(кг·°С)."),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalorin
