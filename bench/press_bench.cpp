@@ -1,4 +1,5 @@
-// A press of a picture button, from the mouse press to its result text shown:
+// A press of a picture button, from the mouse press to its result text shown
+// (for a calculate button, with its worked solution written):
 // the program's windows created as at start-up, driven on the offscreen
 // platform. One press a loop: the press and release events, the handler, then
 // the events it posted (the repaint of what changed).
@@ -57,6 +58,12 @@ const std::vector<PressCase>& PressCases() {
         {"main window, continue", [] { return static_cast<TForm*>(Form1); }, "SpeedButton2"},
         {"heat-quantity window, calculate", [] { return static_cast<TForm*>(Form4); }, "SpeedButton1", "Edit2",
          {{"ComboBox1", "Вода"}, {"Edit1", "2"}, {"Edit4", "20"}, {"Edit5", "100"}}},
+        // With the worked solution's remarks: a comma, an empty field, water
+        // past its boiling point.
+        {"mass window, calculate, with remarks", [] { return static_cast<TForm*>(Form3); }, "SpeedButton1", "Edit1",
+         {{"ComboBox1", "Вода"}, {"Edit2", "8400,5"}, {"Edit4", ""}, {"Edit5", "120"}}},
+        {"specific-heat window, calculate", [] { return static_cast<TForm*>(Form7); }, "SpeedButton1", "Edit1",
+         {{"Edit2", "672000"}, {"Edit3", "2"}, {"Edit4", "20"}, {"Edit5", "100"}}},
     };
     return cases;
 }

@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "toolkit/fonts.h"
 
@@ -19,6 +22,8 @@ TSolutionWindow* instance = nullptr;
 
 // The solution's character height: readable from the back of a classroom.
 constexpr int kTextHeight = 24;
+// The width its lines are laid out in.
+constexpr int kTextWidth = 720;
 
 }  // namespace
 
@@ -60,6 +65,7 @@ void TSolutionWindow::SetSolution(const QString& plain, const QString& html) {
 
 void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html) {
     SetSolution(plain, html);
+    FitToText();
     if (calculator && parentWidget() != calculator) {
         // A tool window of the calculator that asked: it stands over it and
         // has no taskbar entry of its own.
@@ -79,6 +85,18 @@ void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QStr
     raise();
     activateWindow();
     text_->setFocus();
+}
+
+void TSolutionWindow::FitToText() {
+    // The whole solution without scrolling where the screen has room for it.
+    QTextDocument* document = text_->document();
+    document->setTextWidth(kTextWidth);
+    const int margins = 2 * text_->frameWidth() + 2 * static_cast<int>(document->documentMargin());
+    const int textHeight = static_cast<int>(std::ceil(document->size().height())) + margins;
+    const int chrome = height() - text_->height();
+    int wanted = textHeight + (chrome > 0 ? chrome : 60);
+    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().height() * 4 / 5);
+    resize(kTextWidth + margins + 2 * layout()->contentsMargins().left() + 24, wanted);
 }
 
 void CopySolution(const QString& plain, const QString& html) {

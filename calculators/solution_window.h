@@ -31,6 +31,8 @@ public:
 private:
     TSolutionWindow();
     void Show(QWidget* calculator, const QString& plain, const QString& html);
+    // Sizes the window to its text, within the screen.
+    void FitToText();
 
     QTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;

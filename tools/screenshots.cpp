@@ -1,13 +1,19 @@
 // Renders every window of the program to <folder>/<Form>.png, as it looks
 // when first shown, and the heat-quantity and specific-heat windows once more
-// after the water example has been calculated (<Form>-result.png):
+// after the water example has been calculated (<Form>-result.png). Each
+// calculator window is then shown after one calculation with the worked
+// solution in its result field's tooltip (<Form>-tooltip.png), and the
+// solution window over it (<Form>-solution.png):
 //   kalorin_screenshots docs/screenshots
 //
 // Runs with any Qt platform; `make screenshots` uses the offscreen one.
 #include <cxxabi.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -16,7 +22,11 @@
 #include <typeinfo>
 #include <utility>
 
+#include "calculators/solution_window.h"
+#include "calculators/unit3.h"
 #include "calculators/unit4.h"
+#include "calculators/unit5.h"
+#include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "core/working_format.h"
 #include "shell/window_set.h"
@@ -43,6 +53,39 @@ void Calculate(kalorin::calculators::TCalculatorForm& form,
                std::initializer_list<std::pair<kalorin::toolkit::TEdit*, const char*>> fields) {
     for (const auto& [field, text] : fields) field->setText(QString::fromUtf8(text));
     form.SpeedButton1->click();
+}
+
+// Picks a substance in a window's list, as a click in the opened list does.
+void Pick(kalorin::calculators::TSubstanceForm& form, const char* name) {
+    form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(QString::fromUtf8(name)));
+    form.ComboBox1->OnSelect();
+}
+
+// The window with the tooltip of its result field shown below the field:
+// the tooltip is a window of its own, so it is drawn onto the window's
+// picture where it stands, on a canvas that holds both.
+QPixmap WithTooltip(kalorin::calculators::TCalculatorForm& form) {
+    QWidget* field = form.ResultField();
+    QToolTip::showText(field->mapToGlobal(QPoint(field->width() / 2, field->height() + 4)), field->toolTip(), field);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    }
+    const QPixmap window = form.grab();
+    if (!tip) return window;
+    const QPoint origin = form.mapToGlobal(QPoint(0, 0));
+    const QRect windowBox(QPoint(0, 0), window.size() / window.devicePixelRatio());
+    const QRect tipBox(tip->pos() - origin, tip->size());
+    const QRect canvasBox = windowBox.united(tipBox);
+    QPixmap canvas(canvasBox.size() * window.devicePixelRatio());
+    canvas.setDevicePixelRatio(window.devicePixelRatio());
+    canvas.fill(QColor(0x3a, 0x6e, 0xa5));
+    QPainter painter(&canvas);
+    painter.drawPixmap(windowBox.topLeft() - canvasBox.topLeft(), window);
+    painter.drawPixmap(tipBox.topLeft() - canvasBox.topLeft(), tip->grab());
+    painter.end();
+    QToolTip::hideText();
+    return canvas;
 }
 
 // The offscreen platform cannot raise windows and says so for every one;
@@ -73,15 +116,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     int failed = 0;
-    const auto shoot = [&](TForm& form, const char* suffix) {
-        form.Show();
-        const QString path = folder.filePath(InstanceName(form) + QLatin1String(suffix) + QStringLiteral(".png"));
-        if (!form.grab().save(path)) {
+    const auto save = [&](const QPixmap& picture, const QString& name) {
+        const QString path = folder.filePath(name + QStringLiteral(".png"));
+        if (!picture.save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failed;
         } else {
             std::printf("%s\n", qPrintable(path));
         }
+    };
+    const auto shoot = [&](TForm& form, const char* suffix) {
+        form.Show();
+        save(form.grab(), InstanceName(form) + QLatin1String(suffix));
         form.hide();
     };
     for (TForm* form : Application->Forms()) shoot(*form, "");
@@ -93,6 +139,28 @@ int main(int argc, char** argv) {
     shoot(*Form4, "-result");
     Calculate(*Form7, {{Form7->Edit2, "672000"}, {Form7->Edit3, "2"}, {Form7->Edit4, "20"}, {Form7->Edit5, "100"}});
     shoot(*Form7, "-result");
+
+    // One calculation in each calculator window, its solution in the
+    // result field's tooltip and in the solution window.
+    Pick(*Form3, "Вода");
+    Calculate(*Form3, {{Form3->Edit2, "1400"}, {Form3->Edit4, "0"}, {Form3->Edit5, "1"}});
+    Pick(*Form5, "Железо");
+    Calculate(*Form5, {{Form5->Edit2, "92000"}, {Form5->Edit1, "2"}, {Form5->Edit4, "120"}});
+    Pick(*Form6, "Лёд");
+    Calculate(*Form6, {{Form6->Edit2, "42000"}, {Form6->Edit1, "1"}, {Form6->Edit4, "-10"}});
+    for (TCalculatorForm* form : {static_cast<TCalculatorForm*>(Form3), static_cast<TCalculatorForm*>(Form4),
+                                  static_cast<TCalculatorForm*>(Form5), static_cast<TCalculatorForm*>(Form6),
+                                  static_cast<TCalculatorForm*>(Form7)}) {
+        form->Show();
+        const QString name = InstanceName(*form);
+        save(WithTooltip(*form), name + QStringLiteral("-tooltip"));
+        form->ShowSolution();
+        if (TSolutionWindow* solution = TSolutionWindow::Existing()) {
+            save(solution->grab(), name + QStringLiteral("-solution"));
+            solution->hide();
+        }
+        form->hide();
+    }
     Application->Finish();
     return failed == 0 ? 0 : 1;
 }

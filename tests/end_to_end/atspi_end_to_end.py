@@ -8,7 +8,7 @@ clicked. Where windows stand is measured on the X screen with their frames.
 Run inside a real X session with a window manager and a session bus
 (tests/desktop/run_desktop_test.sh sets that up):
     atspi_end_to_end.py EXECUTABLE SCENARIO
-with SCENARIO one of: menus, calculations, faults, moved.
+with SCENARIO one of: menus, calculations, faults, moved, enter.
 """
 import os
 import sys
@@ -343,9 +343,55 @@ def moved(app, main_window):
         check(back == left_as, f"\"{caption}\" opened again stands as it was left: {back}, left as {left_as}")
 
 
+# Calculations started from the keyboard: Enter in the last input field, the
+# worked solution then read through the result field's description. (row,
+# caption, substance or None, inputs in typing order, result field, the
+# result text, lines the solution holds)
+ENTER_CALCULATIONS = [
+    ("Массу тела", "Определение массы", "Железо", {"Q": "34500", "t1": "-15", "t2": "35"}, "m",
+     "         1.500000",
+     ["Дано:", "t₁ = −15 °С", "c = 460 Дж/(кг·°С) (Железо)", "Найти: m",
+      "m = 34\u00a0500 / (460 · (35 − (−15))) = 1,5 кг", "Ответ: m = 1,5 кг."]),
+    ("Удельную теплоемкость тела", "Определение удельной теплоемкости", None,
+     {"Q": "9,2e3", "m": "0.25", "t1": "-20", "t2": "80"}, "c", "     0.36",
+     ["В поле Q записано «9,2e3» — это не число; прочитано 9.",
+      "Дробную часть отделяйте точкой: 9.2e3.", "Ответ: c = 0,36 Дж/(кг·°С).",
+      "По таблице ближе всего: Свинец (126 Дж/(кг·°С))."]),
+]
+
+RETURN_KEYSYM = 0xFF0D
+
+
+def enter(app, main_window):
+    for index, (row_name, caption, substance, inputs, result_name, expected, lines) in enumerate(ENTER_CALCULATIONS):
+        calculator = open_calculator(app, main_window, row_name, caption, index == 0)
+        if calculator is None or (substance is not None and not pick_substance(app, calculator, substance)):
+            continue
+        last = None
+        for name, value in inputs.items():
+            last = field(calculator, name)
+            if not check(last is not None, f"\"{caption}\" has a field named \"{name}\""):
+                return
+            desktop.set_text(last, value)
+        result = field(calculator, result_name)
+        if not check(result is not None, f"\"{caption}\" has a result field named \"{result_name}\""):
+            continue
+        description = result.description
+        last.queryComponent().grabFocus()
+        check(wait_for(lambda: desktop.focused(last), 5) is True, f"the field \"{name}\" takes the keyboard focus")
+        pyatspi.Registry.generateKeyboardEvent(RETURN_KEYSYM, None, pyatspi.KEY_SYM)
+        got = wait_for(lambda: desktop.text_of(result) == expected and expected, 5)
+        check(got == expected, f"\"{caption}\": Enter in \"{name}\" calculates \"{expected}\" "
+                               f"(reads \"{desktop.text_of(result)}\")")
+        solution = wait_for(lambda: result.description if result.description != description else None, 5) or ""
+        for line in lines:
+            check(line in solution.split("\n") or line in solution,
+                  f"\"{caption}\": the result's description holds the solution's line \"{line}\"")
+
+
 # (the body, the main window's control that ends the program after it)
 SCENARIOS = {"menus": (menus, "Выход"), "calculations": (calculations, "ВИХІД"), "faults": (faults, "close box"),
-             "moved": (moved, "ВИХІД")}
+             "moved": (moved, "ВИХІД"), "enter": (enter, "ВИХІД")}
 
 
 if __name__ == "__main__":
