@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/unit3.h"
 #include "calculators/unit4.h"
+#include "calculators/unit7.h"
 #include "core/working_format.h"
 #include "shell/unit1.h"
 #include "shell/window_set.h"

@@ -187,6 +187,47 @@ std::string CommaToPoint(std::string_view text) {
     return out;
 }
 
+// One character of a UTF-8 text: its code point and the length of its
+// sequence. A byte that starts no whole sequence is one character, U+FFFD.
+struct Character {
+    char32_t cp;
+    std::size_t length;
+    bool valid;
+};
+
+Character Decode(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 1) return {lead, 1, true};
+    if (length == 0 || i + length > text.size()) return {U'\uFFFD', 1, false};
+    char32_t cp = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return {U'\uFFFD', 1, false};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return {cp, length, true};
+}
+
+// A pupil's text as a solution quotes it: whole UTF-8 (a byte that is not
+// stands as U+FFFD) and at most 40 characters, a longer text cut with "…".
+std::string Quoted(std::string_view text) {
+    constexpr int kMostCharacters = 40;
+    std::string out;
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        if (characters == kMostCharacters) return out + "…";
+        const Character ch = Decode(text, i);
+        out.append(ch.valid ? text.substr(i, ch.length) : std::string_view("\uFFFD"));
+        i += ch.length;
+    }
+    return out;
+}
+
 std::string CapacityText(std::int32_t capacity) {
     return SchoolNumber(static_cast<double>(capacity)) + " " + std::string(kCapacityUnit);
 }
@@ -279,10 +320,10 @@ std::string WorkedSolution(const Press& press) {
         if (TrimSpaces(field.text).empty()) {
             remarks.push_back("Поле " + name + " пустое — прочитано 0.");
         } else if (!field.isNumber) {
-            std::string remark = "В поле " + name + " записано «" + std::string(field.text) +
+            std::string remark = "В поле " + name + " записано «" + Quoted(field.text) +
                                  "» — это не число; прочитано " + SchoolNumber(field.value) + ".";
             if (field.text.find(',') != std::string_view::npos) {
-                remark += " Дробную часть отделяйте точкой: " + CommaToPoint(TrimSpaces(field.text)) + ".";
+                remark += " Дробную часть отделяйте точкой: " + Quoted(CommaToPoint(TrimSpaces(field.text))) + ".";
             }
             remarks.push_back(remark);
         }
@@ -292,7 +333,7 @@ std::string WorkedSolution(const Press& press) {
         if (substance.name.empty()) {
             remarks.push_back("Вещество в списке не выбрано, поэтому c = 0.");
         } else if (substance.shown != substance.name) {
-            remarks.push_back("В списке записано «" + std::string(substance.shown) +
+            remarks.push_back("В списке записано «" + Quoted(substance.shown) +
                               "», но выбрано вещество " + std::string(substance.name) + ": c = " +
                               CapacityText(substance.capacity) + ".");
         }
@@ -339,58 +380,71 @@ std::string WorkedSolution(const Press& press) {
     return out;
 }
 
+namespace {
+
+// The digit a sub- or superscript character stands for ('-' for the
+// superscript minus), or 0 for any other character.
+char ScriptDigit(char32_t cp, bool& superscript) {
+    superscript = true;
+    switch (cp) {
+        case U'⁰': return '0';
+        case U'¹': return '1';
+        case U'²': return '2';
+        case U'³': return '3';
+        case U'⁻': return '-';
+        default: break;
+    }
+    if (cp >= U'⁴' && cp <= U'⁹') return static_cast<char>('4' + (cp - U'⁴'));
+    superscript = false;
+    if (cp >= U'₀' && cp <= U'₉') return static_cast<char>('0' + (cp - U'₀'));
+    return 0;
+}
+
+}  // namespace
+
 std::string SolutionHtml(std::string_view plain) {
-    static constexpr std::string_view kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    static constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "⁻"};
     static constexpr std::string_view kHeadings[] = {"Дано:", "Найти:", "Решение:", "Ответ:", "Замечания:"};
     std::string out;
+    out.reserve(plain.size() + plain.size() / 4);
     std::size_t lineStart = 0;
     while (lineStart < plain.size()) {
         std::size_t lineEnd = plain.find('\n', lineStart);
         if (lineEnd == std::string_view::npos) lineEnd = plain.size();
         std::string_view line = plain.substr(lineStart, lineEnd - lineStart);
         for (const std::string_view heading : kHeadings) {
-            if (line.rfind(heading, 0) == 0) {
-                out += "<b>" + std::string(heading) + "</b>";
+            if (line.starts_with(heading)) {
+                out.append("<b>").append(heading).append("</b>");
                 line.remove_prefix(heading.size());
                 break;
             }
         }
-        std::string_view open;  // "sub" or "sup" while inside one
-        std::size_t i = 0;
-        while (i < line.size()) {
-            std::string_view tag;
-            std::string digit;
-            std::size_t length = 0;
-            for (int k = 0; k < 10 && tag.empty(); ++k) {
-                if (line.substr(i).rfind(kSubscripts[k], 0) == 0) {
-                    tag = "sub", digit = std::to_string(k), length = kSubscripts[k].size();
+        const char* open = nullptr;  // "sub" or "sup" while inside one
+        for (std::size_t i = 0; i < line.size();) {
+            const Character ch = Decode(line, i);
+            bool superscript = false;
+            const char digit = ScriptDigit(ch.cp, superscript);
+            const char* tag = digit == 0 ? nullptr : superscript ? "sup" : "sub";
+            if (open && open != tag) out.append("</").append(open).append(">"), open = nullptr;
+            if (tag) {
+                if (!open) out.append("<").append(tag).append(">"), open = tag;
+                if (digit == '-') {
+                    out.append(kMinus);
+                } else {
+                    out += digit;
+                }
+            } else {
+                switch (ch.cp) {
+                    case '&': out.append("&amp;"); break;
+                    case '<': out.append("&lt;"); break;
+                    case '>': out.append("&gt;"); break;
+                    case '"': out.append("&quot;"); break;
+                    default: out.append(ch.valid ? line.substr(i, ch.length) : std::string_view("\uFFFD"));
                 }
             }
-            for (int k = 0; k < 11 && tag.empty(); ++k) {
-                if (line.substr(i).rfind(kSuperscripts[k], 0) == 0) {
-                    tag = "sup", length = kSuperscripts[k].size();
-                    digit = k == 10 ? std::string(kMinus) : std::to_string(k);
-                }
-            }
-            if (open != tag && !open.empty()) out += "</" + std::string(open) + ">", open = {};
-            if (!tag.empty()) {
-                if (open.empty()) out += "<" + std::string(tag) + ">", open = tag;
-                out += digit;
-                i += length;
-                continue;
-            }
-            const char ch = line[i++];
-            switch (ch) {
-                case '&': out += "&amp;"; break;
-                case '<': out += "&lt;"; break;
-                case '>': out += "&gt;"; break;
-                case '"': out += "&quot;"; break;
-                default: out += ch;
-            }
+            i += ch.length;
         }
-        if (!open.empty()) out += "</" + std::string(open) + ">";
-        out += "<br>\n";
+        if (open) out.append("</").append(open).append(">");
+        out.append("<br>\n");
         lineStart = lineEnd + 1;
     }
     return out;

@@ -61,7 +61,7 @@ struct Press {
     std::string_view resultText;              // the result field's new text
     // The specific-heat window: the row of the table nearest to c, or none
     // within the search's limit.
-    std::optional<int> suggestion;
+    std::optional<int> suggestion = std::nullopt;
 };
 
 // The worked solution of a press, as plain text (lines ending in "\n"):

@@ -14,6 +14,7 @@
 #include "core/heat_balance.h"
 #include "core/number_text.h"
 #include "core/working_format.h"
+#include "core/worked_solution.h"
 
 namespace kalorin::fuzz {
 namespace {
@@ -400,6 +401,102 @@ void CheckSolvers(std::int32_t c, double a, double b, double x, double y) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// Worked solutions
+
+bool ValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The school's notation read back as a double: "−" for "-", "," for ".",
+// no-break spaces dropped, "·10" and superscript digits as an exponent.
+std::optional<double> ReadSchoolNumber(std::string_view text) {
+    static constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string plain;
+    std::size_t i = 0;
+    const auto take = [&](std::string_view piece) {
+        if (text.substr(i).rfind(piece, 0) != 0) return false;
+        i += piece.size();
+        return true;
+    };
+    while (i < text.size()) {
+        if (take("\u2212")) {
+            plain += '-';
+        } else if (take("\u00A0")) {
+        } else if (take("·10")) {
+            plain += 'e';
+        } else if (take("⁻")) {
+            plain += '-';
+        } else if (text[i] == ',') {
+            plain += '.';
+            ++i;
+        } else {
+            bool superscript = false;
+            for (int d = 0; d < 10 && !superscript; ++d) {
+                if (take(kSuperscripts[d])) {
+                    plain += static_cast<char>('0' + d);
+                    superscript = true;
+                }
+            }
+            if (!superscript) plain += text[i++];
+        }
+    }
+    char* end = nullptr;
+    const double value = std::strtod(plain.c_str(), &end);
+    if (end != plain.c_str() + plain.size()) return std::nullopt;
+    return value;
+}
+
+void CheckSchoolNumber(double v) {
+    const std::string text = SchoolNumber(v);
+    if (!ValidUtf8(text)) Fail("SchoolNumber writes UTF-8", Hex(v));
+    if (std::isnan(v) || std::isinf(v)) return;
+    const std::optional<double> back = ReadSchoolNumber(text);
+    if (!back || *back != v) Fail("SchoolNumber reads back as the same value", Hex(v) + " -> " + text);
+}
+
+// A press of the heat-quantity window on the field texts; its solution, when
+// the press succeeds, is whole UTF-8 with every part of the notebook layout.
+void CheckWorkedSolution(const std::vector<std::string_view>& texts, int row) {
+    std::vector<GivenField> fields;
+    const Quantity order[] = {Quantity::m, Quantity::t1, Quantity::t2};
+    double values[3] = {};
+    try {
+        for (int k = 0; k < 3; ++k) {
+            const std::string_view text = k < static_cast<int>(texts.size()) ? texts[k] : std::string_view();
+            const NumberReading reading = ReadNumber(text);
+            values[k] = reading.value;
+            fields.push_back({order[k], text, reading.value, reading.position == 0});
+        }
+        const tdani& substance = Substances[static_cast<std::size_t>(row)];
+        const double Q = SolveHeatQuantity(substance.HeatCapacity, values[0], values[1], values[2]);
+        const std::string shown = FormatFixed(Q, 17, 6, 17);
+        const Press press{.unknown = Quantity::Q,
+                          .fields = fields,
+                          .substance = PickedSubstance{substance.Name, substance.HeatCapacity, substance.Name},
+                          .result = Q,
+                          .resultText = shown};
+        const std::string solution = WorkedSolution(press);
+        if (!ValidUtf8(solution)) Fail("a worked solution is UTF-8", Printable(solution));
+        for (const std::string_view part : {"Дано:\n", "Найти: Q\n", "Решение:\n", "Ответ: Q "}) {
+            if (solution.find(part) == std::string::npos) Fail("a worked solution has every part", Printable(solution));
+        }
+        if (!ValidUtf8(SolutionHtml(solution))) Fail("a solution's HTML is UTF-8", Printable(solution));
+    } catch (const EMathError&) {
+        // A press that faults has no solution.
+    }
+}
+
 }  // namespace
 
 void RunOne(const std::uint8_t* data, std::size_t size) {
@@ -435,6 +532,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     for (const double v : raw) {
         CheckAllLayouts(v);
         CheckSuggestSubstance(v);
+        CheckSchoolNumber(v);
     }
 
     // Capacities: a table row (as picked in a list), none picked yet, and an
@@ -447,6 +545,16 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
         CheckSolvers(c, raw[0], raw[1], raw[2], raw[3]);
         CheckSolvers(c, raw[4], fields[4], raw[2], fields[2]);
     }
+
+    // 4. The worked solution of a press on the first three lines.
+    std::vector<std::string_view> lines;
+    for (std::size_t from = 0; lines.size() < 3 && from <= size;) {
+        std::size_t to = text.find('\n', from);
+        if (to == std::string_view::npos) to = size;
+        lines.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    CheckWorkedSolution(lines, size == 0 ? 3 : data[0] % static_cast<int>(Substances.size()));
 }
 
 }  // namespace kalorin::fuzz

@@ -123,5 +123,23 @@ TEST(WorkedSolutionTest, AListTextOtherThanThePickedSubstanceIsRemarked) {
               std::string::npos);
 }
 
+TEST(WorkedSolutionTest, AQuotedTextIsCutToFortyCharactersAndKeptWholeUtf8) {
+    const std::string pasted = std::string("12,5") + std::string(60, '7') + "\xFF";
+    const Press press{.unknown = Quantity::Q,
+                      .fields = {{Quantity::m, pasted, 12, false},
+                                 {Quantity::t1, "\xD0", 0, false},
+                                 {Quantity::t2, "1", 1, true}},
+                      .substance = PickedSubstance{"Вода", 4200, "Вода"},
+                      .result = 50400,
+                      .resultText = "     50400.000000"};
+    const std::string solution = WorkedSolution(press);
+    EXPECT_NE(solution.find("• В поле m записано «12,5" + std::string(36, '7') + "…» — это не число; прочитано 12. "
+                            "Дробную часть отделяйте точкой: 12.5" + std::string(36, '7') + "….\n"),
+              std::string::npos)
+        << solution;
+    EXPECT_NE(solution.find("• В поле t₁ записано «\uFFFD» — это не число; прочитано 0.\n"), std::string::npos)
+        << solution;
+}
+
 }  // namespace
 }  // namespace kalorin
