@@ -17,7 +17,16 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# The version is the project's and the Debian revision that of the latest
+# entry of dist/changelog.Debian, which the package carries in its doc folder.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog.Debian KALORIN_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT KALORIN_CHANGELOG_TOP MATCHES "^kalorin \\(([^-)]+)-([^)]+)\\) ")
+  message(FATAL_ERROR "dist/changelog.Debian: the first line names no version: ${KALORIN_CHANGELOG_TOP}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "dist/changelog.Debian is at version ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kalorin developers <kalorin@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

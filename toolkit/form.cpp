@@ -11,7 +11,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "toolkit/controls.h"
@@ -43,6 +47,55 @@ std::vector<TForm*>& ActivationOrder() {
 QSize DesktopSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->virtualGeometry().size() : QSize();
+}
+
+// The program has one taskbar entry, its main window's. On X a taskbar lists
+// every managed window that neither is transient for another (ICCCM
+// WM_TRANSIENT_FOR) nor carries the EWMH state _NET_WM_STATE_SKIP_TASKBAR.
+// Qt makes a window transient (for its transient parent, or else for the
+// program as a whole) by its type: a tool window is, an ordinary window
+// (Qt::Window) is not. Whether the window may be minimised and maximised
+// also goes by its type, so an ordinary window other than the main one keeps
+// its type and is given the skip-taskbar state instead.
+bool KeptOffTheTaskbarByItsState(const TForm* form) {
+    return !form->IsMainForm() && form->windowType() == Qt::Window;
+}
+
+xcb_atom_t InternedAtom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// Adds _NET_WM_STATE_SKIP_TASKBAR to the _NET_WM_STATE of a window that is
+// about to be mapped. EWMH lets a client set the property itself while the
+// window is withdrawn (the window manager removes it when the window is
+// withdrawn again, so it is set on every showing); Qt, mapping the window
+// next, merges its own states into the atoms it finds there. On other
+// platforms than X this does nothing.
+void AddSkipTaskbarState(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    static const xcb_atom_t state = InternedAtom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t skipTaskbar = InternedAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    std::vector<xcb_atom_t> atoms;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        atoms.assign(values, values + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+    }
+    std::free(reply);
+    if (std::find(atoms.begin(), atoms.end(), skipTaskbar) != atoms.end()) return;
+    atoms.push_back(skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
 }
 
 }  // namespace
@@ -178,6 +231,11 @@ void TForm::CheckFrame() {
 
 bool TForm::event(QEvent* event) {
     const bool result = QWidget::event(event);
+    // A window is told that it shows before it is mapped, each time it is
+    // shown from hidden (not when it comes back from being minimised).
+    if (event->type() == QEvent::Show && !event->spontaneous() && KeptOffTheTaskbarByItsState(this)) {
+        AddSkipTaskbarState(this);
+    }
     if (event->type() == QEvent::WindowActivate) NoteActivation();
     if (frameCheckPending_) {
         switch (event->type()) {

@@ -7,6 +7,9 @@
 #   installed_program_test.sh BUILD_DIR DRIVER_PLUGIN_DIR deb
 #       the Debian package CPack builds, its control fields and contents,
 #       unpacked with `dpkg -x` (no root needed)
+#   installed_program_test.sh BUILD_DIR DRIVER_PLUGIN_DIR lintian
+#       the Debian package CPack builds, checked by lintian: no error and no
+#       warning (infos and pedantic remarks are shown, not counted)
 #   installed_program_test.sh BUILD_DIR DRIVER_PLUGIN_DIR desktop
 #       the installed tree again, started in a real X session (Xvfb and a
 #       window manager): its window is the one the desktop entry names
@@ -23,6 +26,13 @@ check() {  # check DESCRIPTION COMMAND...
 }
 
 contains() { grep -qF -- "$2" <<<"$1"; }
+
+# A file gzipped as Debian wants it (gzip -n -9): its header holds no file
+# name and no time stamp, so that every build gives the same bytes.
+reproducibly_gzipped() {
+    [ -f "$1" ] && gzip -t "$1" 2>/dev/null &&
+        [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 1f8b080000000000 ]
+}
 
 png_size_is() {  # png_size_is FILE N: a PNG of N x N pixels
     [ -f "$1" ] && contains "$(file -b "$1")" "PNG image data, $2 x $2,"
@@ -57,6 +67,20 @@ check_tree() {
         cmp -s "$prefix/share/doc/kalorin/LICENSE" "$(dirname "$0")/../../LICENSE"
     check "the copyright file names the program's licence" \
         grep -q '^License: GPL-3.0+' "$prefix/share/doc/kalorin/copyright"
+    local changelog=$prefix/share/doc/kalorin/changelog.Debian.gz
+    check "the Debian changelog is installed gzipped without name or time stamp" reproducibly_gzipped "$changelog"
+    check "the Debian changelog's latest entry is the source's" \
+        cmp -s <(gzip -dc "$changelog") "$(dirname "$0")/../../dist/changelog.Debian"
+    local page language
+    for page in ru/man1 man1; do
+        [ "$page" = man1 ] && language=English || language=Russian
+        check "the $language manual page is installed as share/man/$page/kalorin.1.gz, gzipped without name or time stamp" \
+            reproducibly_gzipped "$prefix/share/man/$page/kalorin.1.gz"
+        check "the $language manual page is about kalorin, in section 1" \
+            grep -q '^\.TH KALORIN 1 ' <(gzip -dc "$prefix/share/man/$page/kalorin.1.gz")
+    done
+    check "the Russian manual page is in Russian" \
+        grep -q '^\.SH ОПИСАНИЕ' <(gzip -dc "$prefix/share/man/ru/man1/kalorin.1.gz")
 }
 
 # Runs the desktop entry's command from PREFIX/bin with the driver plugin
@@ -82,6 +106,16 @@ start_installed() {
         contains "$output" "main window icon: 32x32"
 }
 
+# Builds the Debian package with CPack into ROOT/out; sets deb.
+build_deb() {
+    (cd "$root" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$root/out" >/dev/null) \
+        || { echo "FAIL cpack -G DEB"; exit 1; }
+    debs=("$root"/out/kalorin_*.deb)
+    check "CPack writes one package named kalorin_<version>_<arch>.deb" test "${#debs[@]}" -eq 1 -a -f "${debs[0]}"
+    deb=${debs[0]}
+    echo "    | $(basename "$deb")"
+}
+
 case $mode in
 install)
     cmake --install "$build" --prefix "$root/usr" >/dev/null || { echo "FAIL cmake --install"; exit 1; }
@@ -89,12 +123,7 @@ install)
     start_installed "$root/usr"
     ;;
 deb)
-    (cd "$root" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$root/out" >/dev/null) \
-        || { echo "FAIL cpack -G DEB"; exit 1; }
-    debs=("$root"/out/kalorin_*.deb)
-    check "CPack writes one package named kalorin_<version>_<arch>.deb" test "${#debs[@]}" -eq 1 -a -f "${debs[0]}"
-    deb=${debs[0]}
-    echo "    | $(basename "$deb")"
+    build_deb
     field() { dpkg-deb -f "$deb" "$1"; }
     check "the package is called kalorin" test "$(field Package)" = kalorin
     check "its section is education" test "$(field Section)" = education
@@ -107,11 +136,26 @@ deb)
     for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libjpeg62-turbo libc6 libstdc++6; do
         check "it depends on $package" grep -qxF "$package" <<<"$depends"
     done
+    check "its version $(field Version) is that of the latest entry of its Debian changelog" \
+        test "$(field Version)" = "$(dpkg-parsechangelog -l "$(dirname "$0")/../../dist/changelog.Debian" -S Version)"
     check "the executable in the package is stripped" \
         bash -c 'dpkg-deb --fsys-tarfile "$0" | tar -xO ./usr/bin/kalorin | file - | grep -q ", stripped"' "$deb"
     dpkg -x "$deb" "$root/unpacked" || { echo "FAIL dpkg -x"; exit 1; }
     check_tree "$root/unpacked/usr"
     start_installed "$root/unpacked/usr"
+    ;;
+lintian)
+    if ! command -v lintian >/dev/null; then
+        echo "SKIPPED: lintian is not installed (make test installs it)"; exit 77
+    fi
+    build_deb
+    # Every tag, infos and pedantic remarks included, is shown; errors (E:)
+    # and warnings (W:) fail the test.
+    output=$(lintian --no-tag-display-limit --display-info --pedantic "$deb" 2>&1); rc=$?
+    echo "$output" | sed 's/^/    | /'
+    problems=$(grep -E '^[EW]: ' <<<"$output")
+    check "lintian finds no error and no warning in the package (exit code $rc)" \
+        test -z "$problems" -a "$rc" -eq 0
     ;;
 desktop)
     cmake --install "$build" --prefix "$root/usr" >/dev/null || { echo "FAIL cmake --install"; exit 1; }
