@@ -82,7 +82,18 @@ private slots:
         if (TSolutionWindow* window = TSolutionWindow::Existing()) window->hide();
     }
 
+    // Before any press (these two run first, in a program just started).
     void theSolutionWindowIsNotCreatedAtStartUp() { QCOMPARE(TSolutionWindow::Existing(), nullptr); }
+    void theSolutionsMenuItemsWaitForTheFirstPress() {
+        for (const QString& name : CalculatorNames()) {
+            TCalculatorForm* form = Window(name);
+            QVERIFY(form->Solution().isEmpty());
+            QVERIFY(form->ResultField()->toolTip().isEmpty());
+            std::unique_ptr<QMenu> menu(form->ResultField()->CreateContextMenu());
+            QVERIFY(!MenuAction(menu.get(), "Копировать решение")->isEnabled());
+            QVERIFY(!MenuAction(menu.get(), "Показать решение")->isEnabled());
+        }
+    }
 
     void theSolutionReadsAsInTheNotebook_data();
     void theSolutionReadsAsInTheNotebook() {
@@ -194,12 +205,17 @@ private slots:
                                                        "Вст&авить", "&Удалить", "Выделить &всё"}));
     }
 
+    // (The menu key is the platform's: on X it opens the menu as a right
+    // click does; the desktop walkthrough presses it.)
     void shiftF10OpensTheFieldsContextMenu() {
         Form4->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form4));
         TEdit* field = Field(Form4, "m");
+        Form4->activateWindow();
         field->setFocus();
-        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // Through the window, as the platform delivers a key.
+        QTest::keyClick(Form4->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QVERIFY(MenuTexts(menu).contains("Вст&авить"));

@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 import desktop  # noqa: E402
@@ -344,7 +345,9 @@ def moved(app, main_window):
 
 
 # Calculations started from the keyboard: Enter in the last input field, the
-# worked solution then read through the result field's description. (row,
+# worked solution then read through the result field's description, and
+# shown in the solution window from the result field's context menu, opened
+# by the menu key or Shift+F10 and worked with the arrow keys and Enter. (row,
 # caption, substance or None, inputs in typing order, result field, the
 # result text, lines the solution holds)
 ENTER_CALCULATIONS = [
@@ -360,6 +363,96 @@ ENTER_CALCULATIONS = [
 ]
 
 RETURN_KEYSYM = 0xFF0D
+MENU_KEYSYM = 0xFF67
+F10_KEYSYM = 0xFFC7
+ESCAPE_KEYSYM = 0xFF1B
+SHIFT_KEYCODE = 50  # Shift_L in the X server's default keymap
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def shift_key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(SHIFT_KEYCODE, None, pyatspi.KEY_PRESS)
+    key(keysym)
+    pyatspi.Registry.generateKeyboardEvent(SHIFT_KEYCODE, None, pyatspi.KEY_RELEASE)
+
+
+DOWN_KEYSYM = 0xFF54
+
+
+class FocusEvents:
+    """What takes the focus while the block runs, as a screen reader hears
+    of it: a popup menu is no child of the application's tree, only its
+    items' focus events name it."""
+
+    def __enter__(self):
+        self.sources = []
+        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:focused")
+        return self
+
+    def __exit__(self, *exc):
+        pyatspi.Registry.deregisterEventListener(self._heard, "object:state-changed:focused")
+
+    def _heard(self, event):
+        if event.detail1:
+            self.sources.append(event.source)
+
+    def last(self):
+        return self.sources[-1] if self.sources else None
+
+    def wait(self, predicate, seconds=5.0):
+        deadline = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            for source in self.sources:
+                if source is not None and predicate(source):
+                    return source
+            time.sleep(0.05)
+        return None
+
+
+def solution_by_keyboard(app, calculator, caption, result, open_menu, how, answer):
+    """Opens the result field's context menu from the keyboard, checks its
+    solution items, and shows the solution window through it."""
+    result.queryComponent().grabFocus()
+    check(wait_for(lambda: desktop.focused(result), 5) is True, f"\"{caption}\": the result field takes the focus")
+    with FocusEvents() as focused:
+        open_menu()
+        key(DOWN_KEYSYM)  # the menu's first item takes the focus, as a screen reader then reads it
+        item = focused.wait(lambda acc: acc.getRoleName() == "menu item")
+        menu = item.parent if item is not None else None
+        copy = find(menu, "menu item", "Копировать решение") if menu is not None else None
+        show = find(menu, "menu item", "Показать решение") if menu is not None else None
+        if not (check(copy is not None and show is not None,
+                      f"\"{caption}\": {how} opens the result field's menu with «Копировать решение» and "
+                      f"«Показать решение»")):
+            key(ESCAPE_KEYSYM)
+            return
+        # Down to «Показать решение», then Enter, as a keyboard user chooses it.
+        for _ in range(len(menu)):
+            if focused.last() is not None and focused.last().name == "Показать решение":
+                break
+            focused.sources.clear()
+            key(DOWN_KEYSYM)
+            focused.wait(lambda acc: acc.getRoleName() == "menu item")
+        check(focused.last() is not None and focused.last().name == "Показать решение",
+              "the arrow keys reach «Показать решение»")
+        key(RETURN_KEYSYM)
+    window = desktop.shown_window(app, "Решение")
+    if not check(window is not None, f"\"{caption}\": «Показать решение» shows the window «Решение»"):
+        return
+    text = wait_for(lambda: find(window, "text", "Решение"))
+    shown = desktop.text_of(text) if text is not None else ""
+    check(answer in shown, f"\"{caption}\": the solution window reads \"{answer}\"")
+    check(find(window, "push button", "Копировать") is not None, "the solution window has the button «Копировать»")
+    check(text is not None and wait_for(lambda: desktop.focused(text), 5) is True,
+          "the solution's text takes the keyboard focus")
+    key(ESCAPE_KEYSYM)
+    check(desktop.hidden(app, "Решение"), "Escape hides the solution window")
 
 
 def enter(app, main_window):
@@ -387,6 +480,11 @@ def enter(app, main_window):
         for line in lines:
             check(line in solution.split("\n") or line in solution,
                   f"\"{caption}\": the result's description holds the solution's line \"{line}\"")
+        if index == 0:
+            solution_by_keyboard(app, calculator, caption, result, lambda: key(MENU_KEYSYM), "the menu key", lines[-1])
+        else:
+            solution_by_keyboard(app, calculator, caption, result, lambda: shift_key(F10_KEYSYM), "Shift+F10",
+                                 lines[-2])
 
 
 # (the body, the main window's control that ends the program after it)
