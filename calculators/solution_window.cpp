@@ -57,6 +57,11 @@ TSolutionWindow::TSolutionWindow() {
     resize(760, 600);
 }
 
+// The window goes with the calculator it stands over when the program ends.
+TSolutionWindow::~TSolutionWindow() {
+    if (instance == this) instance = nullptr;
+}
+
 void TSolutionWindow::SetSolution(const QString& plain, const QString& html) {
     plain_ = plain;
     html_ = html;

@@ -20,6 +20,7 @@ public:
     static TSolutionWindow* Existing();
     // Shows the solution over `calculator`, creating the window on first use.
     static TSolutionWindow& Open(QWidget* calculator, const QString& plain, const QString& html);
+    ~TSolutionWindow() override;
 
     // Replaces the solution shown, leaving the window where it stands.
     void SetSolution(const QString& plain, const QString& html);
