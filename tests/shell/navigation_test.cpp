@@ -84,11 +84,15 @@ void HideAllButTheMainWindow() {
     }
 }
 
+// Clears the choice of the question window. An exclusive button cannot be
+// unchecked, so each is made non-exclusive for the moment and then given its
+// own setting back: the helper repairs nothing that a check should see.
 void ClearRadioButtons() {
     for (TRadioButton* radio : Form2->findChildren<TRadioButton*>()) {
+        const bool exclusive = radio->autoExclusive();
         radio->setAutoExclusive(false);
         radio->setChecked(false);
-        radio->setAutoExclusive(true);
+        radio->setAutoExclusive(exclusive);
     }
 }
 
