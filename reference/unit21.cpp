@@ -35,7 +35,7 @@ const Control<F> kControls[] = {
     {.name = "Image1", .field = &F::Image1, .box = {8, 48, 265, 161}, .picture = Picture::Triangle,
      .settings = {.proportional = true, .accessibleName = "Треугольник: Q сверху; m, с и (t2 - t1) снизу"}},
     {.name = "Label10", .field = &F::Label10, .box = {256, 8, 345, 33}, .text = "\"Магический треугольник\"",
-     .font = {Face::Sans, 24, Bold}, .colour = clRed, .settings = {.centred = true, .wordWrap = true, .keepWidth = true}},
+     .font = {Face::Sans, 24, Bold}, .colour = clRed, .settings = {.centred = true, .wordWrap = true}},
     {.name = "Label1", .field = &F::Label1, .box = {280, 48, 377, 25}, .text = "Этот метод помогает виводить формулы.",
      .font = kText, .colour = clWindowText, .settings = kWrapped},
     {.name = "Label2", .field = &F::Label2, .box = {280, 72, 430, 60},

@@ -31,7 +31,7 @@ const Control<F> kControls[] = {
      .settings = {.accessibleName = "Портрет", .parent = "Panel2"}},
     {.name = "Label6", .field = &F::Label6, .box = {111, 5, 158, 32}, .text = "Калорин",
      .font = {Face::Sans, 13, Bold}, .colour = clWindowText,
-     .settings = {.centred = true, .wordWrap = true, .parent = "Panel2", .keepWidth = true}},
+     .settings = {.centred = true, .wordWrap = true, .parent = "Panel2"}},
     {.name = "Label7", .field = &F::Label7, .box = {160, 40, 70, 13}, .text = "Version 3.0.rus",
      .settings = kInPanel},
     {.name = "Label8", .field = &F::Label8, .box = {95, 77, 178, 20}, .text = "разработчиков", .font = kName,

@@ -47,7 +47,10 @@ const Control<F> kControls[] = {
     {.name = "Label1", .field = &F::Label1, .box = {200, 0, 157, 54}, .text = "Задача ",
      .font = {Face::Serif, 48, Bold | Italic}, .colour = clRed},
     {.name = "Label2", .field = &F::Label2, .box = {17, 48, 480, 174}, .text = kProblem,
-     .font = {Face::Sans, 24, Bold}, .colour = clWindowText, .settings = {.centred = true, .wordWrap = true}},
+     .font = {Face::Sans, 24, Bold}, .colour = clWindowText,
+     // Not a title: the symbols' stored boxes were set into the blanks of
+     // the text as fitted to its lines, and it stays so.
+     .settings = {.centred = true, .wordWrap = true, .hugsText = true}},
     {.name = "Label3", .field = &F::Label3, .box = {256, 43, 29, 37}, .text = "m", .font = kSymbol, .colour = clBlue},
     {.name = "Label4", .field = &F::Label4, .box = {248, 102, 18, 37}, .text = "с", .font = kSymbol, .colour = clBlue},
     {.name = "Label5", .field = &F::Label5, .box = {198, 133, 9, 37}, .text = "t", .font = kLetterT, .colour = clBlue},

@@ -51,13 +51,13 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
-                   const toolkit::Box& stored, bool fixedSize, bool spreadBlanks, bool keepWidth) {
+                   const toolkit::Box& stored, bool fixedSize, bool spreadBlanks, bool hugsText) {
     colour_ = colour;
     fill_ = fill;
     centred_ = centred;
     wordWrap_ = wordWrap;
     fixedSize_ = fixedSize;
-    keepWidth_ = keepWidth;
+    hugsText_ = hugsText;
     wrapWidth_ = stored.width;
     storedHeight_ = stored.height;
     // A padded underlined text narrower than its stored box keeps the box's
@@ -115,10 +115,25 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
     double longest = text.isEmpty() ? metrics.horizontalAdvance(QLatin1Char(' ')) : 0.0;
     for (double w : widths) longest = std::max(longest, w);
     const int fitted = static_cast<int>(std::ceil(longest));
-    const int width = fixedSize ? stored.width : std::max(fitted, keepWidth ? stored.width : 0);
+    // A centred, word-wrapped label keeps its design width, so that its lines
+    // stand centred where the design centred them whatever the face's widths.
+    const bool keepsWidth = centred && wordWrap && !hugsText;
+    const int width = fixedSize ? stored.width : std::max(fitted, keepsWidth ? stored.width : 0);
     for (int i = 0; i < layout_->lineCount(); ++i) {
         QTextLine line = layout_->lineAt(i);
-        const double x = centred ? std::floor((width - widths[i]) / 2) : spreadOffset;
+        double x = spreadOffset;
+        if (centred) {
+            // A wrapped line is centred by its text without the blanks that
+            // end it (a title's last line ends in one), so that its letters
+            // stand centred.
+            double shown = widths[i];
+            if (wordWrap) {
+                int end = line.textStart() + line.textLength();
+                while (end > line.textStart() && text.at(end - 1).isSpace()) --end;
+                shown = line.cursorToX(end) - line.cursorToX(line.textStart());
+            }
+            x = std::floor((width - shown) / 2);
+        }
         line.setPosition(QPointF(x, i * lineHeight_));
     }
     const int lines = std::max(layout_->lineCount(), 1);
@@ -127,7 +142,7 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
 
 void TLabel::SetText(const QString& text) {
     Setup(text, font(), colour_, fill_, centred_, wordWrap_, toolkit::Box{x(), y(), wrapWidth_, storedHeight_},
-          fixedSize_, false, keepWidth_);
+          fixedSize_, false, hugsText_);
     update();
 }
 

@@ -34,15 +34,18 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
 
-    // A label of fixed size keeps its stored box (lines centred within it)
-    // instead of fitting it to the text. A label that keeps its width is
-    // fitted in height only (and widened where a line is longer), its lines
-    // aligned within the stored width. A padded underlined label that
+    // A centred, word-wrapped label (a title) keeps its stored (design)
+    // width and centres each line in it, by the line's text without the
+    // blanks that end it: it is fitted in height only (and widened where a
+    // line is longer), so its lines stand where the design centred them
+    // whatever the face's widths. One that hugs its text is fitted to it
+    // like any other label, its lines centred in the fitted box. A label of
+    // fixed size keeps its whole stored box. A padded underlined label that
     // spreads its blanks keeps its stored width when its text is narrower:
     // the text centred, the underline (a fraction bar) across the width.
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
                const toolkit::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
-               bool keepWidth = false);
+               bool hugsText = false);
     // Gives the label another text and fits its box to it again, from the
     // same left and top, in the same font, alignment and wrapping width.
     void SetText(const QString& text);
@@ -85,7 +88,7 @@ private:
     bool centred_ = false;
     bool wordWrap_ = false;
     bool fixedSize_ = false;
-    bool keepWidth_ = false;
+    bool hugsText_ = false;
     QRect rule_;  // the underline drawn across a spread label
     int wrapWidth_ = 0;
     int storedHeight_ = 0;

@@ -317,7 +317,7 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
             const QFont font = desc.font.face == Face::Window ? WindowFont() : LookFont(desc.font);
             const TColor colour = desc.colour.IsDefault() ? clWindowText : desc.colour;
             label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b,
-                         desc.settings.fixedSize, desc.settings.spreadBlanks, desc.settings.keepWidth);
+                         desc.settings.fixedSize, desc.settings.spreadBlanks, desc.settings.hugsText);
             widget = label;
             break;
         }

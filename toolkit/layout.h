@@ -46,7 +46,8 @@ struct Settings {
     int tab = -1;               // tab position among the windowed controls; -1: none
     const char* accessibleName = nullptr;
     const char* parent = nullptr;  // the panel that holds the control; none: the client area
-    bool keepWidth = false;        // labels: the box keeps its stored width, lines aligned within it
+    bool hugsText = false;         // labels: a centred, word-wrapped box fitted to its text, not kept at
+                                   // the stored width (a box that shows, or one with symbols in its blanks)
 };
 
 // One row of a control table, without its form-specific parts.

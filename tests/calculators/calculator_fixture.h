@@ -75,7 +75,6 @@ inline void Pick(TSubstanceForm* form, const QString& name) {
     emit form->ComboBox1->activated(row);
 }
 
-inline void Calculate(TCalculatorForm* form) { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); }
 
 // Every text the window shows that a press or a pick may change, and the
 // capacity it holds.
@@ -107,17 +106,46 @@ inline void ResetCalculators() {
     Form7->Label9->SetText(QString());
 }
 
-// Collects what the error box would show.
+// Collects what the error box would show, while it lives.
 class ErrorBoxes {
 public:
     ErrorBoxes() {
+        ++Live();
         Application->SetErrorBoxPresenter([this](const QString&, const QString& text) { texts_ << text; });
     }
-    ~ErrorBoxes() { Application->SetErrorBoxPresenter(nullptr); }
+    ~ErrorBoxes() {
+        Application->SetErrorBoxPresenter(nullptr);
+        --Live();
+    }
+    ErrorBoxes(const ErrorBoxes&) = delete;
+    ErrorBoxes& operator=(const ErrorBoxes&) = delete;
     const QStringList& Texts() const { return texts_; }
+    // How many stand-ins are up.
+    static int& Live() {
+        static int live = 0;
+        return live;
+    }
 
 private:
     QStringList texts_;
 };
+
+// Presses the calculate button. A test expecting no error box may forget the
+// stand-in: then a fault would wait on a real modal box until the test's time
+// runs out. Such a press gets a stand-in of its own, and any box it would
+// have shown fails the test at once, with the box's text.
+inline void Calculate(TCalculatorForm* form) {
+    if (ErrorBoxes::Live() > 0) {
+        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        return;
+    }
+    const ErrorBoxes guard;
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    if (!guard.Texts().isEmpty()) {
+        QTest::qFail(qPrintable(QString("calculate in %1 raised the error box: %2")
+                                    .arg(form->windowTitle(), guard.Texts().join("; "))),
+                     __FILE__, __LINE__);
+    }
+}
 
 }  // namespace calculator_test

@@ -190,6 +190,71 @@ private slots:
         QVERIFY2(std::abs(left - (drawn.width() - 1 - right)) <= 3, qPrintable(QString("%1 %2").arg(left).arg(right)));
     }
 
+    // Every centred, word-wrapped label of every window. A title keeps its
+    // design width and centres each line in it, whatever the face's widths;
+    // a label that hugs its text (the definitions' sky-blue boxes, the main
+    // window's problem text) centres each line in its fitted box. Measured
+    // on the painted ink of each line.
+    void everyCentredWrappedLineStandsCentredInItsBox_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("keepsWidth");
+        int titles = 0, hugging = 0;
+        const auto& forms = Application->Forms();
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            for (const ControlDesc& row : forms[i]->Layout()) {
+                if (row.kind != ControlKind::Label || !row.settings.centred || !row.settings.wordWrap) continue;
+                ++(row.settings.hugsText ? hugging : titles);
+                QTest::newRow(qPrintable(forms[i]->windowTitle() + ": " + row.name))
+                    << int(i) << QString(row.name) << !row.settings.hugsText;
+            }
+        }
+        // The titles of the heat-quantity, temperature, specific-heat,
+        // triangle and about windows; the twelve definitions and the problem.
+        QCOMPARE(titles, 6);
+        QCOMPARE(hugging, 13);
+    }
+    void everyCentredWrappedLineStandsCentredInItsBox() {
+        QFETCH(int, window);
+        QFETCH(QString, name);
+        QFETCH(bool, keepsWidth);
+        TForm* form = Application->Forms().at(std::size_t(window));
+        auto* label = form->findChild<TLabel*>(name);
+        QVERIFY(label);
+        const Box stored = StoredBox(form, name);
+        const QImage drawn = Drawn(label);
+        const QColor fill = label->ResolvedFill();
+        // The centre of the box the lines stand in, in the parent's coordinates.
+        const double centre = keepsWidth ? stored.left + stored.width / 2.0 : label->x() + label->width() / 2.0;
+        int widest = 0;
+        const QStringList lines = label->Lines();
+        QVERIFY(!lines.isEmpty());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRect band(0, i * label->LineHeight(), drawn.width(), label->LineHeight());
+            const QRect ink = window_probe::InkBox(drawn, fill, band);
+            QVERIFY2(!ink.isEmpty(), qPrintable(QString("line %1 shows no ink").arg(i + 1)));
+            widest = std::max(widest, ink.width());
+            const double inkCentre = label->x() + ink.left() + ink.width() / 2.0;
+            const QString what = QString("line %1 «%2»: ink x %3..%4, centre %5, box centre %6")
+                                     .arg(i + 1)
+                                     .arg(lines[i].trimmed())
+                                     .arg(label->x() + ink.left())
+                                     .arg(label->x() + ink.right())
+                                     .arg(inkCentre)
+                                     .arg(centre);
+            QVERIFY2(std::abs(inkCentre - centre) <= 2, qPrintable(what));
+        }
+        if (keepsWidth) {
+            QCOMPARE(label->x(), stored.left);
+            QCOMPARE(label->width(), stored.width);
+        } else {
+            // A box that hugs its text is no wider than its widest line and
+            // the side bearings of its glyphs.
+            QVERIFY2(label->width() <= widest + 4,
+                     qPrintable(QString("box %1 wide, widest line of ink %2").arg(label->width()).arg(widest)));
+        }
+    }
+
     // The 89-pixel buttons hold the 85-pixel picture: the picture's edges
     // stand at the button's edges, its face fills the columns between, and the
     // lettering is drawn as it is.

@@ -62,7 +62,7 @@ bool FocusList(TSubstanceForm* form) {
     QApplication::setActiveWindow(form);
     if (!QTest::qWaitForWindowActive(form, 2000)) return false;
     form->ComboBox1->setFocus();
-    QTest::qWaitFor([form] { return form->ComboBox1->hasFocus(); }, 2000);
+    static_cast<void>(QTest::qWaitFor([form] { return form->ComboBox1->hasFocus(); }, 2000));
     return QApplication::focusWidget() == form->ComboBox1;
 }
 
@@ -72,19 +72,56 @@ QString RowName(int row) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The windows with a substance list.
+const QStringList& ListWindows() {
+    static const QStringList names{"Form3", "Form4", "Form5", "Form6"};
+    return names;
+}
+
+// What a list window shows and holds of its substance: the picked row, the
+// text part, the capacity it holds and the capacity field.
+QString SubstanceState(const QString& name) {
+    const TSubstanceForm* form = SubstanceWindow(name);
+    return QString("%1: row %2, text «%3», capacity %4, field «%5»")
+        .arg(name)
+        .arg(form->ComboBox1->currentIndex())
+        .arg(form->ComboBox1->lineEdit()->text())
+        .arg(form->SelectedCapacity)
+        .arg(form->Edit3->text());
+}
+
 }  // namespace
 
 class SubstanceList : public QObject {
     Q_OBJECT
 
+    // The lists as the windows' creation left them, before any reset.
+    QStringList fresh_;
+
 private slots:
+    void initTestCase() {
+        for (const QString& name : ListWindows()) fresh_ << SubstanceState(name);
+    }
+
+    // A window comes with no row picked, an empty text part, no capacity
+    // held and nothing in its capacity field (as seen before the first
+    // test's reset, which would hide a row picked at creation).
+    void aFreshListHasNoRowPickedAndNoCapacity() {
+        QStringList wrong;
+        for (int i = 0; i < ListWindows().size(); ++i) {
+            const QString expected = QString("%1: row -1, text «», capacity 0, field «»").arg(ListWindows()[i]);
+            if (fresh_.value(i) != expected) wrong << fresh_.value(i);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable("created with " + wrong.join("; ")));
+    }
+
     void init() {
         ResetCalculators();
         QGuiApplication::clipboard()->setText("Вода");
     }
 
     void everyListHoldsTheTwentyEightNamesInTableOrder() {
-        for (const QString& name : {"Form3", "Form4", "Form5", "Form6"}) {
+        for (const QString& name : ListWindows()) {
             TComboBox* list = SubstanceWindow(name)->ComboBox1;
             QCOMPARE(list->count(), 28);
             for (int row = 0; row < 28; ++row) QCOMPARE(list->itemText(row), RowName(row));
@@ -155,7 +192,9 @@ private slots:
         Keys("Б⎘");
         QCOMPARE(Form3->ComboBox1->currentText(), QString("БВода"));
         Type(Form3, "Q=1400; t1=0; t2=1");
+        ErrorBoxes boxes;
         Calculate(Form3);
+        QVERIFY2(boxes.Texts().isEmpty(), qPrintable("the error box came up: " + boxes.Texts().join("; ")));
         QCOMPARE(Form3->Edit1->text(), QString("         1.000000"));
         Form3->Close();
     }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -37,6 +38,45 @@ struct ReadRow {
     double value;
     int position;
 };
+
+// A text as a C string literal: printable ASCII as it is, any other byte
+// escaped, so that a row shows its blanks, NUL bytes and UTF-8 bytes; a long
+// text by its first 40 bytes and its length.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    std::string quoted = "\"";
+    for (const char c : text.substr(0, text.size() > 2 * kShown ? kShown : text.size())) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            quoted += c;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            quoted += escaped;
+        }
+    }
+    quoted += '"';
+    if (text.size() > 2 * kShown) quoted += "... (" + std::to_string(text.size()) + " bytes)";
+    return quoted;
+}
+
+// A double both in decimal, with every digit that tells it apart, and in
+// hexadecimal, exact.
+std::string Shown(double value) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
+    return text;
+}
+
+// How GoogleTest prints a row, in the test list and in a failure: by its
+// fields, not as a dump of its bytes.
+void PrintTo(const ReadRow& row, std::ostream* os) {
+    *os << row.name << ": ReadNumber(" << Quoted(row.text) << ") gives " << Shown(row.value) << ", position "
+        << row.position;
+}
 
 class ReadNumberTest : public ::testing::TestWithParam<ReadRow> {};
 
@@ -141,6 +181,8 @@ struct OverflowRow {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const OverflowRow& row, std::ostream* os) { *os << row.name << ": ReadNumber(" << Quoted(row.text) << ")"; }
 
 class ReadNumberOverflowTest : public ::testing::TestWithParam<OverflowRow> {};
 
@@ -258,6 +300,11 @@ struct WriteRow {
     int capacity;
     std::string text;
 };
+
+void PrintTo(const WriteRow& row, std::ostream* os) {
+    *os << row.name << ": FormatFixed(" << Shown(row.value) << ", width " << row.width << ", decimals "
+        << row.decimals << ", capacity " << row.capacity << ") gives " << Quoted(row.text);
+}
 
 class FormatFixedTest : public ::testing::TestWithParam<WriteRow> {};
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,14 @@ struct ScaleRow {
     std::int64_t n;
     Working expected;
 };
+
+// How GoogleTest prints a row: by its fields, not as a dump of its bytes.
+void PrintTo(const ScaleRow& row, std::ostream* os) {
+    *os << row.name << ": ScaleByPowerOfTen(";
+    PrintTo(BitsOf(row.v), os);
+    *os << ", " << row.n << ") gives ";
+    PrintTo(BitsOf(row.expected), os);
+}
 
 class ScaleByPowerOfTenTest : public ::testing::TestWithParam<ScaleRow> {};
 

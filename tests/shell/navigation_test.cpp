@@ -72,6 +72,68 @@ public:
     }
 };
 
+// How long a check waits for the window system. Offscreen it answers within
+// a turn or two of the event loop, so a wait that runs out is a failed check,
+// and each failing row of a table costs only this much. (Qt's QTRY macros
+// are not used: a failing one waits twice its time again for a diagnosis.)
+constexpr int kWaitMs = 1000;
+
+// Waits until `condition` holds, at most kWaitMs; whether it does.
+template <class Condition>
+bool Soon(Condition condition) {
+    return QTest::qWaitFor(condition, kWaitMs);
+}
+
+// A check that waits at most kWaitMs for its condition, and says what failed.
+#define VERIFY_SOON(condition, what)                                     \
+    QVERIFY2(Soon([&] { return bool(condition); }),                      \
+             qPrintable(QString("%1 (not within %2 ms)").arg(what).arg(kWaitMs)))
+
+// A comparison that waits at most kWaitMs for its values to agree.
+#define COMPARE_SOON(actual, expected)                                   \
+    do {                                                                 \
+        static_cast<void>(Soon([&] { return (actual) == (expected); })); \
+        QCOMPARE(actual, expected);                                      \
+    } while (false)
+
+// A window as a message names it: by its caption.
+QString Named(const QWidget* window) {
+    if (!window) return "no window";
+    return QString("the window «%1»").arg(window->windowTitle());
+}
+
+// Waits until `window` is the active window: at most kWaitMs, and not at all
+// while it is hidden, since a hidden window never becomes active. Empty when
+// it is; otherwise what went wrong.
+QString NotActive(const QWidget* window) {
+    static_cast<void>(QTest::qWaitFor(
+        [window] { return QApplication::activeWindow() == window || !window->isVisible(); }, kWaitMs));
+    if (QApplication::activeWindow() == window) return {};
+    return QString("%1 is not the active window (%2 is): %3")
+        .arg(Named(window), Named(QApplication::activeWindow()),
+             window->isVisible() ? QString("not activated within %1 ms").arg(kWaitMs) : QString("it is hidden"));
+}
+
+// Waits until `window` is exposed: at most kWaitMs, and not at all while it
+// is hidden.
+QString NotExposed(QWidget* window) {
+    if (!window->isVisible()) return Named(window) + " is hidden";
+    if (QTest::qWaitForWindowExposed(window, kWaitMs)) return {};
+    return QString("%1 not exposed within %2 ms").arg(Named(window)).arg(kWaitMs);
+}
+
+#define VERIFY_ACTIVE(window)                                       \
+    do {                                                            \
+        const QString failure = NotActive(window);                  \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));           \
+    } while (false)
+
+#define VERIFY_EXPOSED(window)                                      \
+    do {                                                            \
+        const QString failure = NotExposed(window);                 \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));           \
+    } while (false)
+
 TForm* FormByName(const QString& name) {
     TForm* const forms[] = {nullptr, Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10,
                             Form11,  Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21};
@@ -84,11 +146,15 @@ void HideAllButTheMainWindow() {
     }
 }
 
+// Clears the choice of the question window. An exclusive button cannot be
+// unchecked, so each is made non-exclusive for the moment and then given its
+// own setting back: the helper repairs nothing that a check should see.
 void ClearRadioButtons() {
     for (TRadioButton* radio : Form2->findChildren<TRadioButton*>()) {
+        const bool exclusive = radio->autoExclusive();
         radio->setAutoExclusive(false);
         radio->setChecked(false);
-        radio->setAutoExclusive(true);
+        radio->setAutoExclusive(exclusive);
     }
 }
 
@@ -103,6 +169,24 @@ public:
 
 private:
     std::function<void()> callback_;
+};
+
+// Counts the requests to bring a window to the front while it lives:
+// QWidget::raise sends the window a ZOrderChange event on every platform,
+// offscreen too, where no window manager stacks anything.
+class RaiseCounter : public QObject {
+public:
+    explicit RaiseCounter(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~RaiseCounter() override { window_->removeEventFilter(this); }
+    int Count() const { return count_; }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) ++count_;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    int count_ = 0;
 };
 
 std::vector<TForm*> VisibleForms() {
@@ -127,7 +211,7 @@ private slots:
         Application->SetErrorBoxPresenter(
             [this](const QString& caption, const QString& text) { boxes_.emplace_back(caption, text); });
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        VERIFY_EXPOSED(Form1);
     }
 
     void init() { boxes_.clear(); }
@@ -214,24 +298,24 @@ private slots:
     void closingTheActiveWindowActivatesAnotherVisibleWindow() {
         HideAllButTheMainWindow();
         Form1->Show();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        VERIFY_ACTIVE(Form1);
         Form9->Show();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+        VERIFY_ACTIVE(Form9);
         Form16->Show();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form16));
+        VERIFY_ACTIVE(Form16);
         Form16->close();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+        VERIFY_ACTIVE(Form9);
         Form9->Close();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        VERIFY_ACTIVE(Form1);
         // Closing a window that is not the active one leaves the activation alone.
         Form9->Show();
         Form16->Show();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form16));
+        VERIFY_ACTIVE(Form16);
         Form9->Close();
         QTest::qWait(20);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form16));
         Form16->Close();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        VERIFY_ACTIVE(Form1);
     }
 
     // Placement on the first showing: before the table shows every window.
@@ -239,9 +323,9 @@ private slots:
         HideAllButTheMainWindow();
         QVERIFY(!Form10->PlacedOnce());
         Form10->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form10));
+        VERIFY_EXPOSED(Form10);
         const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
-        QTRY_COMPARE(Form10->frameGeometry().topLeft(), CentredPosition(desktop, Form10->frameGeometry().size()));
+        COMPARE_SOON(Form10->frameGeometry().topLeft(), CentredPosition(desktop, Form10->frameGeometry().size()));
         // Moved by the user, closed and shown again: where the user left it.
         Form10->move(Form10->pos() + QPoint(-37, 23));
         const QPoint moved = Form10->frameGeometry().topLeft();
@@ -263,10 +347,10 @@ private slots:
         TForm* form = FormByName(window);
         QVERIFY(!form->PlacedOnce());
         form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QTRY_COMPARE(form->frameGeometry().topLeft(), position);
+        VERIFY_EXPOSED(form);
+        COMPARE_SOON(form->frameGeometry().topLeft(), position);
         // The sizeable window's stored size is that of its outer frame.
-        if (form == Form21) QTRY_COMPARE(form->frameGeometry().size(), QSize(750, 481));
+        if (form == Form21) COMPARE_SOON(form->frameGeometry().size(), QSize(750, 481));
         form->Close();
     }
 
@@ -331,7 +415,7 @@ private slots:
         std::sort(visible.begin(), visible.end());
         QCOMPARE(visible, expected);
         if (expectedShown) {
-            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(expectedShown));
+            VERIFY_ACTIVE(expectedShown);
         }
         QVERIFY(!Application->Terminated());
     }
@@ -365,16 +449,23 @@ private slots:
         Form2->removeEventFilter(&watcher);
         QCOMPARE(hides, 1);
         QVERIFY(calculatorVisibleAtTheHide);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(shown));
+        VERIFY_ACTIVE(shown);
     }
 
     void aWindowShownTwiceIsOneWindowThatKeepsItsPlace() {
         const auto windowsBefore = QApplication::topLevelWidgets().size();
         Form11->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form11));
+        VERIFY_EXPOSED(Form11);
         const QRect before = Form11->frameGeometry();
-        Form11->Show();
-        Form1->N8->trigger();
+        {
+            // Each asks for the open window to come to the front.
+            RaiseCounter raises(Form11);
+            Form11->Show();
+            const int byShow = raises.Count();
+            QVERIFY2(byShow > 0, "Show did not ask for the open window to be raised");
+            Form1->N8->trigger();
+            QVERIFY2(raises.Count() > byShow, "the menu item did not ask for its open window to be raised");
+        }
         QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
         QCOMPARE(Application->Forms().size(), std::size_t(21));
         QCOMPARE(Form11->frameGeometry(), before);
@@ -405,22 +496,22 @@ private slots:
         QFETCH(bool, hiddenWhileMinimised);
         TForm* form = FormByName(window);
         form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        VERIFY_EXPOSED(form);
         if (maximised) {
             form->showMaximized();
-            QTRY_VERIFY(form->isMaximized());
+            VERIFY_SOON(form->isMaximized(), "the window is not maximised");
         }
         const QRect before = form->frameGeometry();
         form->showMinimized();
-        QTRY_VERIFY(form->isMinimized());
+        VERIFY_SOON(form->isMinimized(), "the window is not minimised");
         if (hiddenWhileMinimised) form->Close();
         if (form != Form1) Form1->Show();
 
         form->Show();
-        QTRY_VERIFY(!form->isMinimized());
+        VERIFY_SOON(!form->isMinimized(), "Show left the window minimised");
         QVERIFY(form->isVisible());
         QCOMPARE(form->isMaximized(), maximised);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
+        VERIFY_ACTIVE(form);
         if (!maximised) QCOMPARE(form->frameGeometry(), before);
         if (maximised) form->showNormal();
         if (form != Form1) form->Close();
@@ -429,10 +520,12 @@ private slots:
     void showingAVisibleWindowOnlyBringsItToTheFront() {
         Form12->Show();
         Form13->Show();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form13));
+        VERIFY_ACTIVE(Form13);
         const QRect before = Form12->frameGeometry();
+        RaiseCounter raises(Form12);
         Form12->Show();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form12));
+        QVERIFY2(raises.Count() > 0, "Show did not ask for the open window to be raised");
+        VERIFY_ACTIVE(Form12);
         QCOMPARE(Form12->frameGeometry(), before);
         QVERIFY(Form13->isVisible());
     }
@@ -465,7 +558,7 @@ private slots:
     void theErrorBoxIsAModalStopBoxWithOneButtonAndGivesTheActivationBack() {
         Application->SetErrorBoxPresenter(nullptr);
         Form9->Show();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+        VERIFY_ACTIVE(Form9);
         QString caption, text;
         Qt::TextFormat format = Qt::RichText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -492,7 +585,7 @@ private slots:
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(buttons, 1);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form9));
+        VERIFY_ACTIVE(Form9);
     }
 
     // While the box is up every other visible window is disabled, so that
@@ -503,7 +596,7 @@ private slots:
         Form9->Show();
         Form10->Show();
         Form11->Close();
-        QTRY_VERIFY(Form9->isVisible() && Form10->isVisible());
+        VERIFY_SOON(Form9->isVisible() && Form10->isVisible(), "the two definition windows are not both shown");
         bool boxUp = false, visibleEnabled = true, hiddenEnabled = false, boxEnabled = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

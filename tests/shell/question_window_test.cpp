@@ -2,6 +2,7 @@
 // focus, so a key press chooses nothing; the tab key still reaches the
 // choices in their tab order.
 #include <QtTest>
+#include <vector>
 
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
@@ -28,6 +29,18 @@ bool AnyCalculatorVisible() {
 bool AnyChoiceMade() {
     const auto radios = Form2->findChildren<TRadioButton*>();
     return std::any_of(radios.begin(), radios.end(), [](const TRadioButton* r) { return r->isChecked(); });
+}
+
+// Clears the choice of the question window. An exclusive button cannot be
+// unchecked, so each is made non-exclusive for the moment and then given its
+// own setting back: the helper repairs nothing that a check should see.
+void ClearChoice() {
+    for (TRadioButton* radio : Form2->findChildren<TRadioButton*>()) {
+        const bool exclusive = radio->autoExclusive();
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(exclusive);
+    }
 }
 
 void ShowActive(TForm* form) {
@@ -71,11 +84,7 @@ private slots:
         }
         ShowActive(Form2);
         // Whatever a previous choice left: no choice made, the focus on the window.
-        for (TRadioButton* radio : Form2->findChildren<TRadioButton*>()) {
-            radio->setAutoExclusive(false);
-            radio->setChecked(false);
-            radio->setAutoExclusive(true);
-        }
+        ClearChoice();
         Form2->setFocus();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2));
         QTest::keyClick(Form2, Qt::Key_Tab);
@@ -85,6 +94,29 @@ private slots:
         QVERIFY(!Form2->isVisible());
         QVERIFY(Form2->RadioButton2->isChecked());
         Form4->Close();
+    }
+
+    // The five choices are one group: selecting one clears the one selected
+    // before, in either direction through the rows.
+    void selectingAChoiceClearsTheOthers() {
+        const std::vector<TRadioButton*> radios{Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
+                                                Form2->RadioButton4, Form2->RadioButton5};
+        std::vector<TRadioButton*> order = radios;
+        order.insert(order.end(), radios.rbegin() + 1, radios.rend());
+        ClearChoice();
+        for (TRadioButton* chosen : order) {
+            Form2->Show();
+            QTest::mouseClick(chosen, Qt::LeftButton);
+            for (TRadioButton* radio : radios) {
+                const QString what = QString("after a click on %1, %2 is %3")
+                                         .arg(chosen->objectName(), radio->objectName(),
+                                              radio->isChecked() ? "selected" : "clear");
+                QVERIFY2(radio->isChecked() == (radio == chosen), qPrintable(what));
+            }
+            for (TForm* form : Application->Forms()) {
+                if (!form->IsMainForm()) form->Close();
+            }
+        }
     }
 };
 
