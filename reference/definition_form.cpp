@@ -68,7 +68,7 @@ TDefinitionForm::TDefinitionForm(int number) : TForm(PropertiesOf(DefinitionOf(n
     const Control<TDefinitionForm> controls[] = {
         {.name = "Label10", .field = &TDefinitionForm::Label10, .box = d.label, .text = d.text,
          .font = {Face::Sans, d.textHeight, Bold}, .colour = clWindowText, .fill = clSkyBlue,
-         // The sky-blue box hugs the wrapped text (Part 4.1), unlike a title's.
+         // The sky-blue box hugs the wrapped text, unlike a title's.
          .settings = {.centred = true, .wordWrap = true, .hugsText = true}},
     };
     Build(this, controls);
