@@ -36,6 +36,7 @@ TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain
 }
 
 TSolutionWindow::TSolutionWindow() {
+    setWindowFlags(Qt::Tool);
     setWindowTitle(QStringLiteral("Решение"));
     setObjectName(QStringLiteral("SolutionWindow"));
     text_ = new QTextEdit(this);
@@ -77,8 +78,6 @@ void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QStr
         const QSize size = this->size();
         setParent(calculator, Qt::Tool);
         resize(size);
-    } else if (!calculator) {
-        setWindowFlags(Qt::Tool);
     }
     if (calculator) {
         const QRect over = calculator->frameGeometry();
