@@ -79,21 +79,19 @@ void TCalculatorForm::BeginPress() { readings_.clear(); }
 double TCalculatorForm::ReadField(const TEdit* field, Quantity quantity) {
     std::string text = field->text().toStdString();
     const NumberReading reading = ReadNumber(text);
-    readings_.push_back({quantity, std::move(text), reading});
+    readings_.push_back({quantity, std::move(text), reading.value, reading.position == 0});
     return reading.value;
 }
 
-void TCalculatorForm::Explain(Quantity unknown, double result, const std::optional<ListPick>& pick,
+void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
                               std::optional<int> suggestion) {
     const std::string resultText = resultField_->text().toStdString();
-    Press press{.unknown = unknown, .result = result, .resultText = resultText, .suggestion = suggestion};
-    for (const Reading& reading : readings_) {
-        press.fields.push_back({.quantity = reading.quantity,
-                                .text = reading.text,
-                                .value = reading.reading.value,
-                                .isNumber = reading.reading.position == 0});
-    }
-    if (pick) press.substance = PickedSubstance{.name = pick->name, .capacity = pick->capacity, .shown = pick->shown};
+    const Press press{.unknown = unknown,
+                      .fields = std::exchange(readings_, {}),
+                      .substance = std::move(pick),
+                      .result = result,
+                      .resultText = resultText,
+                      .suggestion = suggestion};
     const std::string plain = WorkedSolution(press);
     solution_ = QString::fromStdString(plain);
     solutionHtml_ = QString::fromStdString(kalorin::SolutionHtml(plain));
@@ -104,7 +102,6 @@ void TCalculatorForm::Explain(Quantity unknown, double result, const std::option
         window && window->isVisible() && window->parentWidget() == this) {
         window->SetSolution(solution_, solutionHtml_);
     }
-    readings_.clear();
 }
 
 void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::ResultText format) {
@@ -132,7 +129,7 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     Edit3->SetText(QString::fromStdString(FormatInteger(SelectedCapacity)));
 }
 
-TCalculatorForm::ListPick TSubstanceForm::Picked() const {
+PickedSubstance TSubstanceForm::Picked() const {
     const std::string_view name = SelectedRow >= 0 ? Substances[static_cast<std::size_t>(SelectedRow)].Name
                                                    : std::string_view();
     return {.name = name, .capacity = SelectedCapacity, .shown = ComboBox1->currentText().toStdString()};

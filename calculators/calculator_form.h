@@ -6,12 +6,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/number_text.h"
 #include "core/worked_solution.h"
 
 #include "toolkit/controls.h"
@@ -114,7 +111,6 @@ public:
     // The worked solution of the last press that succeeded, as plain text
     // and as HTML; empty before the first.
     const QString& Solution() const { return solution_; }
-    const QString& SolutionHtml() const { return solutionHtml_; }
     // The read-only field the window writes its result into.
     TEdit* ResultField() const { return resultField_; }
     // Shows the solution in the solution window, over this window.
@@ -133,13 +129,6 @@ protected:
     // items to the result field's context menu.
     void PrepareFields(TEdit* result);
 
-    // The substance behind c in a window with a list.
-    struct ListPick {
-        std::string_view name;  // empty while no row was ever picked
-        std::int32_t capacity;
-        std::string shown;      // the list's text part
-    };
-
     // Starts a press: forgets what an earlier press read.
     void BeginPress();
     // A field's text as the given quantity (never rejected; a value beyond
@@ -148,16 +137,12 @@ protected:
     // Writes a result into its read-only field.
     static void WriteResult(TEdit* field, double value, calculator::ResultText format);
     // Ends a press that succeeded: its worked solution replaces the last one.
-    void Explain(Quantity unknown, double result, const std::optional<ListPick>& pick,
+    void Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
                  std::optional<int> suggestion = std::nullopt);
 
 private:
-    struct Reading {
-        Quantity quantity;
-        std::string text;
-        NumberReading reading;
-    };
-    std::vector<Reading> readings_;
+    // What the press now running has read.
+    std::vector<GivenField> readings_;
     TEdit* resultField_ = nullptr;
     QString solution_;
     QString solutionHtml_;
@@ -182,7 +167,7 @@ public:
 
 protected:
     // The substance the press takes c from.
-    ListPick Picked() const;
+    PickedSubstance Picked() const;
 };
 
 }  // namespace kalorin::calculators

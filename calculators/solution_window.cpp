@@ -72,14 +72,14 @@ void TSolutionWindow::SetSolution(const QString& plain, const QString& html) {
 void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html) {
     SetSolution(plain, html);
     FitToText();
-    if (calculator && parentWidget() != calculator) {
-        // A tool window of the calculator that asked: it stands over it and
-        // has no taskbar entry of its own.
-        const QSize size = this->size();
-        setParent(calculator, Qt::Tool);
-        resize(size);
-    }
     if (calculator) {
+        if (parentWidget() != calculator) {
+            // A tool window of the calculator that asked: it stands over it
+            // and has no taskbar entry of its own.
+            const QSize size = this->size();
+            setParent(calculator, Qt::Tool);
+            resize(size);
+        }
         const QRect over = calculator->frameGeometry();
         QRect frame = frameGeometry();
         if (!isVisible()) frame.setSize(size());

@@ -40,7 +40,7 @@ enum class Quantity { Q, m, t1, t2, c };
 // One input field of a press: what it held and what it was read as.
 struct GivenField {
     Quantity quantity;
-    std::string_view text;  // the field's text as typed
+    std::string text;       // the field's text as typed
     double value;           // ReadNumber's value of it
     bool isNumber;          // ReadNumber's position was 0
 };
@@ -49,7 +49,7 @@ struct GivenField {
 struct PickedSubstance {
     std::string_view name;   // the row's name; empty when no row was ever picked
     std::int32_t capacity;   // the capacity used (0 with no pick)
-    std::string_view shown;  // the text standing in the list's text part
+    std::string shown;       // the text standing in the list's text part
 };
 
 // Everything one successful press did.

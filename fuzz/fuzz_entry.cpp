@@ -476,14 +476,14 @@ void CheckWorkedSolution(const std::vector<std::string_view>& texts, int row) {
             const std::string_view text = k < static_cast<int>(texts.size()) ? texts[k] : std::string_view();
             const NumberReading reading = ReadNumber(text);
             values[k] = reading.value;
-            fields.push_back({order[k], text, reading.value, reading.position == 0});
+            fields.push_back({order[k], std::string(text), reading.value, reading.position == 0});
         }
         const tdani& substance = Substances[static_cast<std::size_t>(row)];
         const double Q = SolveHeatQuantity(substance.HeatCapacity, values[0], values[1], values[2]);
         const std::string shown = FormatFixed(Q, 17, 6, 17);
         const Press press{.unknown = Quantity::Q,
                           .fields = fields,
-                          .substance = PickedSubstance{substance.Name, substance.HeatCapacity, substance.Name},
+                          .substance = PickedSubstance{substance.Name, substance.HeatCapacity, std::string(substance.Name)},
                           .result = Q,
                           .resultText = shown};
         const std::string solution = WorkedSolution(press);

@@ -38,10 +38,6 @@ public:
     }
 };
 
-// The platform's style, except for the arrow of a menu bar too narrow for
-// its menus: the style reads it from image files, and reading the first
-// image file loads every image plugin of Qt (and their libraries) to ask each
-// whether it reads that format. Drawn here, the start-up reads no image file.
 // The standard items of the edit fields' context menus, in Russian like the
 // rest of the program. Only these texts are translated: the error box keeps
 // its "OK".
@@ -74,6 +70,10 @@ public:
     }
 };
 
+// The platform's style, except for the arrow of a menu bar too narrow for
+// its menus: the style reads it from image files, and reading the first
+// image file loads every image plugin of Qt (and their libraries) to ask each
+// whether it reads that format. Drawn here, the start-up reads no image file.
 class ShellStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
