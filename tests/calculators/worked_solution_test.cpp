@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
 
 #include "calculator_fixture.h"
@@ -67,6 +68,47 @@ QAction* MenuAction(QMenu* menu, const QString& text) {
     return nullptr;
 }
 
+// Declares `action` as the item `text` of `menu`; a menu without it fails the
+// test with the items it has, instead of crashing the test program.
+#define FIND_MENU_ITEM(action, menu, text)                                                                    \
+    QAction* action = MenuAction(menu, text);                                                               \
+    QVERIFY2(action, qPrintable(QString("no item «%1» in the menu: %2").arg(text, MenuTexts(menu).join(" | "))))
+
+// A line as a failure shows it: the no-break space that groups digits as "~",
+// as the expected solutions write it.
+QString Readable(QString line) { return line.replace(QChar(0x00A0), '~'); }
+
+// Where two solutions part, as readable text: the number of the first line
+// that differs and both versions of it; empty when they are the same.
+QString FirstDifference(const QString& actual, const QString& expected) {
+    if (actual == expected) return {};
+    const QStringList got = actual.split('\n');
+    const QStringList wanted = expected.split('\n');
+    for (qsizetype i = 0; i < std::max(got.size(), wanted.size()); ++i) {
+        const QString a = i < got.size() ? Readable(got[i]) : "(the solution has ended)";
+        const QString e = i < wanted.size() ? Readable(wanted[i]) : "(the solution has ended)";
+        if (a != e) {
+            return QString("the solutions differ from line %1 on:\n   actual: %2\n expected: %3\n"
+                           "the whole actual solution:\n%4")
+                .arg(i + 1)
+                .arg(a, e, Readable(actual));
+        }
+    }
+    return "the solutions differ in a way no line shows";
+}
+
+// Compares two solutions line by line and prints the first line that differs.
+#define COMPARE_SOLUTION(actual, expected)                                  \
+    do {                                                                    \
+        const QString difference = FirstDifference((actual), (expected));   \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));             \
+    } while (false)
+
+// Checks that a solution holds a text, printing the solution when it does not.
+#define VERIFY_SOLUTION_HOLDS(solution, part)                                                                    \
+    QVERIFY2((solution).contains(part),                                                                          \
+             qPrintable(QString("«%1» is not in the solution:\n%2").arg(Readable(part), Readable(solution))))
+
 void PressEnter(QWidget* field, Qt::Key key = Qt::Key_Return) {
     QTest::keyClick(field, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 }
@@ -90,8 +132,10 @@ private slots:
             QVERIFY(form->Solution().isEmpty());
             QVERIFY(form->ResultField()->toolTip().isEmpty());
             std::unique_ptr<QMenu> menu(form->ResultField()->CreateContextMenu());
-            QVERIFY(!MenuAction(menu.get(), "Копировать решение")->isEnabled());
-            QVERIFY(!MenuAction(menu.get(), "Показать решение")->isEnabled());
+            FIND_MENU_ITEM(copy, menu.get(), "Копировать решение");
+            FIND_MENU_ITEM(show, menu.get(), "Показать решение");
+            QVERIFY(!copy->isEnabled());
+            QVERIFY(!show->isEnabled());
         }
     }
 
@@ -104,7 +148,7 @@ private slots:
         ErrorBoxes boxes;
         Solve(window, substance, inputs);
         QCOMPARE(boxes.Texts(), QStringList());
-        QCOMPARE(Window(window)->Solution(), expected);
+        COMPARE_SOLUTION(Window(window)->Solution(), expected);
     }
 
     void theTooltipTheDescriptionAndTheClipboardHoldTheSameSolution() {
@@ -119,8 +163,8 @@ private slots:
 
         QGuiApplication::clipboard()->clear();
         std::unique_ptr<QMenu> menu(result->CreateContextMenu());
-        QAction* copy = MenuAction(menu.get(), "Копировать решение");
-        QVERIFY(copy && copy->isEnabled());
+        FIND_MENU_ITEM(copy, menu.get(), "Копировать решение");
+        QVERIFY(copy->isEnabled());
         copy->trigger();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), solution);
@@ -136,20 +180,34 @@ private slots:
         Type(Form3, "t2=20");  // t1 = t2: a division by zero
         Calculate(Form3);
         QCOMPARE(boxes.Texts(), QStringList{"Floating point division by zero."});
-        QCOMPARE(Form3->Solution(), solution);
+        COMPARE_SOLUTION(Form3->Solution(), solution);
         QCOMPARE(Form3->ResultField()->toolTip(), tooltip);
         QCOMPARE(Form3->ResultField()->accessibleDescription(), solution);
+
+        // The next good press gives what it read, and nothing the faulting
+        // press had read before it stopped.
+        Type(Form3, "Q=8400; t1=10; t2=12");
+        Calculate(Form3);
+        QCOMPARE(boxes.Texts(), QStringList{"Floating point division by zero."});
+        const QString given = Form3->Solution().section("Найти:", 0, 0);
+        COMPARE_SOLUTION(given, Notebook("Дано:\nQ = 8400 Дж\nt₁ = 10 °С\nt₂ = 12 °С\nc = 4200 Дж/(кг·°С) (Вода)\n"));
     }
 
+    // A row for every input field of every calculator, with both keys.
     void enterInAnInputFieldPressesCalculate_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("key");
-        QTest::newRow("heat quantity, Return in m") << "Form4" << "m" << int(Qt::Key_Return);
-        QTest::newRow("mass, keypad Enter in Q") << "Form3" << "Q" << int(Qt::Key_Enter);
-        QTest::newRow("initial temperature, Return in t2") << "Form5" << "t2" << int(Qt::Key_Return);
-        QTest::newRow("final temperature, keypad Enter in t1") << "Form6" << "t1" << int(Qt::Key_Enter);
-        QTest::newRow("specific heat, Return in t2") << "Form7" << "t2" << int(Qt::Key_Return);
+        for (const QString& window : CalculatorNames()) {
+            for (TEdit* edit : Edits(Window(window))) {
+                if (edit->isReadOnly()) continue;
+                const QString field = edit->accessibleName();
+                QTest::addRow("%s, Return in %s", qPrintable(window), qPrintable(field))
+                    << window << field << int(Qt::Key_Return);
+                QTest::addRow("%s, keypad Enter in %s", qPrintable(window), qPrintable(field))
+                    << window << field << int(Qt::Key_Enter);
+            }
+        }
     }
     void enterInAnInputFieldPressesCalculate() {
         QFETCH(QString, window);
@@ -168,11 +226,11 @@ private slots:
         const QString byEnter = form->ResultField()->text();
         const QString solutionByEnter = form->Solution();
         QVERIFY(!byEnter.isEmpty());
-        QVERIFY(solutionByEnter.contains("Ответ:"));
+        VERIFY_SOLUTION_HOLDS(solutionByEnter, "Ответ:");
         form->ResultField()->SetText(QString());
         Calculate(form);
         QCOMPARE(form->ResultField()->text(), byEnter);
-        QCOMPARE(form->Solution(), solutionByEnter);
+        COMPARE_SOLUTION(form->Solution(), solutionByEnter);
         if (form == Form7) QCOMPARE(Form7->Label9->text(), QString("Вода"));
     }
 
@@ -218,8 +276,16 @@ private slots:
         QTest::keyClick(Form4->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QVERIFY(MenuTexts(menu).contains("Вст&авить"));
+        QVERIFY2(MenuTexts(menu).contains("Вст&авить"), qPrintable(MenuTexts(menu).join(" | ")));
+        // On the screen at the field, not at the field's own coordinates
+        // taken as the screen's.
+        const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+        const QPoint at = menu->pos();
         menu->close();
+        QVERIFY2(fieldOnScreen.contains(at),
+                 qPrintable(QString("the menu opened at (%1, %2), the field stands at (%3, %4) %5×%6")
+                                .arg(at.x()).arg(at.y()).arg(fieldOnScreen.x()).arg(fieldOnScreen.y())
+                                .arg(fieldOnScreen.width()).arg(fieldOnScreen.height())));
     }
 
     void theSolutionWindowShowsTheSolutionOverItsCalculator() {
@@ -227,13 +293,14 @@ private slots:
         Form7->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form7));
         std::unique_ptr<QMenu> menu(Form7->ResultField()->CreateContextMenu());
-        MenuAction(menu.get(), "Показать решение")->trigger();
+        FIND_MENU_ITEM(show, menu.get(), "Показать решение");
+        show->trigger();
         TSolutionWindow* window = TSolutionWindow::Existing();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->windowTitle(), QString("Решение"));
         QVERIFY(window->windowFlags().testFlag(Qt::Tool));
-        QCOMPARE(window->PlainText(), Form7->Solution());
+        COMPARE_SOLUTION(window->PlainText(), Form7->Solution());
         QCOMPARE(WithoutScripts(window->TextView()->document()->toRawText()), WithoutScripts(Form7->Solution()));
         QVERIFY(window->TextView()->font().pixelSize() >= 20);
         const QPoint offset = window->frameGeometry().center() - Form7->frameGeometry().center();
@@ -246,8 +313,8 @@ private slots:
         // A new press shows in the open window; closing hides it.
         Type(Form7, "Q=73600");  // c = 460
         Calculate(Form7);
-        QCOMPARE(window->PlainText(), Form7->Solution());
-        QVERIFY(window->PlainText().contains("Железо"));
+        COMPARE_SOLUTION(window->PlainText(), Form7->Solution());
+        VERIFY_SOLUTION_HOLDS(window->PlainText(), "Железо");
         window->close();
         QVERIFY(window->isHidden());
         QCOMPARE(TSolutionWindow::Existing(), window);
@@ -526,6 +593,124 @@ t₁ = 20 − 4~200~000 / (1 · 4200) = −980 °С
 Замечания:
 • Температура t₁ = −980 °С ниже абсолютного нуля (−273,15 °С): такой температуры не бывает.
 • При нормальном давлении вода замерзает при 0 °С и кипит при 100 °С: за этими пределами она переходит в другое состояние, и формула Q = c·m·(t₂ − t₁) верна лишь до перехода.
+)");
+    // The remarks' boundaries, from both sides.
+    QTest::newRow("ice warmed just to its melting point") << "Form4" << "Лёд" << "m=1; t1=-10; t2=0" << Notebook(R"(Дано:
+m = 1 кг
+t₁ = −10 °С
+t₂ = 0 °С
+c = 2100 Дж/(кг·°С) (Лёд)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 1 · 2100 · (0 − (−10)) = 21~000 Дж
+
+Ответ: Q = 21~000 Дж.
+)");
+    QTest::newRow("ice warmed just past its melting point") << "Form4" << "Лёд" << "m=1; t1=-10; t2=0.1" << Notebook(R"(Дано:
+m = 1 кг
+t₁ = −10 °С
+t₂ = 0,1 °С
+c = 2100 Дж/(кг·°С) (Лёд)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 1 · 2100 · (0,1 − (−10)) = 21~210 Дж
+
+Ответ: Q = 21~210 Дж.
+
+Замечания:
+• При нормальном давлении лёд плавится при 0 °С: выше этой температуры он переходит в воду, и формула Q = c·m·(t₂ − t₁) верна лишь до перехода.
+)");
+    QTest::newRow("water over its whole liquid range") << "Form4" << "Вода" << "m=1; t1=0; t2=100" << Notebook(R"(Дано:
+m = 1 кг
+t₁ = 0 °С
+t₂ = 100 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 1 · 4200 · (100 − 0) = 420~000 Дж
+
+Ответ: Q = 420~000 Дж.
+)");
+    QTest::newRow("a temperature at absolute zero") << "Form4" << "Медь" << "m=1; t1=-273.15; t2=0" << Notebook(R"(Дано:
+m = 1 кг
+t₁ = −273,15 °С
+t₂ = 0 °С
+c = 380 Дж/(кг·°С) (Медь)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 1 · 380 · (0 − (−273,15)) ≈ 103~797 Дж
+
+Ответ: Q ≈ 103~797 Дж.
+)");
+    QTest::newRow("a temperature just below absolute zero") << "Form4" << "Медь" << "m=1; t1=-273.16; t2=0" << Notebook(R"(Дано:
+m = 1 кг
+t₁ = −273,16 °С
+t₂ = 0 °С
+c = 380 Дж/(кг·°С) (Медь)
+Найти: Q
+
+Решение:
+Q = m·c·(t₂ − t₁)
+Q = 1 · 380 · (0 − (−273,16)) = 103~800,8 Дж
+
+Ответ: Q = 103~800,8 Дж.
+
+Замечания:
+• Температура t₁ = −273,16 °С ниже абсолютного нуля (−273,15 °С): такой температуры не бывает.
+)");
+    QTest::newRow("a computed mass of zero") << "Form3" << "Вода" << "Q=0; t1=10; t2=20" << Notebook(R"(Дано:
+Q = 0 Дж
+t₁ = 10 °С
+t₂ = 20 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: m
+
+Решение:
+m = Q / (c·(t₂ − t₁))
+m = 0 / (4200 · (20 − 10)) = 0 кг
+
+Ответ: m = 0 кг.
+
+Замечания:
+• Масса получилась нулевой или отрицательной, а так не бывает: проверьте знаки Q и t₂ − t₁.
+)");
+    QTest::newRow("a computed capacity of zero") << "Form7" << "" << "Q=0; m=1; t1=10; t2=20" << Notebook(R"(Дано:
+Q = 0 Дж
+m = 1 кг
+t₁ = 10 °С
+t₂ = 20 °С
+Найти: c
+
+Решение:
+c = Q / (m·(t₂ − t₁))
+c = 0 / (1 · (20 − 10)) = 0 Дж/(кг·°С)
+
+Ответ: c = 0 Дж/(кг·°С).
+По таблице ближе всего: Свинец (126 Дж/(кг·°С)).
+
+Замечания:
+• Удельная теплоёмкость получилась нулевой или отрицательной, а так не бывает: проверьте знаки Q и t₂ − t₁.
+)");
+    QTest::newRow("no heat given or taken") << "Form6" << "Медь" << "Q=0; m=1; t1=20" << Notebook(R"(Дано:
+Q = 0 Дж
+m = 1 кг
+t₁ = 20 °С
+c = 380 Дж/(кг·°С) (Медь)
+Найти: t₂
+
+Решение:
+t₂ = Q / (m·c) + t₁
+t₂ = 0 / (1 · 380) + 20 = 20 °С
+
+Ответ: t₂ = 20 °С.
 )");
     QTest::newRow("an infinite result") << "Form4" << "Вода" << "m=1e9999; t1=0; t2=1" << Notebook(R"(Дано:
 m = ∞ кг

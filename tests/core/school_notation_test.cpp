@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "core/worked_solution.h"
@@ -24,6 +25,11 @@ struct NumberRow {
     double value;
     const char* text;
 };
+
+// A failing row shows its name and value, not the bytes of the row.
+void PrintTo(const NumberRow& row, std::ostream* os) {
+    *os << row.name << ": SchoolNumber(" << ::testing::PrintToString(row.value) << ")";
+}
 
 class SchoolNumberTest : public ::testing::TestWithParam<NumberRow> {};
 
@@ -60,6 +66,10 @@ struct FieldRow {
     const char* field;
     const char* text;
 };
+
+void PrintTo(const FieldRow& row, std::ostream* os) {
+    *os << row.name << ": SchoolFieldText(\"" << row.field << "\")";
+}
 
 class SchoolFieldTextTest : public ::testing::TestWithParam<FieldRow> {};
 
