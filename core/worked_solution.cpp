@@ -7,6 +7,7 @@
 
 #include "core/heat_balance.h"
 #include "core/number_text.h"
+#include "core/typed_units.h"
 
 namespace kalorin {
 
@@ -57,16 +58,22 @@ std::string Grouped(std::string_view integer) {
     return out;
 }
 
-// Writes a decimal in the school's notation: fixed from 10^-4 up to below
-// 10^15, with powers of ten outside that span.
-std::string Render(Decimal d) {
+// How a decimal is written: in the school's notation, or as a pupil types it
+// into a field (a point, "-", no grouping, "e" before a power of ten).
+enum class Notation { School, Field };
+
+// Writes a decimal: fixed from 10^-4 up to below 10^15, with powers of ten
+// outside that span.
+std::string Render(Decimal d, Notation notation = Notation::School) {
     Trim(d);
     if (d.digits.empty()) return "0";
-    std::string out = d.negative ? std::string(kMinus) : std::string();
+    const bool school = notation == Notation::School;
+    const std::string separator = school ? "," : ".";
+    std::string out = d.negative ? std::string(school ? kMinus : "-") : std::string();
     if (d.point >= 16 || d.point <= -4) {
         out += d.digits.substr(0, 1);
-        if (d.digits.size() > 1) out += "," + d.digits.substr(1);
-        out += "·10" + Superscript(d.point - 1);
+        if (d.digits.size() > 1) out += separator + d.digits.substr(1);
+        out += school ? "·10" + Superscript(d.point - 1) : "e" + std::to_string(d.point - 1);
         return out;
     }
     std::string integer = "0";
@@ -80,8 +87,8 @@ std::string Render(Decimal d) {
         integer = d.digits.substr(0, static_cast<std::size_t>(d.point));
         fraction = d.digits.substr(static_cast<std::size_t>(d.point));
     }
-    out += Grouped(integer);
-    if (!fraction.empty()) out += "," + fraction;
+    out += school ? Grouped(integer) : integer;
+    if (!fraction.empty()) out += separator + fraction;
     return out;
 }
 
@@ -162,21 +169,25 @@ std::string_view Formula(Quantity unknown) {
 
 std::string WithUnit(std::string number, Quantity q) { return number + " " + std::string(Unit(q)); }
 
+// A value after an operator: a negative one in brackets, so that no sign
+// follows an operator ("2 · (−3)", "5 − (−10)").
 std::string Operand(double value) {
     std::string text = SchoolNumber(value);
-    return text.rfind(kMinus, 0) == 0 ? "(" + text + ")" : text;
+    return text.starts_with(kMinus) ? "(" + text + ")" : text;
 }
 
+// The formula with the values put in. A value that opens the expression or a
+// bracket keeps its sign bare: "(−10 − (−30))", "−8400 / (1 · (10 − 20))".
 std::string Substitution(Quantity unknown, const double (&v)[5]) {
-    const auto at = [&](Quantity q) { return Operand(v[static_cast<int>(q)]); };
-    const std::string Q = at(Quantity::Q), m = at(Quantity::m), t1 = at(Quantity::t1), t2 = at(Quantity::t2),
-                      c = at(Quantity::c);
+    const auto after = [&](Quantity q) { return Operand(v[static_cast<int>(q)]); };
+    const auto first = [&](Quantity q) { return SchoolNumber(v[static_cast<int>(q)]); };
+    using enum Quantity;
     switch (unknown) {
-        case Quantity::Q: return m + " · " + c + " · (" + t2 + " − " + t1 + ")";
-        case Quantity::m: return Q + " / (" + c + " · (" + t2 + " − " + t1 + "))";
-        case Quantity::t1: return t2 + " − " + Q + " / (" + m + " · " + c + ")";
-        case Quantity::t2: return Q + " / (" + m + " · " + c + ") + " + t1;
-        case Quantity::c: return Q + " / (" + m + " · (" + t2 + " − " + t1 + "))";
+        case Q: return first(m) + " · " + after(c) + " · (" + first(t2) + " − " + after(t1) + ")";
+        case m: return first(Q) + " / (" + first(c) + " · (" + first(t2) + " − " + after(t1) + "))";
+        case t1: return first(t2) + " − " + after(Q) + " / (" + first(m) + " · " + after(c) + ")";
+        case t2: return first(Q) + " / (" + first(m) + " · " + after(c) + ") + " + after(t1);
+        case c: return first(Q) + " / (" + first(m) + " · (" + first(t2) + " − " + after(t1) + "))";
     }
     return "";
 }
@@ -232,11 +243,9 @@ std::string CapacityText(std::int32_t capacity) {
     return SchoolNumber(static_cast<double>(capacity)) + " " + std::string(kCapacityUnit);
 }
 
-}  // namespace
-
-std::string SchoolNumber(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? std::string(kMinus) + "∞" : "∞";
+// The shortest decimal that reads back as the same finite double, in a
+// notation.
+std::string Shortest(double value, Notation notation) {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     if (error != std::errc()) return "NaN";
@@ -244,7 +253,100 @@ std::string SchoolNumber(double value) {
     const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     Decimal d;
     const bool parsed = ParseFieldDecimal(text, d);
-    return parsed ? Render(d) : std::string(text);
+    return parsed ? Render(d, notation) : std::string(text);
+}
+
+// A value rounded to two significant digits, in the school's notation.
+std::string TwoDigits(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 1);
+    double rounded = value;
+    if (error == std::errc()) std::from_chars(buffer, end, rounded);
+    return SchoolNumber(rounded);
+}
+
+// "раз" or "раза" after a number of times, as Russian wants it.
+std::string_view TimesWord(std::string_view number) {
+    if (number.find(',') != std::string_view::npos) return "раза";
+    const int last = number.back() - '0';
+    const int tens = number.size() > 1 ? number[number.size() - 2] - '0' : 0;
+    return last >= 2 && last <= 4 && tens != 1 ? "раза" : "раз";
+}
+
+// How a row's capacity compares with a computed one: "больше в 380 раз",
+// "меньше на 25 %". The percentage is of the computed value.
+std::string HowFar(double row, double computed) {
+    const bool more = row > computed;
+    const double times = more ? row / computed : computed / row;
+    std::string out = more ? "больше " : "меньше ";
+    if (times >= 2) {
+        const std::string number = TwoDigits(times);
+        return out + "в " + number + " " + std::string(TimesWord(number));
+    }
+    return out + "на " + TwoDigits(std::fabs(row - computed) / computed * 100) + " %";
+}
+
+// What the program counts a quantity in, for a remark on a typed unit.
+std::string_view CountedIn(Quantity q) {
+    switch (q) {
+        case Quantity::Q: return "количество теплоты в джоулях";
+        case Quantity::m: return "массу в килограммах";
+        case Quantity::t1:
+        case Quantity::t2: return "температуру в градусах Цельсия";
+        case Quantity::c: return "удельную теплоёмкость в джоулях на килограмм-градус";
+    }
+    return "";
+}
+
+bool Measures(UnitKind kind, Quantity q) {
+    switch (kind) {
+        case UnitKind::Mass: return q == Quantity::m;
+        case UnitKind::Heat: return q == Quantity::Q;
+        case UnitKind::Temperature: return q == Quantity::t1 || q == Quantity::t2;
+    }
+    return false;
+}
+
+// What a field was read as; a minus the pupil typed and the reading lost is
+// named: "273 — без знака минус".
+std::string ReadAs(const GivenField& field) {
+    std::string out = SchoolNumber(field.value);
+    std::string_view text = TrimSpaces(field.text);
+    if ((text.starts_with('-') || text.starts_with(kMinus)) && field.value > 0) out += " — без знака минус";
+    return out;
+}
+
+// The remark on a field the program did not read as the pupil meant, or none.
+std::optional<std::string> FieldRemark(const GivenField& field) {
+    const std::string name(Symbol(field.quantity));
+    const std::string_view text = TrimSpaces(field.text);
+    if (text.empty()) return "Поле " + name + " пустое — прочитано 0.";
+    if (field.isNumber) return std::nullopt;
+    const std::string quoted = "В поле " + name + " записано «" + Quoted(field.text) + "»";
+    if (const std::optional<TypedValue> typed = ReadTypedUnit(text);
+        typed && Measures(KindOf(typed->unit), field.quantity) && std::isfinite(ToProgramUnit(*typed))) {
+        const double converted = ToProgramUnit(*typed);
+        return quoted + ": программа считает " + std::string(CountedIn(field.quantity)) + " и прочитала " +
+               ReadAs(field) + ". " + SchoolNumber(typed->number) + " " + std::string(UnitSymbol(typed->unit)) +
+               " = " + WithUnit(SchoolNumber(converted), field.quantity) + " — введите " +
+               Shortest(converted, Notation::Field) + ".";
+    }
+    Decimal withPoint;
+    const std::string pointed = CommaToPoint(text);
+    if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string_view::npos &&
+        ParseFieldDecimal(pointed, withPoint)) {
+        return quoted + ": программа отделяет дробную часть только точкой и прочитала " + ReadAs(field) +
+               ". Введите " + Quoted(pointed) + ".";
+    }
+    return quoted + " — это не число; прочитано " + ReadAs(field) + ".";
+}
+
+}  // namespace
+
+std::string SchoolNumber(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? std::string(kMinus) + "∞" : "∞";
+    return Shortest(value, Notation::School);
 }
 
 std::string SchoolFieldText(std::string_view fieldText) {
@@ -308,7 +410,16 @@ std::string WorkedSolution(const Press& press) {
     if (press.unknown == Quantity::c && finite) {
         if (press.suggestion) {
             const tdani& row = Substances[static_cast<std::size_t>(*press.suggestion)];
-            out += "По таблице ближе всего: " + std::string(row.Name) + " (" + CapacityText(row.HeatCapacity) + ").\n";
+            const double c = press.result;
+            const std::string nearest = std::string(row.Name) + " (" + CapacityText(row.HeatCapacity) + ")";
+            if (c > 0 && std::fabs(row.HeatCapacity - c) <= 0.1 * c) {
+                out += "По таблице ближе всего: " + nearest + ".\n";
+            } else if (c > 0) {
+                out += "Такого вещества в таблице нет: ближе всего " + nearest + ", но у него c " +
+                       HowFar(row.HeatCapacity, c) + ".\n";
+            } else {
+                out += "Такого вещества в таблице нет: ближе всего " + nearest + ".\n";
+            }
         } else {
             out += "В таблице нет вещества с удельной теплоёмкостью, близкой к этому значению.\n";
         }
@@ -316,17 +427,7 @@ std::string WorkedSolution(const Press& press) {
 
     std::vector<std::string> remarks;
     for (const GivenField& field : press.fields) {
-        const std::string name(Symbol(field.quantity));
-        if (TrimSpaces(field.text).empty()) {
-            remarks.push_back("Поле " + name + " пустое — прочитано 0.");
-        } else if (!field.isNumber) {
-            std::string remark = "В поле " + name + " записано «" + Quoted(field.text) +
-                                 "» — это не число; прочитано " + SchoolNumber(field.value) + ".";
-            if (field.text.find(',') != std::string_view::npos) {
-                remark += " Дробную часть отделяйте точкой: " + Quoted(CommaToPoint(TrimSpaces(field.text))) + ".";
-            }
-            remarks.push_back(remark);
-        }
+        if (std::optional<std::string> remark = FieldRemark(field)) remarks.push_back(std::move(*remark));
     }
     if (press.substance) {
         const PickedSubstance& substance = *press.substance;
@@ -350,7 +451,10 @@ std::string WorkedSolution(const Press& press) {
     for (const Quantity t : {Quantity::t1, Quantity::t2}) {
         const double value = v[static_cast<int>(t)];
         if (value < -273.15) {
-            remarks.push_back("Температура " + std::string(Symbol(t)) + " = " + WithUnit(SchoolNumber(value), t) +
+            // A computed temperature as the answer writes it.
+            const std::string written =
+                t == press.unknown ? relation + WithUnit(answer, t) : " = " + WithUnit(SchoolNumber(value), t);
+            remarks.push_back("Температура " + std::string(Symbol(t)) + written +
                               " ниже абсолютного нуля (" + std::string(kMinus) +
                               "273,15 °С): такой температуры не бывает.");
         }
@@ -361,12 +465,13 @@ std::string WorkedSolution(const Press& press) {
         if (press.substance->name == "Вода" && (t1 < 0 || t2 < 0 || t1 > 100 || t2 > 100)) {
             remarks.push_back(
                 "При нормальном давлении вода замерзает при 0 °С и кипит при 100 °С: за этими пределами она "
-                "переходит в другое состояние, и формула Q = c·m·(t₂ − t₁) верна лишь до перехода.");
+                "переходит в другое состояние, и формула " + std::string(Formula(press.unknown)) +
+                " верна лишь до перехода.");
         }
         if (press.substance->name == "Лёд" && (t1 > 0 || t2 > 0)) {
             remarks.push_back(
                 "При нормальном давлении лёд плавится при 0 °С: выше этой температуры он переходит в воду, и "
-                "формула Q = c·m·(t₂ − t₁) верна лишь до перехода.");
+                "формула " + std::string(Formula(press.unknown)) + " верна лишь до перехода.");
         }
     }
     if (digitsCut) {

@@ -143,8 +143,7 @@ TEST(WorkedSolutionTest, AQuotedTextIsCutToFortyCharactersAndKeptWholeUtf8) {
                       .result = 50400,
                       .resultText = "     50400.000000"};
     const std::string solution = WorkedSolution(press);
-    EXPECT_NE(solution.find("• В поле m записано «12,5" + std::string(36, '7') + "…» — это не число; прочитано 12. "
-                            "Дробную часть отделяйте точкой: 12.5" + std::string(36, '7') + "….\n"),
+    EXPECT_NE(solution.find("• В поле m записано «12,5" + std::string(36, '7') + "…» — это не число; прочитано 12.\n"),
               std::string::npos)
         << solution;
     EXPECT_NE(solution.find("• В поле t₁ записано «\uFFFD» — это не число; прочитано 0.\n"), std::string::npos)
