@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_entry.h"
 
+#include <algorithm>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "core/faults.h"
 #include "core/heat_balance.h"
 #include "core/number_text.h"
+#include "core/phase_stages.h"
 #include "core/working_format.h"
 #include "core/worked_solution.h"
 
@@ -402,6 +405,67 @@ void CheckSolvers(std::int32_t c, double a, double b, double x, double y) {
 }
 
 // ---------------------------------------------------------------------------
+// Staged solvers
+
+// One staged solve: it raises nothing and sets no invalid-operation,
+// division-by-zero or overflow flag; its numbers are finite; its parts fit
+// its outcome; the stages run on from one to the next and sum to its total.
+void CheckStaged(const char* name, int row, double a, double b, double c, StagedSolution (*solve)(int, double, double, double)) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%s(%d, %a, %a, %a)", name, row, a, b, c);
+    const std::string args = buf;
+    StagedSolution s;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (Run(name, args, [&] { s = solve(row, a, b, c); }) != Fault::None) Fail("a staged solver never raises", args);
+    if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW))
+        Fail("a staged solver sets no invalid, division-by-zero or overflow flag", args);
+
+    const bool staged = s.outcome == Staging::Staged;
+    const bool upToMissing = s.outcome == Staging::StagedUpToMissing;
+    if (!staged && !upToMissing && (!s.stages.empty() || s.heat != 0 || s.perKilogram != 0))
+        Fail("only a staged outcome has stages", args);
+    if (s.result.has_value() != staged) Fail("a result exactly when staged", args);
+    if (s.missing.has_value() != upToMissing) Fail("a missing value exactly when staged up to one", args);
+    if (s.partial && !staged) Fail("a partial change only when staged", args);
+    if (staged && s.stages.empty()) Fail("a staged outcome has stages", args);
+    if (s.missing && s.missing->row != row) Fail("the missing value is the picked row's", args);
+    if (s.result && !std::isfinite(*s.result)) Fail("the result is finite", args + " -> " + Hex(*s.result));
+    if (s.bound && !std::isfinite(*s.bound)) Fail("the bound is finite", args + " -> " + Hex(*s.bound));
+
+    double sum = 0, magnitude = 0;
+    for (std::size_t i = 0; i < s.stages.size(); ++i) {
+        const Stage& stage = s.stages[i];
+        const std::string at = args + ", stage " + std::to_string(i);
+        for (const double v : {stage.from, stage.to, stage.tableValue, stage.perKilogram, stage.mass, stage.heat})
+            if (!std::isfinite(v)) Fail("every number of a stage is finite", at + " -> " + Hex(v));
+        if (i > 0 && stage.from != s.stages[i - 1].to) Fail("each stage starts where the one before ends", at);
+        const bool change = stage.kind != StageKind::Heating && stage.kind != StageKind::Cooling;
+        if (change && stage.from != stage.to) Fail("a change of state keeps its temperature", at);
+        sum += stage.heat;
+        magnitude += std::fabs(stage.heat);
+    }
+    if (!std::isfinite(s.heat) || !(std::fabs(sum - s.heat) <= 1e-12 * magnitude))
+        Fail("the stages sum to the total", args + " -> " + Hex(s.heat) + ", sum " + Hex(sum));
+    if (s.result && solve == StagedHeat && *s.result != s.heat) Fail("the staged Q is the stages' sum", args);
+    if (s.result && solve == StagedMass && !(*s.result >= 0)) Fail("a staged mass is not negative", args);
+    // The temperature solvers spend the heat given: Q is the second argument.
+    if (staged && (solve == StagedFinalTemperature || solve == StagedInitialTemperature) &&
+        !(std::fabs(s.heat - b) <= 1e-9 * std::fabs(b)))
+        Fail("a staged temperature spends exactly Q", args + " -> heat " + Hex(s.heat));
+}
+
+// The four staged solvers on every row, no substance picked (-1) and one past
+// the table, as the windows with a list would call them.
+void CheckStagedSolvers(double a, double b, double x, double y) {
+    for (int row = -1; row <= static_cast<int>(Substances.size()); ++row) {
+        CheckStaged("StagedHeat", row, a, x, y, StagedHeat);
+        CheckStaged("StagedMass", row, b, x, y, StagedMass);
+        CheckStaged("StagedFinalTemperature", row, a, b, x, StagedFinalTemperature);
+        CheckStaged("StagedInitialTemperature", row, a, b, y, StagedInitialTemperature);
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Worked solutions
 
 bool ValidUtf8(std::string_view text) {
@@ -546,7 +610,11 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
         CheckSolvers(c, raw[4], fields[4], raw[2], fields[2]);
     }
 
-    // 4. The worked solution of a press on the first three lines.
+    // 4. The staged solvers on the fields (m or Q, Q, t1, t2) and on the raw doubles.
+    CheckStagedSolvers(fields[0], fields[1], fields[2], fields[3]);
+    CheckStagedSolvers(raw[0], raw[1], raw[2], raw[3]);
+
+    // 5. The worked solution of a press on the first three lines.
     std::vector<std::string_view> lines;
     for (std::size_t from = 0; lines.size() < 3 && from <= size;) {
         std::size_t to = text.find('\n', from);

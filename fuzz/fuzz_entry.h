@@ -1,7 +1,7 @@
 // One fuzzing step over the heat-balance core: the input bytes are read as
 // field texts and as raw doubles and sent through ReadNumber, FormatFixed,
-// FormatInteger, the five solvers and SuggestSubstance. Any broken invariant
-// prints what it saw and aborts.
+// FormatInteger, the five solvers, SuggestSubstance and the staged solvers.
+// Any broken invariant prints what it saw and aborts.
 #pragma once
 
 #include <cstddef>
