@@ -34,6 +34,18 @@ void BM_WorkedSolution_WithRemarks(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkedSolution_WithRemarks);
 
+// Ice warmed through its melting point: the solution with its staged part.
+const Press kStagedIce{.unknown = Quantity::Q,
+                       .fields = {{Quantity::m, "1", 1, true}, {Quantity::t1, "-10", -10, true}, {Quantity::t2, "10", 10, true}},
+                       .substance = PickedSubstance{"Лёд", 2100, "Лёд"},
+                       .result = 42000,
+                       .resultText = "     42000.000000"};
+
+void BM_WorkedSolution_StagedThroughMelting(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(WorkedSolution(kStagedIce));
+}
+BENCHMARK(BM_WorkedSolution_StagedThroughMelting);
+
 void BM_SolutionHtml(benchmark::State& state) {
     const std::string plain = WorkedSolution(kEveryRemark);
     for (auto _ : state) benchmark::DoNotOptimize(SolutionHtml(plain));

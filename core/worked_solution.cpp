@@ -7,6 +7,8 @@
 
 #include "core/heat_balance.h"
 #include "core/number_text.h"
+#include "core/staged_text.h"
+#include "core/substance_names.h"
 #include "core/typed_units.h"
 
 namespace kalorin {
@@ -156,7 +158,9 @@ std::string_view Unit(Quantity q) {
     return "";
 }
 
-std::string_view Formula(Quantity unknown) {
+}  // namespace
+
+std::string_view FormulaOf(Quantity unknown) {
     switch (unknown) {
         case Quantity::Q: return "Q = m·c·(t₂ − t₁)";
         case Quantity::m: return "m = Q / (c·(t₂ − t₁))";
@@ -166,6 +170,8 @@ std::string_view Formula(Quantity unknown) {
     }
     return "";
 }
+
+namespace {
 
 std::string WithUnit(std::string number, Quantity q) { return number + " " + std::string(Unit(q)); }
 
@@ -257,13 +263,7 @@ std::string Shortest(double value, Notation notation) {
 }
 
 // A value rounded to two significant digits, in the school's notation.
-std::string TwoDigits(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 1);
-    double rounded = value;
-    if (error == std::errc()) std::from_chars(buffer, end, rounded);
-    return SchoolNumber(rounded);
-}
+std::string TwoDigits(double value) { return SchoolNumberRounded(value, 2); }
 
 // "раз" or "раза" after a number of times, as Russian wants it.
 std::string_view TimesWord(std::string_view number) {
@@ -349,6 +349,17 @@ std::string SchoolNumber(double value) {
     return Shortest(value, Notation::School);
 }
 
+std::string SchoolNumberRounded(double value, int significant) {
+    if (!std::isfinite(value) || value == 0) return SchoolNumber(value);
+    char buffer[64];
+    const int precision = std::clamp(significant, 1, 17);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+    double rounded = value;
+    if (error == std::errc()) std::from_chars(buffer, end, rounded);
+    return SchoolNumber(rounded);
+}
+
 std::string SchoolFieldText(std::string_view fieldText) {
     const std::string_view text = TrimSpaces(fieldText);
     Decimal d;
@@ -403,7 +414,7 @@ std::string WorkedSolution(const Press& press) {
     }
     const std::string symbol(Symbol(press.unknown));
     out += "Решение:\n";
-    out += std::string(Formula(press.unknown)) + "\n";
+    out += std::string(FormulaOf(press.unknown)) + "\n";
     out += symbol + " = " + Substitution(press.unknown, v) + relation + WithUnit(answer, press.unknown) + "\n\n";
     out += "Ответ: " + symbol + relation + WithUnit(answer, press.unknown) + ".\n";
     if (!finite) out += "Такие данные лежат за пределами того, что программа может вычислить.\n";
@@ -459,20 +470,14 @@ std::string WorkedSolution(const Press& press) {
                               "273,15 °С): такой температуры не бывает.");
         }
     }
-    if (press.substance) {
-        const double t1 = v[static_cast<int>(Quantity::t1)];
-        const double t2 = v[static_cast<int>(Quantity::t2)];
-        if (press.substance->name == "Вода" && (t1 < 0 || t2 < 0 || t1 > 100 || t2 > 100)) {
-            remarks.push_back(
-                "При нормальном давлении вода замерзает при 0 °С и кипит при 100 °С: за этими пределами она "
-                "переходит в другое состояние, и формула " + std::string(Formula(press.unknown)) +
-                " верна лишь до перехода.");
-        }
-        if (press.substance->name == "Лёд" && (t1 > 0 || t2 > 0)) {
-            remarks.push_back(
-                "При нормальном давлении лёд плавится при 0 °С: выше этой температуры он переходит в воду, и "
-                "формула " + std::string(Formula(press.unknown)) + " верна лишь до перехода.");
-        }
+    // A change of state on the way: one remark here, the staged solution
+    // after the remarks.
+    std::optional<StagedText> staged;
+    if (press.substance && !press.substance->name.empty()) {
+        const auto at = [&](Quantity q) { return v[static_cast<int>(q)]; };
+        staged = StagedSolutionText(press.unknown, RowNamed(press.substance->name), at(Quantity::Q), at(Quantity::m),
+                                    at(Quantity::t1), at(Quantity::t2));
+        if (staged) remarks.push_back(staged->remark);
     }
     if (digitsCut) {
         remarks.push_back("Поле результата показывает только первые знаки этого числа: «" + std::string(shown) +
@@ -482,6 +487,7 @@ std::string WorkedSolution(const Press& press) {
         out += "\nЗамечания:\n";
         for (const std::string& remark : remarks) out += "• " + remark + "\n";
     }
+    if (staged) out += "\n" + staged->section;
     return out;
 }
 
@@ -508,7 +514,8 @@ char ScriptDigit(char32_t cp, bool& superscript) {
 }  // namespace
 
 std::string SolutionHtml(std::string_view plain) {
-    static constexpr std::string_view kHeadings[] = {"Дано:", "Найти:", "Решение:", "Ответ:", "Замечания:"};
+    static constexpr std::string_view kHeadings[] = {"Дано из таблиц:", "Дано:", "Найти:", "Решение:", "Ответ:",
+                                                     "Замечания:"};
     std::string out;
     out.reserve(plain.size() + plain.size() / 4);
     std::size_t lineStart = 0;
@@ -523,14 +530,33 @@ std::string SolutionHtml(std::string_view plain) {
                 break;
             }
         }
+        // The staged solution's headings run to their colon: «С учётом
+        // плавления:», «Ответ с учётом плавления:».
+        if (line.starts_with("С учётом ") || line.starts_with("Ответ с учётом ")) {
+            const std::size_t colon = line.find(':');
+            if (colon != std::string_view::npos) {
+                out.append("<b>").append(line.substr(0, colon + 1)).append("</b>");
+                line.remove_prefix(colon + 1);
+            }
+        }
         const char* open = nullptr;  // "sub" or "sup" while inside one
+        bool afterSymbol = false;    // the last character was a Latin t or c
+        bool letterSubscript = false;  // inside the Cyrillic subscript of one
         for (std::size_t i = 0; i < line.size();) {
             const Character ch = Decode(line, i);
             bool superscript = false;
             const char digit = ScriptDigit(ch.cp, superscript);
-            const char* tag = digit == 0 ? nullptr : superscript ? "sup" : "sub";
+            // «tпл», «cльда»: the Cyrillic letters after a Latin t or c are a
+            // subscript.
+            const bool lowerCyrillic = (ch.cp >= U'а' && ch.cp <= U'я') || ch.cp == U'ё';
+            letterSubscript = lowerCyrillic && (afterSymbol || letterSubscript);
+            afterSymbol = ch.cp == 't' || ch.cp == 'c';
+            const char* tag = letterSubscript ? "sub" : digit == 0 ? nullptr : superscript ? "sup" : "sub";
             if (open && open != tag) out.append("</").append(open).append(">"), open = nullptr;
-            if (tag) {
+            if (letterSubscript) {
+                if (!open) out.append("<sub>"), open = tag;
+                out.append(line.substr(i, ch.length));
+            } else if (tag) {
                 if (!open) out.append("<").append(tag).append(">"), open = tag;
                 if (digit == '-') {
                     out.append(kMinus);

@@ -92,6 +92,14 @@ std::string SolutionHtml(std::string_view plain);
 // A double in the school's notation (see above).
 std::string SchoolNumber(double value);
 
+// A double rounded to `significant` digits (1 to 17) first, in the school's
+// notation: (26.850000000000023, 15) -> "26,85", (0.23200000001, 3) -> "0,232".
+std::string SchoolNumberRounded(double value, int significant);
+
+// The formula line of the window that solves for `unknown`, as the solution
+// writes it: Q -> "Q = m·c·(t₂ − t₁)", m -> "m = Q / (c·(t₂ − t₁))".
+std::string_view FormulaOf(Quantity unknown);
+
 // A result field's text in the school's notation (see above).
 std::string SchoolFieldText(std::string_view fieldText);
 

@@ -16,8 +16,9 @@
 #include "core/heat_balance.h"
 #include "core/number_text.h"
 #include "core/phase_stages.h"
-#include "core/working_format.h"
+#include "core/staged_text.h"
 #include "core/worked_solution.h"
+#include "core/working_format.h"
 
 namespace kalorin::fuzz {
 namespace {
@@ -556,6 +557,19 @@ void CheckWorkedSolution(const std::vector<std::string_view>& texts, int row) {
             if (solution.find(part) == std::string::npos) Fail("a worked solution has every part", Printable(solution));
         }
         if (!ValidUtf8(SolutionHtml(solution))) Fail("a solution's HTML is UTF-8", Printable(solution));
+        // The staged part of each window's solution on the same numbers:
+        // whole UTF-8, ending in its answer.
+        for (const Quantity unknown : {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2}) {
+            const std::optional<StagedText> staged =
+                StagedSolutionText(unknown, row, Q, values[0], values[1], values[2]);
+            if (!staged) continue;
+            if (!ValidUtf8(staged->remark) || !ValidUtf8(staged->section)) {
+                Fail("a staged solution is UTF-8", Printable(staged->section));
+            }
+            if (staged->section.find("\nОтвет с учётом ") == std::string::npos) {
+                Fail("a staged solution ends in its answer", Printable(staged->section));
+            }
+        }
     } catch (const EMathError&) {
         // A press that faults has no solution.
     }

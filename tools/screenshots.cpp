@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     Pick(*Form5, "Железо");
     Calculate(*Form5, {{Form5->Edit2, "92000"}, {Form5->Edit1, "2"}, {Form5->Edit4, "120"}});
     Pick(*Form6, "Лёд");
-    Calculate(*Form6, {{Form6->Edit2, "42000"}, {Form6->Edit1, "1"}, {Form6->Edit4, "-10"}});
+    Calculate(*Form6, {{Form6->Edit2, "403000"}, {Form6->Edit1, "1"}, {Form6->Edit4, "-10"}});
     for (TCalculatorForm* form : {static_cast<TCalculatorForm*>(Form3), static_cast<TCalculatorForm*>(Form4),
                                   static_cast<TCalculatorForm*>(Form5), static_cast<TCalculatorForm*>(Form6),
                                   static_cast<TCalculatorForm*>(Form7)}) {

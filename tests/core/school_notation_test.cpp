@@ -99,6 +99,17 @@ TEST(SolutionHtmlTest, MakesHeadingsBoldScriptsRaisedAndLoweredAndEscapesText) {
     EXPECT_EQ(SolutionHtml("10⁻⁵"), "10<sup>−5</sup><br>\n");
 }
 
+TEST(SolutionHtmlTest, LowersTheStateNamesAfterTAndCAndBoldsTheStagedHeadings) {
+    EXPECT_EQ(SolutionHtml("С учётом плавления:\n"
+                           "Дано из таблиц: tпл = 0 °С; cльда = 2100\n"
+                           "Q₁ = cводы·m·(tкип − t₁) = 1 Дж (нагревание воды)\n"
+                           "Ответ с учётом плавления: Q = 1 Дж.\n"),
+              "<b>С учётом плавления:</b><br>\n"
+              "<b>Дано из таблиц:</b> t<sub>пл</sub> = 0 °С; c<sub>льда</sub> = 2100<br>\n"
+              "Q<sub>1</sub> = c<sub>воды</sub>·m·(t<sub>кип</sub> − t<sub>1</sub>) = 1 Дж (нагревание воды)<br>\n"
+              "<b>Ответ с учётом плавления:</b> Q = 1 Дж.<br>\n");
+}
+
 TEST(WorkedSolutionTest, ThePressOfTheHeatQuantityWindowReadsAsInTheNotebook) {
     const Press press{.unknown = Quantity::Q,
                       .fields = {{Quantity::m, "2", 2, true},

@@ -1,0 +1,567 @@
+#include "core/staged_text.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/heat_balance.h"
+#include "core/phase_stages.h"
+#include "core/substance_names.h"
+
+namespace kalorin {
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+constexpr std::string_view kCapacityUnit = "Дж/(кг·°С)";
+constexpr double kAbsoluteZero = -273.15;
+
+// Water is the one substance whose c the tables give in two states.
+bool IsWater(int row) {
+    const PhaseRow* phases = PhasesOf(row);
+    return phases && phases->capacityRow[static_cast<int>(State::Solid)] &&
+           phases->capacityRow[static_cast<int>(State::Liquid)];
+}
+
+bool IsChange(StageKind kind) { return kind != StageKind::Heating && kind != StageKind::Cooling; }
+
+// A number of the model, as a pupil would write it.
+std::string Number(double value) { return SchoolNumberRounded(value, 15); }
+
+// A number after an operator: a negative one in brackets.
+std::string After(double value) {
+    std::string text = Number(value);
+    return text.starts_with(kMinus) ? "(" + text + ")" : text;
+}
+
+std::string Subscript(int index) {
+    static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string out;
+    for (const char ch : std::to_string(index)) out += kDigits[ch - '0'];
+    return out;
+}
+
+// A table's λ or L in the table's own notation: 3,4·10⁵, 0,12·10⁵, 2,3·10⁶.
+std::string TableHeat(double value, int power) {
+    return Number(value / std::pow(10.0, power)) + (power == 5 ? "·10⁵" : "·10⁶");
+}
+int PowerOf(StageKind kind) { return kind == StageKind::Melting || kind == StageKind::Solidifying ? 5 : 6; }
+
+// The words for the substance of a row in each state.
+class Words {
+public:
+    explicit Words(int row) : water_(IsWater(row)), name_(NameOf(row)) {
+        if (const PhaseRow* phases = PhasesOf(row)) own_ = phases->own;
+    }
+
+    // «лёд», «жидкий свинец», «водяной пар», «пар спирта».
+    std::string Nominative(State s) const {
+        if (water_) return s == State::Solid ? "лёд" : s == State::Liquid ? "вода" : "водяной пар";
+        if (s == State::Gas) return "пар " + std::string(name_.genitive);
+        if (s == own_) return std::string(name_.nominative);
+        return Adjective(s, false) + " " + std::string(name_.nominative);
+    }
+    // «льда», «жидкого свинца», «водяного пара», «пара спирта».
+    std::string Genitive(State s) const {
+        if (water_) return s == State::Solid ? "льда" : s == State::Liquid ? "воды" : "водяного пара";
+        if (s == State::Gas) return "пара " + std::string(name_.genitive);
+        return Adjective(s, true) + " " + std::string(name_.genitive);
+    }
+    // The short genitive of a heating stage and of c's subscript: «льда»,
+    // «воды», «свинца» (only water has a c in more than one state).
+    std::string Short(State s) const {
+        if (water_) return Genitive(s);
+        return s == own_ ? std::string(name_.genitive) : Genitive(s);
+    }
+    bool Water() const { return water_; }
+
+private:
+    std::string Adjective(State s, bool genitive) const {
+        const bool solid = s == State::Solid;
+        if (genitive) {
+            if (name_.gender == Gender::Feminine) return solid ? "твёрдой" : "жидкой";
+            return solid ? "твёрдого" : "жидкого";
+        }
+        switch (name_.gender) {
+            case Gender::Masculine: return solid ? "твёрдый" : "жидкий";
+            case Gender::Feminine: return solid ? "твёрдая" : "жидкая";
+            case Gender::Neuter: return solid ? "твёрдое" : "жидкое";
+        }
+        return "";
+    }
+
+    bool water_;
+    SubstanceName name_;
+    State own_ = State::Solid;
+};
+
+// The change of state a stage or a missing value stands for, as a noun in
+// the genitive for the heading («плавления») and as the stage's label.
+std::string_view ChangeGenitive(StageKind kind) {
+    switch (kind) {
+        case StageKind::Melting: return "плавления";
+        case StageKind::Solidifying: return "отвердевания";
+        case StageKind::Boiling: return "парообразования";
+        case StageKind::Condensing: return "конденсации";
+        default: return "";
+    }
+}
+std::string_view ChangeNoun(StageKind kind) {
+    switch (kind) {
+        case StageKind::Melting: return "плавление";
+        case StageKind::Solidifying: return "отвердевание";
+        case StageKind::Boiling: return "парообразование";
+        case StageKind::Condensing: return "конденсация";
+        default: return "";
+    }
+}
+
+// «При 0 °С лёд плавится».
+std::string ChangeClause(StageKind kind, double at, const Words& words) {
+    const std::string when = "при " + Number(at) + " °С ";
+    switch (kind) {
+        case StageKind::Melting: return when + words.Nominative(State::Solid) + " плавится";
+        case StageKind::Solidifying:
+            return when + words.Nominative(State::Liquid) + (words.Water() ? " замерзает" : " отвердевает");
+        case StageKind::Boiling: return when + words.Nominative(State::Liquid) + " кипит";
+        case StageKind::Condensing: return when + words.Nominative(State::Gas) + " конденсируется";
+        default: return "";
+    }
+}
+
+// A part of the body that changed state: «растает ≈ 0,232 кг льда из 1 кг»
+// (future, for the final temperature) or «растаяло ≈ 0,294 кг льда из 1 кг»
+// (past, for a change under way at the start).
+std::string PartialWords(const PartialChange& partial, double m, bool future, const Words& words) {
+    std::string verb;
+    State leaves = State::Solid;
+    switch (partial.kind) {
+        case StageKind::Melting:
+            verb = words.Water() ? (future ? "растает" : "растаяло") : (future ? "расплавится" : "расплавилось");
+            leaves = State::Solid;
+            break;
+        case StageKind::Solidifying:
+            verb = words.Water() ? (future ? "замёрзнет" : "замёрзло") : (future ? "отвердеет" : "отвердело");
+            leaves = State::Liquid;
+            break;
+        case StageKind::Boiling:
+            verb = future ? "выкипит" : "выкипело";
+            leaves = State::Liquid;
+            break;
+        case StageKind::Condensing:
+            verb = future ? "сконденсируется" : "сконденсировалось";
+            leaves = State::Gas;
+            break;
+        default: break;
+    }
+    const std::string rounded = SchoolNumberRounded(partial.mass, 3);
+    return verb + " ≈ " + rounded + " кг " + words.Short(leaves) + " из " + Number(m) + " кг";
+}
+
+// «удельной теплоёмкости жидкого свинца», «удельной теплоты плавления
+// нафталина».
+std::string MissingWords(const MissingValue& missing, const Words& words, int row) {
+    switch (missing.value) {
+        case TableValue::Capacity: return "удельной теплоёмкости " + words.Genitive(missing.state);
+        case TableValue::FusionHeat: return "удельной теплоты плавления " + std::string(NameOf(row).genitive);
+        case TableValue::VaporisationHeat: return "удельной теплоты парообразования " + std::string(NameOf(row).genitive);
+    }
+    return "";
+}
+
+// The change a missing λ or L stands for, in the direction of the process.
+std::optional<StageKind> MissingChange(const MissingValue& missing, bool heating) {
+    switch (missing.value) {
+        case TableValue::Capacity: return std::nullopt;
+        case TableValue::FusionHeat: return heating ? StageKind::Melting : StageKind::Solidifying;
+        case TableValue::VaporisationHeat: return heating ? StageKind::Boiling : StageKind::Condensing;
+    }
+    return std::nullopt;
+}
+
+class SectionWriter {
+public:
+    SectionWriter(Quantity unknown, int row, double Q, double m, double t1, double t2, const StagedSolution& solution)
+        : unknown_(unknown), row_(row), words_(row), phases_(*PhasesOf(row)), Q_(Q), m_(m), t1_(t1), t2_(t2),
+          s_(solution) {
+        heating_ = Heating();
+        for (const Stage& stage : s_.stages) {
+            if (IsChange(stage.kind)) AddChange(stage.kind);
+        }
+        if (s_.partial) AddChange(s_.partial->kind);
+        if (s_.missing) {
+            if (const std::optional<StageKind> change = MissingChange(*s_.missing, heating_)) AddChange(*change);
+        }
+    }
+
+    StagedText Write() {
+        StagedText text;
+        text.remark = Remark();
+        std::string& out = text.section;
+        out = Capitalised(Topic()) + ":\n";
+        out += Given();
+        switch (unknown_) {
+            case Quantity::Q: HeatLines(out); break;
+            case Quantity::m: MassLines(out); break;
+            case Quantity::t2: FinalLines(out); break;
+            case Quantity::t1: InitialLines(out); break;
+            case Quantity::c: break;
+        }
+        return text;
+    }
+
+private:
+    struct Change {
+        StageKind kind;
+        double at;
+    };
+
+    bool Heating() const {
+        switch (unknown_) {
+            case Quantity::Q:
+            case Quantity::m: return t2_ >= t1_;
+            default: return Q_ >= 0;
+        }
+    }
+
+    void AddChange(StageKind kind) {
+        for (const Change& change : changes_) {
+            if (change.kind == kind) return;
+        }
+        double at = 0;
+        const bool fusion = kind == StageKind::Melting || kind == StageKind::Solidifying;
+        at = fusion ? phases_.meltingPoint.value_or(0) : phases_.boilingPoint.value_or(0);
+        changes_.push_back({kind, at});
+    }
+
+    static std::string Capitalised(std::string text) {
+        if (text.starts_with("с")) return "С" + text.substr(std::string_view("с").size());
+        return text;
+    }
+
+    // «с учётом плавления и парообразования», «с учётом состояния вещества».
+    std::string Topic() const {
+        if (changes_.empty()) return "с учётом состояния вещества";
+        std::string out = "с учётом ";
+        for (std::size_t i = 0; i < changes_.size(); ++i) {
+            if (i > 0) out += i + 1 == changes_.size() ? " и " : ", ";
+            out += ChangeGenitive(changes_[i].kind);
+        }
+        return out;
+    }
+
+    std::string Remark() const {
+        const std::string formula(FormulaOf(unknown_));
+        const std::string below = " Решение " + Topic() + " — ниже.";
+        if (changes_.empty()) {
+            // No change of state on the way, but the body is not in the
+            // state whose c the row gives.
+            const double start = s_.stages.empty() ? (s_.missing ? s_.missing->at : t1_) : s_.stages.front().from;
+            const State state = s_.stages.empty() ? s_.missing->state : s_.stages.front().state;
+            return "При " + Number(start) + " °С это " + words_.Nominative(state) + ", а формула " + formula +
+                   " берёт удельную теплоёмкость " + words_.Genitive(phases_.own) + "." + below;
+        }
+        std::string out;
+        for (std::size_t i = 0; i < changes_.size(); ++i) {
+            if (i > 0) out += ", ";
+            out += ChangeClause(changes_[i].kind, changes_[i].at, words_);
+        }
+        // The first clause opens the sentence: «При 0 °С лёд плавится».
+        return out.replace(0, std::string_view("п").size(), "П") + ", а формула " + formula + " этого не учитывает." +
+               below;
+    }
+
+    // «Дано из таблиц: tпл = 0 °С; λ = 3,4·10⁵ Дж/кг; cльда = 2100 Дж/(кг·°С)».
+    std::string Given() const {
+        std::vector<std::string> items;
+        for (const Change& change : changes_) {
+            const bool fusion = change.kind == StageKind::Melting || change.kind == StageKind::Solidifying;
+            items.push_back(std::string(fusion ? "tпл" : "tкип") + " = " + Number(change.at) + " °С");
+            const std::optional<double>& heat = fusion ? phases_.fusionHeat : phases_.vaporisationHeat;
+            if (heat) items.push_back(std::string(fusion ? "λ" : "L") + " = " + TableHeat(*heat, fusion ? 5 : 6) + " Дж/кг");
+        }
+        std::vector<State> capacities;
+        for (const Stage& stage : s_.stages) {
+            if (IsChange(stage.kind)) continue;
+            bool known = false;
+            for (const State s : capacities) known = known || s == stage.state;
+            if (known) continue;
+            capacities.push_back(stage.state);
+            items.push_back("c" + words_.Short(stage.state) + " = " + Number(stage.tableValue) + " " +
+                            std::string(kCapacityUnit));
+        }
+        if (items.empty()) return "";
+        std::string out = "Дано из таблиц: ";
+        for (std::size_t i = 0; i < items.size(); ++i) out += (i > 0 ? "; " : "") + items[i];
+        return out + "\n";
+    }
+
+    // The symbol of a temperature where stage `index` begins (`from`) or
+    // ends: the given t₁ or t₂ at the ends of the process, tпл or tкип at a
+    // change of state, else the sought t₁ or t₂.
+    std::string Symbol(double t, std::size_t index, bool from) const {
+        const bool first = from && index == 0;
+        const bool last = !from && index + 1 == s_.stages.size() && s_.outcome == Staging::Staged;
+        if (first && unknown_ != Quantity::t1 && t == t1_) return "t₁";
+        if (last && unknown_ != Quantity::t2 && t == t2_) return "t₂";
+        if (phases_.meltingPoint && t == *phases_.meltingPoint) return "tпл";
+        if (phases_.boilingPoint && t == *phases_.boilingPoint) return "tкип";
+        return from ? "t₁" : "t₂";
+    }
+
+    // «нагревание льда», «плавление»; with an amount: «нагревание 1 кг льда».
+    std::string Label(const Stage& stage, std::string_view amount = "") const {
+        if (IsChange(stage.kind)) {
+            return std::string(ChangeNoun(stage.kind)) + (amount.empty() ? "" : " " + std::string(amount.substr(0, amount.size() - 1)));
+        }
+        return std::string(stage.kind == StageKind::Heating ? "нагревание " : "охлаждение ") + std::string(amount) +
+               words_.Short(stage.state);
+    }
+
+    // «cльда·m·(tпл − t₁) = 2100 · 1 · (0 − (−10))» or «λ·m = 3,4·10⁵ · 1»;
+    // perKilogram leaves out m.
+    std::string Formula(const Stage& stage, std::size_t index, bool perKilogram) const {
+        const std::string m = perKilogram ? "" : "m·";
+        const std::string mValue = perKilogram ? "" : " · " + After(stage.mass);
+        if (IsChange(stage.kind)) {
+            const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
+            const bool negative = stage.kind == StageKind::Solidifying || stage.kind == StageKind::Condensing;
+            const std::string sign = negative ? std::string(kMinus) : "";
+            const std::string symbol = fusion ? "λ" : "L";
+            const std::string letters = perKilogram ? sign + symbol : sign + symbol + "·m";
+            return letters + " = " + sign + TableHeat(stage.tableValue, PowerOf(stage.kind)) + mValue;
+        }
+        const std::string c = "c" + words_.Short(stage.state);
+        return c + "·" + m + "(" + Symbol(stage.to, index, false) + " − " + Symbol(stage.from, index, true) +
+               ") = " + Number(stage.tableValue) +
+               mValue + " · (" + Number(stage.to) + " − " + After(stage.from) + ")";
+    }
+
+    std::string StageLine(const Stage& stage, std::size_t index) const {
+        return "Q" + Subscript(static_cast<int>(index + 1)) + " = " + Formula(stage, index, false) + " = " +
+               Number(stage.heat) + " Дж (" + Label(stage) + ")\n";
+    }
+
+    // «Q₁ + Q₂ + Q₃» and «21 000 + 340 000 + 42 000» over stages [from, to).
+    std::string Names(char letter, std::size_t from, std::size_t to) const {
+        std::string out;
+        for (std::size_t i = from; i < to; ++i) out += (i > from ? " + " : "") + std::string(1, letter) + Subscript(static_cast<int>(i + 1));
+        return out;
+    }
+    std::string Values(std::size_t from, std::size_t to, bool perKilogram) const {
+        std::string out;
+        for (std::size_t i = from; i < to; ++i) {
+            const double value = perKilogram ? s_.stages[i].perKilogram : s_.stages[i].heat;
+            out += i > from ? " + " + After(value) : Number(value);
+        }
+        return out;
+    }
+    double Sum(std::size_t from, std::size_t to) const {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i) sum += s_.stages[i].heat;
+        return sum;
+    }
+
+    // The answer line; a temperature below absolute zero is first said to
+    // be impossible.
+    std::string Answer(const std::string& statement) const {
+        std::string out;
+        if ((unknown_ == Quantity::t1 || unknown_ == Quantity::t2) && s_.result && *s_.result < kAbsoluteZero) {
+            out = "Но температуры ниже " + std::string(kMinus) + "273,15 °С не бывает: таких данных быть не может.\n";
+        }
+        return out + "Ответ " + Topic() + ": " + statement + ".\n";
+    }
+
+    // «Дальше — нагревание жидкого железа, но удельной теплоёмкости жидкого
+    // железа в таблице нет.»
+    std::string MissingLine() const {
+        const MissingValue& missing = *s_.missing;
+        std::string next;
+        if (const std::optional<StageKind> change = MissingChange(missing, heating_)) {
+            next = std::string(ChangeNoun(*change));
+        } else {
+            next = std::string(heating_ ? "нагревание " : "охлаждение ") + words_.Genitive(missing.state);
+        }
+        const std::string lead = s_.stages.empty() ? "Сразу с " + Number(missing.at) + " °С идёт " : "Дальше идёт ";
+        return lead + next + ", но " + MissingWords(missing, words_, row_) + " в таблице нет.\n";
+    }
+
+    static constexpr std::string_view kNotFound = "по таблицам учебника не найти";
+
+    void HeatLines(std::string& out) const {
+        const std::size_t n = s_.stages.size();
+        for (std::size_t i = 0; i < n; ++i) out += StageLine(s_.stages[i], i);
+        if (s_.outcome == Staging::Staged) {
+            out += "Q = " + Names('Q', 0, n) + " = " + (n > 1 ? Values(0, n, false) + " = " : "") + Number(s_.heat) +
+                   " Дж\n";
+            out += Answer("Q = " + Number(*s_.result) + " Дж");
+            return;
+        }
+        out += MissingLine();
+        if (n == 0) {
+            out += Answer("Q " + std::string(kNotFound));
+            return;
+        }
+        const std::string relation = heating_ ? "не меньше " : "не больше ";
+        out += "Значит, Q " + relation + Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "") + " = " +
+               Number(s_.heat) + " Дж.\n";
+        out += Answer("Q " + relation + Number(s_.heat) + " Дж");
+    }
+
+    void MassLines(std::string& out) const {
+        const std::size_t n = s_.stages.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Stage& stage = s_.stages[i];
+            out += "q" + Subscript(static_cast<int>(i + 1)) + " = " + Formula(stage, i, true) + " = " +
+                   Number(stage.perKilogram) + " Дж/кг (" + Label(stage, "1 кг ") + ")\n";
+        }
+        const std::string sum = n > 1 ? "(" + Names('q', 0, n) + ")" : Names('q', 0, n);
+        const std::string values = n > 1 ? "(" + Values(0, n, true) + ")" : Values(0, n, true);
+        if (s_.outcome == Staging::Staged) {
+            out += "m = Q / " + sum + " = " + Number(Q_) + " / " + values + " = " + Number(*s_.result) + " кг\n";
+            out += Answer("m = " + Number(*s_.result) + " кг");
+            return;
+        }
+        out += MissingLine();
+        if (n == 0 || !s_.bound) {
+            out += Answer("m " + std::string(kNotFound));
+            return;
+        }
+        out += "Значит, m не больше Q / " + sum + " = " + Number(Q_) + " / " + values + " = " + Number(*s_.bound) +
+               " кг.\n";
+        out += Answer("m не больше " + Number(*s_.bound) + " кг");
+    }
+
+    // The stage where the heat runs out holds what was left of Q.
+    std::string RestLine(std::size_t index, std::size_t from, std::size_t to) const {
+        const Stage& stage = s_.stages[index];
+        std::string line = "Q" + Subscript(static_cast<int>(index + 1)) + " = Q";
+        if (to > from) {
+            const std::string others = to - from > 1 ? "(" + Names('Q', from, to) + ")" : Names('Q', from, to);
+            const std::string values = to - from > 1 ? "(" + Values(from, to, false) + ")" : After(Sum(from, to));
+            line += " − " + others + " = " + Number(Q_) + " − " + values;
+        }
+        const std::string label = IsChange(stage.kind)
+                                      ? std::string(ChangeNoun(stage.kind)) + " части " + words_.Short(stage.state)
+                                      : Label(stage);
+        return line + " = " + Number(stage.heat) + " Дж (" + label + ")\n";
+    }
+
+    // «t₂ = tпл + Q₃ / (cводы·m) = 0 + 42 000 / (4200 · 1) = 10 °С» (final)
+    // or «t₁ = tпл − Q₁ / (cльда·m) = …» (initial).
+    std::string TemperatureLine(const Stage& stage, std::size_t index, bool final) const {
+        const std::string q = "Q" + Subscript(static_cast<int>(index + 1));
+        const std::string c = "c" + words_.Short(stage.state);
+        const double base = final ? stage.from : stage.to;
+        const std::string op = final ? " + " : " − ";
+        const double result = final ? stage.to : stage.from;
+        return std::string(final ? "t₂" : "t₁") + " = " + Symbol(base, index, final) + op + q + " / (" + c + "·m) = " + Number(base) +
+               op + After(stage.heat) + " / (" + Number(stage.tableValue) + " · " + After(m_) + ") = " +
+               Number(result) + " °С\n";
+    }
+
+    // «m′ = Q₂ / λ = 78 880 / 3,4·10⁵ ≈ 0,232 кг»
+    std::string PartialLine(const Stage& stage, std::size_t index) const {
+        const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
+        const bool negative = stage.kind == StageKind::Solidifying || stage.kind == StageKind::Condensing;
+        const std::string letter = fusion ? "λ" : "L";
+        const std::string symbol = negative ? "(" + std::string(kMinus) + letter + ")" : letter;
+        const std::string rounded = SchoolNumberRounded(s_.partial->mass, 3);
+        const std::string relation = " ≈ ";
+        return "m′ = Q" + Subscript(static_cast<int>(index + 1)) + " / " + symbol + " = " + Number(stage.heat) + " / " +
+               std::string(negative ? "(" + std::string(kMinus) : "") + TableHeat(stage.tableValue, PowerOf(stage.kind)) +
+               (negative ? ")" : "") + relation + rounded + " кг\n";
+    }
+
+    void FinalLines(std::string& out) const {
+        const std::size_t n = s_.stages.size();
+        const bool staged = s_.outcome == Staging::Staged;
+        // The last stage takes what is left, unless the heat ran out exactly
+        // at the end of a whole change of state.
+        const bool restAtEnd = staged && n > 0 && (s_.partial || !IsChange(s_.stages.back().kind));
+        const std::size_t whole = restAtEnd ? n - 1 : n;
+        for (std::size_t i = 0; i < whole; ++i) out += StageLine(s_.stages[i], i);
+        if (!staged) {
+            out += MissingLine();
+            const std::string side = heating_ ? "выше " : "ниже ";
+            out += "Значит, t₂ " + side + Number(*s_.bound) + " °С, а насколько — " + std::string(kNotFound) + ".\n";
+            out += Answer("t₂ " + side + Number(*s_.bound) + " °С");
+            return;
+        }
+        std::string answer = "t₂ = " + Number(*s_.result) + " °С";
+        if (restAtEnd) {
+            const Stage& last = s_.stages[n - 1];
+            out += RestLine(n - 1, 0, n - 1);
+            if (s_.partial) {
+                out += PartialLine(last, n - 1);
+                answer += ": " + PartialWords(*s_.partial, m_, true, words_);
+            } else {
+                out += TemperatureLine(last, n - 1, true);
+            }
+        } else if (n > 0) {
+            out += "Q = " + Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "") + " = " + Number(Q_) +
+                   " Дж: теплоты хватает ровно на " + std::string(ChangeNoun(s_.stages.back().kind)) + " всего тела.\n";
+        }
+        if (!restAtEnd || s_.partial) out += "t₂ = " + Number(*s_.result) + " °С\n";
+        out += Answer(answer);
+    }
+
+    void InitialLines(std::string& out) const {
+        const std::size_t n = s_.stages.size();
+        const bool staged = s_.outcome == Staging::Staged;
+        const bool restAtStart = staged && n > 0 && (s_.partial || !IsChange(s_.stages.front().kind));
+        const std::size_t first = restAtStart ? 1 : 0;
+        for (std::size_t i = first; i < n; ++i) out += StageLine(s_.stages[i], i);
+        if (!staged) {
+            out += MissingLine();
+            const std::string side = Q_ >= 0 ? "ниже " : "выше ";
+            out += "Значит, t₁ " + side + Number(*s_.bound) + " °С, а насколько — " + std::string(kNotFound) + ".\n";
+            out += Answer("t₁ " + side + Number(*s_.bound) + " °С");
+            return;
+        }
+        std::string answer = "t₁ = " + Number(*s_.result) + " °С";
+        if (restAtStart) {
+            const Stage& rest = s_.stages.front();
+            out += RestLine(0, 1, n);
+            if (s_.partial) {
+                out += PartialLine(rest, 0);
+                answer += ": сначала " + PartialWords(*s_.partial, m_, false, words_);
+            } else {
+                out += TemperatureLine(rest, 0, false);
+            }
+        }
+        if (!restAtStart || s_.partial) out += "t₁ = " + Number(*s_.result) + " °С\n";
+        out += Answer(answer);
+    }
+
+    Quantity unknown_;
+    int row_;
+    Words words_;
+    const PhaseRow& phases_;
+    double Q_, m_, t1_, t2_;
+    const StagedSolution& s_;
+    bool heating_ = true;
+    std::vector<Change> changes_;
+};
+
+}  // namespace
+
+std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2) {
+    StagedSolution solution;
+    switch (unknown) {
+        case Quantity::Q: solution = StagedHeat(row, m, t1, t2); break;
+        case Quantity::m: solution = StagedMass(row, Q, t1, t2); break;
+        case Quantity::t1: solution = StagedInitialTemperature(row, m, Q, t2); break;
+        case Quantity::t2: solution = StagedFinalTemperature(row, m, Q, t1); break;
+        case Quantity::c: return std::nullopt;
+    }
+    if (solution.outcome != Staging::Staged && solution.outcome != Staging::StagedUpToMissing) return std::nullopt;
+    if (solution.outcome == Staging::Staged && !solution.result) return std::nullopt;
+    if (solution.outcome == Staging::StagedUpToMissing && !solution.missing) return std::nullopt;
+    if (unknown != Quantity::Q && unknown != Quantity::m && solution.outcome == Staging::StagedUpToMissing &&
+        !solution.bound) {
+        return std::nullopt;
+    }
+    return SectionWriter(unknown, row, Q, m, t1, t2, solution).Write();
+}
+
+}  // namespace kalorin

@@ -1,0 +1,53 @@
+// The words of a staged solution: what the staged solvers (phase_stages.h)
+// return, written out in the notebook layout the way the textbook solves a
+// problem with melting, solidifying, boiling or condensing on the way. The
+// physics lives in phase_stages; this file only writes what it returns.
+//
+// For ice warmed from −10 to 10 °С, 1 kg, in the heat-quantity window:
+//
+//   remark:  "При 0 °С лёд плавится, а формула Q = m·c·(t₂ − t₁) этого не
+//             учитывает. Решение с учётом плавления — ниже."
+//   section: "С учётом плавления:\n"
+//            "Дано из таблиц: tпл = 0 °С; λ = 3,4·10⁵ Дж/кг; cльда = 2100 Дж/(кг·°С); "
+//            "cводы = 4200 Дж/(кг·°С)\n"
+//            "Q₁ = cльда·m·(tпл − t₁) = 2100 · 1 · (0 − (−10)) = 21 000 Дж (нагревание льда)\n"
+//            "Q₂ = λ·m = 3,4·10⁵ · 1 = 340 000 Дж (плавление)\n"
+//            "Q₃ = cводы·m·(t₂ − tпл) = 4200 · 1 · (10 − 0) = 42 000 Дж (нагревание воды)\n"
+//            "Q = Q₁ + Q₂ + Q₃ = 21 000 + 340 000 + 42 000 = 403 000 Дж\n"
+//            "Ответ с учётом плавления: Q = 403 000 Дж.\n"
+//
+// The mass window divides Q by the heats per kilogram (q₁, q₂, …); the
+// temperature windows give the heat out stage by stage and end where it runs
+// out, inside a state («t₂ = 10 °С») or inside a change of state («t₂ = 0 °С:
+// растает ≈ 0,232 кг льда из 1 кг»). Where a stage needs a value the tables
+// lack, the section gives the stages before it, names the missing value
+// («удельной теплоёмкости жидкого железа в таблице нет») and says what the
+// stages show («Q не меньше 968 740 Дж»).
+//
+// Numbers are the model's own, in the school's notation, rounded to 15
+// significant digits (so that 0,1 + 10 shows as 10,1); a changed part of
+// the mass to three significant digits. Nothing here raises.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/worked_solution.h"
+
+namespace kalorin {
+
+struct StagedText {
+    std::string remark;   // one line for «Замечания:», without the bullet
+    std::string section;  // the section, each line ending in "\n"
+};
+
+// The staged solution of a press of the window that solves for `unknown`,
+// with c taken from row `row` of Substances and the other values as read
+// (the unknown's own value is ignored). None where no stage is needed or
+// possible: the specific-heat window, no row or a row without phase data,
+// no change of state and the body in the row's own state, or data that make
+// no sense already (m ≤ 0, below absolute zero, not finite).
+std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2);
+
+}  // namespace kalorin
