@@ -45,6 +45,13 @@ struct WindowProperties {
 // (desktop - frame) / 2 in integers, fraction dropped, 0 where negative.
 QPoint CentredPosition(QSize desktop, QSize frame);
 
+// Where the outer frame of a window, wanted at `wanted`, stands inside `area`
+// (the part of the desktop that windows may take): where it is wanted when it
+// fits there, else moved inside by the least distance; along a side where the
+// frame is larger than the area, at the area's left or top edge. An empty
+// area (no screen known) leaves the wanted position as it is.
+QPoint PositionInside(const QRect& area, QSize frame, QPoint wanted);
+
 // A widget that fills itself with a layout colour, read when it paints.
 class TColouredWidget : public QWidget {
 public:
@@ -109,6 +116,9 @@ protected:
 
 private:
     void PlaceForFirstShowing();
+    // Where the outer frame of this size first stands: centred on the desktop
+    // or at its stored position, and inside the desktop's available area.
+    QPoint FirstPosition(QSize frame) const;
     void NoteActivation();
     void CheckFrame();
     QSize ExpectedFrameSize() const;
