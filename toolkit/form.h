@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,8 @@ enum class FrameKind {
     Sizeable,    // ordinary frame with icon, minimise, maximise, close, sizing border
 };
 
+// Either way a window is kept inside the desktop's available area
+// (PositionInside) where its first place would put it partly outside.
 enum class Placement {
     Centred,     // centred on the desktop on the first showing
     AsDesigned,  // at the stored outer-frame position on the first showing
