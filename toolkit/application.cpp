@@ -248,8 +248,18 @@ void TApplication::Finish() {
 }
 
 namespace {
-TApplication theApplication;
-}
-TApplication* Application = &theApplication;
+// The application object lives as long as the process and is never
+// destroyed: Finish takes down the windows and Qt's application object at the
+// end of main. When the display goes away, Qt ends the process through exit()
+// instead; the exit handlers then leave the windows and Qt's application
+// object alone, as they leave those of any Qt program whose application
+// object lives on main's stack.
+union NeverDestroyed {
+    NeverDestroyed() : application() {}
+    ~NeverDestroyed() {}
+    TApplication application;
+} theApplication;
+}  // namespace
+TApplication* Application = &theApplication.application;
 
 }  // namespace kalorin::toolkit

@@ -91,6 +91,8 @@ private:
     bool showingErrorBox_ = false;
 };
 
+// The program's one application object. It is never destroyed: only Finish
+// takes down what it holds, so an exit() from inside Qt leaves it alone.
 extern TApplication* Application;
 
 // Runs one handler under the guard: a fault that escapes it goes to

@@ -49,6 +49,20 @@ QSize DesktopSize() {
     return screen ? screen->virtualGeometry().size() : QSize();
 }
 
+// The part of the same desktop that windows may take: without the panels and
+// docks of the desktop session.
+QRect AvailableDesktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableVirtualGeometry() : QRect();
+}
+
+// One side of PositionInside: the start of an extent wanted at `wanted` on
+// the span [start, start + length).
+int StartInside(int wanted, int extent, int start, int length) {
+    if (extent >= length) return start;
+    return std::clamp(wanted, start, start + length - extent);
+}
+
 // The program has one taskbar entry, its main window's. On X a taskbar lists
 // every managed window that neither is transient for another (ICCCM
 // WM_TRANSIENT_FOR) nor carries the EWMH state _NET_WM_STATE_SKIP_TASKBAR.
@@ -104,6 +118,12 @@ QPoint CentredPosition(QSize desktop, QSize frame) {
     const int left = (desktop.width() - frame.width()) / 2;
     const int top = (desktop.height() - frame.height()) / 2;
     return QPoint(std::max(left, 0), std::max(top, 0));
+}
+
+QPoint PositionInside(const QRect& area, QSize frame, QPoint wanted) {
+    if (area.isEmpty()) return wanted;
+    return QPoint(StartInside(wanted.x(), frame.width(), area.left(), area.width()),
+                  StartInside(wanted.y(), frame.height(), area.top(), area.height()));
 }
 
 TColouredWidget::TColouredWidget(QWidget* parent, TColor colour) : QWidget(parent), colour_(colour) {}
@@ -197,11 +217,15 @@ QSize TForm::ExpectedFrameSize() const {
 void TForm::PlaceForFirstShowing() {
     if (properties_.frame == FrameKind::ToolWindow) adjustSize();
     requestedMargins_ = KnownMargins(properties_.frame, isMain_);
-    requestedPosition_ = properties_.placement == Placement::Centred
-                             ? CentredPosition(DesktopSize(), ExpectedFrameSize())
-                             : properties_.designedPosition;
+    requestedPosition_ = FirstPosition(ExpectedFrameSize());
     move(requestedPosition_);
     frameCheckPending_ = true;
+}
+
+QPoint TForm::FirstPosition(QSize frame) const {
+    const QPoint wanted = properties_.placement == Placement::Centred ? CentredPosition(DesktopSize(), frame)
+                                                                      : properties_.designedPosition;
+    return PositionInside(AvailableDesktop(), frame, wanted);
 }
 
 void TForm::CheckFrame() {
@@ -220,13 +244,8 @@ void TForm::CheckFrame() {
         resize(properties_.outerSize.width() - margins.left() - margins.right(),
                properties_.outerSize.height() - margins.top() - margins.bottom());
     }
-    if (properties_.placement == Placement::Centred) {
-        const QPoint centred = CentredPosition(DesktopSize(), frameGeometry().size());
-        requestedPosition_ = centred;
-        move(centred);
-    } else {
-        move(requestedPosition_);
-    }
+    requestedPosition_ = FirstPosition(frameGeometry().size());
+    move(requestedPosition_);
 }
 
 bool TForm::event(QEvent* event) {

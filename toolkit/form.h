@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,8 @@ enum class FrameKind {
     Sizeable,    // ordinary frame with icon, minimise, maximise, close, sizing border
 };
 
+// Either way a window is kept inside the desktop's available area
+// (PositionInside) where its first place would put it partly outside.
 enum class Placement {
     Centred,     // centred on the desktop on the first showing
     AsDesigned,  // at the stored outer-frame position on the first showing
@@ -44,6 +47,13 @@ struct WindowProperties {
 // Where the outer frame of a window is put to centre it on the desktop:
 // (desktop - frame) / 2 in integers, fraction dropped, 0 where negative.
 QPoint CentredPosition(QSize desktop, QSize frame);
+
+// Where the outer frame of a window, wanted at `wanted`, stands inside `area`
+// (the part of the desktop that windows may take): where it is wanted when it
+// fits there, else moved inside by the least distance; along a side where the
+// frame is larger than the area, at the area's left or top edge. An empty
+// area (no screen known) leaves the wanted position as it is.
+QPoint PositionInside(const QRect& area, QSize frame, QPoint wanted);
 
 // A widget that fills itself with a layout colour, read when it paints.
 class TColouredWidget : public QWidget {
@@ -109,6 +119,9 @@ protected:
 
 private:
     void PlaceForFirstShowing();
+    // Where the outer frame of this size first stands: centred on the desktop
+    // or at its stored position, and inside the desktop's available area.
+    QPoint FirstPosition(QSize frame) const;
     void NoteActivation();
     void CheckFrame();
     QSize ExpectedFrameSize() const;

@@ -37,10 +37,15 @@ def wait_for(predicate, seconds=10.0):
     return None
 
 
-def start(exe):
+def start(exe, stderr=None, leak_check=True):
+    """Starts the program with AT-SPI switched on, its error output going to
+    `stderr` (the test's own by default). On a sanitizer build, leak_check
+    False turns LeakSanitizer off for this run only."""
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
-    return subprocess.Popen([exe], env=env)
+    if not leak_check and "ASAN_OPTIONS" in env:
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
+    return subprocess.Popen([exe], env=env, stderr=stderr)
 
 
 def application(pid):
@@ -113,6 +118,25 @@ def press(acc):
     action.doAction(0)
 
 
+def main_window_of(proc):
+    """The started program on the accessibility bus and its main window, once
+    it shows; None for what does not appear."""
+    app = wait_for(lambda: application(proc.pid), 20)
+    check(app is not None, "the program appears on the accessibility bus")
+    main_window = app and shown_window(app, "Калорин")
+    check(bool(main_window), "the main window \"Калорин\" shows")
+    return app, main_window or None
+
+
+def exit_code(proc, seconds):
+    """The program's exit code once it has ended, within so many seconds;
+    None if it still runs then."""
+    try:
+        return proc.wait(seconds)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def run(exe, body, exit_by="ВИХІД"):
     """Starts the program, waits for its main window, hands the application
     and the main window to `body`, then ends the program with its exit
@@ -121,10 +145,7 @@ def run(exe, body, exit_by="ВИХІД"):
     Returns the exit code of the test."""
     proc = start(exe)
     try:
-        app = wait_for(lambda: application(proc.pid), 20)
-        check(app is not None, "the program appears on the accessibility bus")
-        main_window = app and shown_window(app, "Калорин")
-        check(bool(main_window), "the main window \"Калорин\" shows")
+        app, main_window = main_window_of(proc)
         if not main_window:
             return 1
         body(app, main_window)
@@ -135,10 +156,7 @@ def run(exe, body, exit_by="ВИХІД"):
             close_by_window_manager(x_window("Калорин"))
         else:
             press(find(main_window, "push button", exit_by))
-        try:
-            code = proc.wait(10)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = exit_code(proc, 10)
         check(code == 0, f"\"{exit_by}\" ends the program with exit code 0 (got {code}) with these windows open: "
                          f"{open_now}")
     finally:

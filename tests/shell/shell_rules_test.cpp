@@ -1,5 +1,6 @@
 // The pure rules of the window toolkit: the application title, the text of the error
-// box, the centring of a window and the proportional scaling of a picture.
+// box, the centring of a window, keeping a window inside the screen and the
+// proportional scaling of a picture.
 #include <QtTest>
 
 #include "toolkit/application.h"
@@ -84,6 +85,50 @@ private slots:
         QFETCH(QSize, frame);
         QFETCH(QPoint, position);
         QCOMPARE(CentredPosition(desktop, frame), position);
+    }
+
+    void aWindowThatWouldStandPartlyOutsideTheAvailableAreaIsMovedInsideByTheLeastDistance_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QPoint>("placed");
+        const QSize triangle(750, 481);
+        QTest::newRow("fits: unchanged") << QRect(0, 0, 1280, 1024) << triangle << QPoint(153, 189)
+                                         << QPoint(153, 189);
+        QTest::newRow("touching the right and bottom edges: unchanged") << QRect(0, 0, 1024, 600) << QSize(100, 80)
+                                                                        << QPoint(924, 520) << QPoint(924, 520);
+        QTest::newRow("one pixel below the bottom edge") << QRect(0, 0, 1024, 600) << QSize(100, 80)
+                                                         << QPoint(924, 521) << QPoint(924, 520);
+        QTest::newRow("the triangle window on a netbook goes up only") << QRect(0, 0, 1024, 600) << triangle
+                                                                       << QPoint(153, 189) << QPoint(153, 119);
+        QTest::newRow("the triangle window at 800x600 goes left and up") << QRect(0, 0, 800, 600) << triangle
+                                                                        << QPoint(153, 189) << QPoint(50, 119);
+        QTest::newRow("above and left of the area") << QRect(0, 0, 1024, 600) << QSize(200, 100)
+                                                    << QPoint(-300, -40) << QPoint(0, 0);
+        QTest::newRow("wider than the area: at its left edge") << QRect(0, 0, 800, 600) << QSize(900, 400)
+                                                               << QPoint(100, 150) << QPoint(0, 150);
+        QTest::newRow("higher than the area: at its top edge") << QRect(0, 0, 800, 600) << QSize(400, 700)
+                                                               << QPoint(300, 50) << QPoint(300, 0);
+        QTest::newRow("larger than the area: at its top-left corner") << QRect(0, 0, 800, 600) << QSize(900, 700)
+                                                                      << QPoint(-50, 20) << QPoint(0, 0);
+        QTest::newRow("exactly the area's size") << QRect(0, 0, 800, 600) << QSize(800, 600) << QPoint(10, 10)
+                                                 << QPoint(0, 0);
+        QTest::newRow("below a panel at the top of the screen") << QRect(0, 30, 1024, 570) << QSize(300, 200)
+                                                                << QPoint(100, 10) << QPoint(100, 30);
+        QTest::newRow("higher than the area under a panel: just below the panel")
+            << QRect(0, 30, 1024, 570) << QSize(300, 580) << QPoint(100, 10) << QPoint(100, 30);
+        QTest::newRow("left of a panel on the right") << QRect(0, 0, 976, 600) << QSize(300, 200) << QPoint(700, 100)
+                                                      << QPoint(676, 100);
+        QTest::newRow("on the second of two monitors side by side: unchanged")
+            << QRect(0, 0, 2560, 1024) << QSize(560, 480) << QPoint(1500, 300) << QPoint(1500, 300);
+        QTest::newRow("no screen known: unchanged") << QRect() << triangle << QPoint(153, 189) << QPoint(153, 189);
+    }
+    void aWindowThatWouldStandPartlyOutsideTheAvailableAreaIsMovedInsideByTheLeastDistance() {
+        QFETCH(QRect, area);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, wanted);
+        QFETCH(QPoint, placed);
+        QCOMPARE(PositionInside(area, frame, wanted), placed);
     }
 
     void aPictureScaledInProportionKeepsItsAspect_data() {
