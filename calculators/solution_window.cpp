@@ -41,6 +41,55 @@ int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
 
 }  // namespace
 
+// The moment after the solution window has closed in which a window manager
+// may still activate a window of its own choice: openbox, when the focused
+// window goes, passes over tool windows such as the calculators and
+// activates the main window, even when the calculator has asked first.
+// Another of the program's windows activated then gives way to the
+// calculator. The moment ends after a second, or at once when the pupil
+// presses a key or a mouse button or the program shows a window: an
+// activation after those is theirs.
+class HandBack : public QObject {
+public:
+    HandBack(QWidget* calculator, QWidget* closed) : QObject(closed), calculator_(calculator), closed_(closed) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(TSolutionWindow::kWindowManagerMoment, this, [this] { End(); });
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                         [this](QWindow* window) { toolkit::RunGuarded([&] { Activated(window); }); });
+    }
+
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        qApp->removeEventFilter(this);
+        QObject::disconnect(qApp, nullptr, this, nullptr);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+            (type == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())) {
+            End();
+        }
+        return false;
+    }
+
+private:
+    void Activated(QWindow* window) {
+        if (ended_ || !window || !calculator_ || window == calculator_->windowHandle() ||
+            window == closed_->windowHandle() || window->type() == Qt::Popup) {
+            return;
+        }
+        if (calculator_->isVisible() && calculator_->isEnabled()) calculator_->activateWindow();
+    }
+
+    QPointer<QWidget> calculator_;
+    QWidget* closed_;
+    bool ended_ = false;
+};
+
 TSolutionWindow* TSolutionWindow::Existing() { return instance; }
 
 TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain, const QString& html) {
@@ -96,7 +145,7 @@ void TSolutionWindow::Fill(const QString& plain, const QString& html) {
 }
 
 void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html) {
-    delete watch_;
+    if (handBack_) handBack_->End();
     if (calculator && parentWidget() != calculator) {
         // A tool window of the calculator that asked: it stands over it
         // and has no taskbar entry of its own.
@@ -130,23 +179,9 @@ void TSolutionWindow::done(int result) {
         returnFocus_->isVisible() && returnFocus_->isEnabled()) {
         returnFocus_->setFocus(Qt::ActiveWindowFocusReason);
     }
-    // A window manager gives the keyboard to a window of its choice when the
-    // focused window goes, and may do so after the calculator has asked for
-    // it: openbox passes over tool windows such as the calculators and picks
-    // the main window. Another of the program's windows activated in the
-    // moment after the close gives way to the calculator.
-    delete watch_;
-    watch_ = new QObject(this);
-    QTimer::singleShot(kWindowManagerMoment, watch_, [watch = watch_.data()] { watch->deleteLater(); });
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch_, [this, calculator](QWindow* window) {
-        toolkit::RunGuarded([&] {
-            if (!window || window == calculator->windowHandle() || window == windowHandle() ||
-                window->type() == Qt::Popup || !calculator->isVisible() || !calculator->isEnabled()) {
-                return;
-            }
-            calculator->activateWindow();
-        });
-    });
+    // The window manager's own choice right after the close is undone.
+    if (handBack_) handBack_->End();
+    handBack_ = new HandBack(calculator, this);
 }
 
 QScreen* TSolutionWindow::Screen() const {

@@ -21,6 +21,8 @@ class QWidget;
 
 namespace kalorin::calculators {
 
+class HandBack;
+
 class TSolutionWindow : public QDialog {
 public:
     // The window, or nullptr while no one has asked for it.
@@ -40,7 +42,8 @@ public:
     // Every way of closing ends here (Escape, the close box, the window
     // manager's close): the calculator becomes the active window again.
     void done(int result) override;
-    // How long after a close another window's activation is taken for the
+    // How long after a close another window's activation (not following a
+    // key or a mouse button, nor the showing of a window) is taken for the
     // window manager's choice and handed back to the calculator, in ms.
     static constexpr int kWindowManagerMoment = 1000;
 
@@ -65,9 +68,9 @@ private:
     QString html_;
     // Where the keyboard goes back to when the window is closed.
     QPointer<QWidget> returnFocus_;
-    // While it lives, the moment after a close in which another window's
-    // activation is taken for the window manager's and undone.
-    QPointer<QObject> watch_;
+    // The moment after a close in which another window's activation is
+    // taken for the window manager's and undone, while it lasts.
+    QPointer<HandBack> handBack_;
 };
 
 // Puts a solution on the clipboard: plain text, and HTML with sub- and

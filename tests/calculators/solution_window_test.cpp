@@ -306,14 +306,20 @@ private slots:
     }
 
     // A window manager may activate a window of its choice once the solution
-    // window has gone (openbox picks the main window over a calculator).
+    // window has gone (openbox picks the main window over a calculator);
+    // the pupil's and the program's own choices stand.
     void anotherWindowActivatedJustAfterTheCloseGivesWayToTheCalculator_data() {
+        QTest::addColumn<QString>("what");
         QTest::addColumn<int>("after");
         QTest::addColumn<bool>("givesWay");
-        QTest::newRow("at once") << 0 << true;
-        QTest::newRow("once the moment has passed") << TSolutionWindow::kWindowManagerMoment + 200 << false;
+        QTest::newRow("the main window activated at once") << "main" << 0 << true;
+        QTest::newRow("the main window activated once the moment has passed")
+            << "main" << TSolutionWindow::kWindowManagerMoment + 200 << false;
+        QTest::newRow("a key pressed, then the main window activated") << "key, main" << 0 << false;
+        QTest::newRow("another calculator shown by the program") << "calculator" << 0 << false;
     }
     void anotherWindowActivatedJustAfterTheCloseGivesWayToTheCalculator() {
+        QFETCH(QString, what);
         QFETCH(int, after);
         QFETCH(bool, givesWay);
         TForm* main = Application->MainForm();
@@ -324,9 +330,17 @@ private slots:
         QTest::keyClick(TSolutionWindow::Existing(), Qt::Key_Escape);
         QVERIFY2(Within([] { return QApplication::activeWindow() == Form4; }), qPrintable(Where()));
         QTest::qWait(after);
-        main->activateWindow();
+        if (what.startsWith("key")) QTest::keyClick(Form4->ResultField(), Qt::Key_End);
+        QWidget* other = main;
+        if (what == "calculator") {
+            Form3->Show();
+            other = Form3;
+        } else {
+            main->activateWindow();
+        }
         QTest::qWait(100);
-        QVERIFY2(QApplication::activeWindow() == (givesWay ? static_cast<QWidget*>(Form4) : main), qPrintable(Where()));
+        const QWidget* expected = givesWay ? Form4 : other;
+        QVERIFY2(QApplication::activeWindow() == expected, qPrintable(Where()));
     }
 
     void theTextHasTheFocusEachTimeTheWindowShows() {
