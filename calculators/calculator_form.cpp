@@ -50,7 +50,10 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
         const bool input = !field->isReadOnly();
         field->setAccessibleDescription(FieldDescription(field->accessibleName(), !input && field != result));
         // Enter runs the press exactly as a click on the calculate button.
-        if (input) QObject::connect(field, &QLineEdit::returnPressed, SpeedButton1, &QAbstractButton::click);
+        if (input) {
+            QObject::connect(field, &QLineEdit::returnPressed, this,
+                             [this, field] { RunGuarded([this, field] { PressByEnter(field); }); });
+        }
     }
     result->SetMenuExtension([this](QMenu& menu) {
         QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
@@ -62,6 +65,14 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
         QObject::connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopySolution(); }); });
         QObject::connect(show, &QAction::triggered, this, [this] { RunGuarded([this] { ShowSolution(); }); });
     });
+}
+
+void TCalculatorForm::PressByEnter(TEdit* field) {
+    SpeedButton1->click();
+    // The error box of a faulting press takes the keyboard from the window
+    // while it is up; the pupil goes on typing in the field Enter was
+    // pressed in.
+    if (field->isVisible() && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
 }
 
 void TCalculatorForm::ShowSolution() {

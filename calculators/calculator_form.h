@@ -141,6 +141,10 @@ protected:
                  std::optional<int> suggestion = std::nullopt);
 
 private:
+    // Enter in an input field: the calculate press, and the keyboard back in
+    // the field afterwards.
+    void PressByEnter(TEdit* field);
+
     // What the press now running has read.
     std::vector<GivenField> readings_;
     TEdit* resultField_ = nullptr;

@@ -256,6 +256,11 @@ def close_by_window_manager(wid):
     _ask_window_manager(wid, b"_NET_CLOSE_WINDOW", [0, 2])  # no timestamp; from a pager
 
 
+def activate_by_window_manager(wid):
+    """Activates a window as a pager or a click on its frame would."""
+    _ask_window_manager(wid, b"_NET_ACTIVE_WINDOW", [2, 0, 0])  # from a pager, no timestamp
+
+
 def drag(x, y, dx, dy):
     """Presses the first mouse button at (x, y) on the screen, moves the
     pointer by (dx, dy) in steps, as a hand does, and releases it there."""
