@@ -15,31 +15,42 @@
 // left out, or counted where the task does not want it).
 //
 // A wrong answer is compared with the answers of the typical mistakes, made
-// on the same data, in this order; the first within 1 % of p is named (of
-// the rows of the table, the one nearest to p). A mistake whose answer lies
+// on the same data in plain double arithmetic, in the order of enum Mistake
+// below; the first within 1 % of p is named (of the rows of the table, the
+// one nearest to p; the first of those at the same distance). A mistake whose answer lies
 // within 1 % of a right answer is no mistake and is passed over.
 //
-// With D = t₂ − t₁, S = Q/(c·m), cᵣ the capacity of another row r:
+// With D = t₂ − t₁, S = Q/(c·m), cᵣ the capacity of another row r, a the
+// answer and s the staged one, each window's mistakes give:
 //
-//   mistake              Q window     m window     c window     t₁ window     t₂ window
-//                        c·m·D        Q/(c·D)      Q/(m·D)      t₂ − S        t₁ + S
-//   SwappedTemperatures  c·m·(t₁−t₂)  Q/(c·(t₁−t₂)) Q/(m·(t₁−t₂)) t₂ + S      t₁ − S
-//   FinalTemperatureAlone c·m·t₂      Q/(c·t₂)     Q/(m·t₂)     —             —
-//   InitialTemperatureAlone c·m·t₁    Q/(c·t₁)     Q/(m·t₁)     —             —
-//   ChangeAsTemperature  —            —            —            S             S
-//   SumOfTemperatures    c·m·(t₁+t₂)  Q/(c·(t₁+t₂)) Q/(m·(t₁+t₂)) S − t₂     S − t₁
-//   ThousandTimesMore    1000·a       1000·a       1000·a       t₂ − 1000·S   t₁ + 1000·S
-//   ThousandTimesLess    a/1000       a/1000       a/1000       t₂ − S/1000   t₁ + S/1000
-//   PhaseChangeLeftOut   a, when only the staged answer is expected
-//   PhaseChangeCounted   s, when only the formula's answer is expected
-//   OtherRow             cᵣ·m·D       Q/(cᵣ·D)     —            t₂ − Q/(cᵣ·m) t₁ + Q/(cᵣ·m)
-//   OperationsSwapped    c·m/D        Q·c·D        Q·m·D        t₂ − S′       t₁ + S′
-//                        c·D/m        Q·D/c        Q·D/m        with S′ one of Q·c·m,
-//                        m·D/c        Q·c/D        Q·m/D        Q·m/c, Q·c/m, c·m/Q
-//                                     c·D/Q        m·D/Q
-//   AnswerSign           −a           −a           −a           −a            −a
-//   GivenSign            the formula with a negative t₁ or t₂ taken without its minus
-//                        (Q, m, c windows: t₁, then t₂; t₁ window: t₂; t₂ window: t₁)
+//                         Q window          m window          c window
+//   the answer            c·m·D             Q/(c·D)           Q/(m·D)
+//   SwappedTemperatures   c·m·(t₁ − t₂)     Q/(c·(t₁ − t₂))   Q/(m·(t₁ − t₂))
+//   FinalTemperatureAlone c·m·t₂            Q/(c·t₂)          Q/(m·t₂)
+//   InitialTemperatureAlone c·m·t₁          Q/(c·t₁)          Q/(m·t₁)
+//   SumOfTemperatures     c·m·(t₁ + t₂)     Q/(c·(t₁ + t₂))   Q/(m·(t₁ + t₂))
+//   ThousandTimesMore     1000·a            1000·a            1000·a
+//   ThousandTimesLess     a/1000            a/1000            a/1000
+//   OtherRow              cᵣ·m·D            Q/(cᵣ·D)          —
+//   OperationsSwapped     c·m/D, c·D/m,     Q·c·D, Q·D/c,     Q·m·D, Q·D/m,
+//                         m·D/c             Q·c/D, c·D/Q      Q·m/D, m·D/Q
+//
+//                         t₁ window         t₂ window
+//   the answer            t₂ − S            t₁ + S
+//   SwappedTemperatures   t₂ + S            t₁ − S            (t₁ − t₂ = S)
+//   ChangeAsTemperature   S                 S                 (Δt given as t)
+//   SumOfTemperatures     S − t₂            S − t₁            (t₁ + t₂ = S)
+//   ThousandTimesMore     t₂ − 1000·S       t₁ + 1000·S
+//   ThousandTimesLess     t₂ − S/1000       t₁ + S/1000
+//   OtherRow              t₂ − Q/(cᵣ·m)     t₁ + Q/(cᵣ·m)
+//   OperationsSwapped     t₂ − S′           t₁ + S′           S′: Q·c·m, Q·m/c, Q·c/m, c·m/Q
+//
+//   every window:
+//   PhaseChangeLeftOut    a, when only the staged answer is expected
+//   PhaseChangeCounted    s, when only the formula's answer is expected
+//   AnswerSign            −a
+//   GivenSign             the formula with a negative given t₁ or t₂ taken
+//                         without its minus (t₁ before t₂)
 //
 // Some mistakes give the same number on any data; the first is named, in
 // words that fit both:
@@ -54,9 +65,9 @@
 // Data on which the calculate button faults (EZeroDivide, EInvalidOp,
 // EOverflow) or gives no finite answer are Unsolvable; nothing is checked.
 //
-// Verdicts: one short plain UTF-8 text each; none shows the right answer,
-// except the staged one after a right formula answer (it says what the
-// staged solution gives). Water, 2 kg from 20 to 100 °С, Q window:
+// Verdicts: one short plain UTF-8 text each. None shows the right answer
+// (the right step is the substitution without its result), except the
+// staged one after a right formula answer. Water, 2 kg from 20 to 100 °С, Q window:
 //
 //   672 000                -> «Верно.»
 //   −672 000               -> «Неверно: похоже, перепутаны t₁ и t₂: изменение
