@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace kalorin {
@@ -13,12 +14,67 @@ struct UnitSpelling {
     TypedUnit unit;
 };
 
-// Longest spellings first where one ends another ("мг" before "г").
+// The spellings of the units without a fraction bar, after kCanonical.
 constexpr UnitSpelling kSpellings[] = {
-    {"мг", TypedUnit::Milligram}, {"г", TypedUnit::Gram},      {"т", TypedUnit::Tonne},
-    {"кДж", TypedUnit::Kilojoule}, {"кдж", TypedUnit::Kilojoule}, {"МДж", TypedUnit::Megajoule},
-    {"К", TypedUnit::Kelvin},     {"K", TypedUnit::Kelvin},
+    {"мг", TypedUnit::Milligram}, {"г", TypedUnit::Gram},          {"т", TypedUnit::Tonne},
+    {"кг", TypedUnit::Kilogram},  {"Дж", TypedUnit::Joule},        {"дж", TypedUnit::Joule},
+    {"кДж", TypedUnit::Kilojoule}, {"кдж", TypedUnit::Kilojoule},  {"МДж", TypedUnit::Megajoule},
+    {"Мдж", TypedUnit::Megajoule}, {"°С", TypedUnit::Celsius},     {"С", TypedUnit::Celsius},
+    {"К", TypedUnit::Kelvin},
 };
+
+// The denominators of a capacity's unit, after kCanonical and kBare.
+constexpr std::string_view kPerKilogramDegree[] = {"кг°С", "кгС", "кгК"};
+
+struct Replacement {
+    std::string_view from;
+    std::string_view to;
+};
+
+// A unit's text with its blanks dropped, the Latin C and K, the ordinal sign
+// and the one-character degree Celsius written as the Cyrillic unit is.
+constexpr Replacement kCanonical[] = {
+    {" ", ""}, {"\t", ""}, {"\u00A0", ""}, {"\u202F", ""}, {"\u2009", ""},
+    {"C", "С"}, {"K", "К"}, {"º", "°"}, {"℃", "°С"},
+};
+
+// A capacity's unit without its brackets and multiplication signs.
+constexpr Replacement kBare[] = {{"(", ""}, {")", ""}, {"·", ""}, {"⋅", ""}, {"*", ""}, {"×", ""}, {".", ""}};
+
+template <std::size_t N>
+std::string Replaced(std::string_view text, const Replacement (&replacements)[N]) {
+    std::string out;
+    while (!text.empty()) {
+        const Replacement* found = nullptr;
+        for (const Replacement& r : replacements) {
+            if (text.starts_with(r.from)) {
+                found = &r;
+                break;
+            }
+        }
+        if (found) {
+            out += found->to;
+            text.remove_prefix(found->from.size());
+        } else {
+            out += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+std::optional<TypedUnit> CapacityUnitNamed(std::string_view canonical) {
+    const std::string bare = Replaced(canonical, kBare);
+    const std::size_t bar = bare.find('/');
+    const std::string_view numerator = std::string_view(bare).substr(0, bar);
+    const std::string_view denominator = std::string_view(bare).substr(bar + 1);
+    bool known = false;
+    for (const std::string_view d : kPerKilogramDegree) known = known || denominator == d;
+    if (!known) return std::nullopt;
+    if (numerator == "Дж" || numerator == "дж") return TypedUnit::JoulePerKilogramDegree;
+    if (numerator == "кДж" || numerator == "кдж") return TypedUnit::KilojoulePerKilogramDegree;
+    return std::nullopt;
+}
 
 // Drops blanks (spaces, tabs and no-break spaces) from the front.
 std::string_view SkipBlanks(std::string_view text) {
@@ -83,13 +139,19 @@ std::optional<TypedValue> ReadTypedUnit(std::string_view text) {
         text.remove_prefix(1);
     }
     if (!digits) return std::nullopt;
-    text = SkipBlanks(text);
-    for (const UnitSpelling& spelling : kSpellings) {
-        if (text != spelling.text) continue;
-        double value = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
-        return TypedValue{value, spelling.unit};
+    const std::optional<TypedUnit> unit = UnitNamed(text);
+    if (!unit || IsProgramUnit(*unit)) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return TypedValue{value, *unit};
+}
+
+std::optional<TypedUnit> UnitNamed(std::string_view spelling) {
+    const std::string canonical = Replaced(spelling, kCanonical);
+    if (canonical.find('/') != std::string::npos) return CapacityUnitNamed(canonical);
+    for (const UnitSpelling& known : kSpellings) {
+        if (canonical == known.text) return known.unit;
     }
     return std::nullopt;
 }
@@ -98,12 +160,22 @@ UnitKind KindOf(TypedUnit unit) {
     switch (unit) {
         case TypedUnit::Milligram:
         case TypedUnit::Gram:
-        case TypedUnit::Tonne: return UnitKind::Mass;
+        case TypedUnit::Tonne:
+        case TypedUnit::Kilogram: return UnitKind::Mass;
         case TypedUnit::Kilojoule:
-        case TypedUnit::Megajoule: return UnitKind::Heat;
-        case TypedUnit::Kelvin: return UnitKind::Temperature;
+        case TypedUnit::Megajoule:
+        case TypedUnit::Joule: return UnitKind::Heat;
+        case TypedUnit::Kelvin:
+        case TypedUnit::Celsius: return UnitKind::Temperature;
+        case TypedUnit::KilojoulePerKilogramDegree:
+        case TypedUnit::JoulePerKilogramDegree: return UnitKind::SpecificHeat;
     }
     return UnitKind::Mass;
+}
+
+bool IsProgramUnit(TypedUnit unit) {
+    return unit == TypedUnit::Kilogram || unit == TypedUnit::Joule || unit == TypedUnit::Celsius ||
+           unit == TypedUnit::JoulePerKilogramDegree;
 }
 
 std::string_view UnitSymbol(TypedUnit unit) {
@@ -114,6 +186,11 @@ std::string_view UnitSymbol(TypedUnit unit) {
         case TypedUnit::Kilojoule: return "кДж";
         case TypedUnit::Megajoule: return "МДж";
         case TypedUnit::Kelvin: return "К";
+        case TypedUnit::KilojoulePerKilogramDegree: return "кДж/(кг·°С)";
+        case TypedUnit::Kilogram: return "кг";
+        case TypedUnit::Joule: return "Дж";
+        case TypedUnit::Celsius: return "°С";
+        case TypedUnit::JoulePerKilogramDegree: return "Дж/(кг·°С)";
     }
     return "";
 }
@@ -126,6 +203,11 @@ double ToProgramUnit(TypedValue value) {
         case TypedUnit::Kilojoule: return Rounded(value.number * 1e3);
         case TypedUnit::Megajoule: return Rounded(value.number * 1e6);
         case TypedUnit::Kelvin: return Rounded(value.number - 273.15);
+        case TypedUnit::KilojoulePerKilogramDegree: return Rounded(value.number * 1e3);
+        case TypedUnit::Kilogram:
+        case TypedUnit::Joule:
+        case TypedUnit::Celsius:
+        case TypedUnit::JoulePerKilogramDegree: return value.number;
     }
     return value.number;
 }

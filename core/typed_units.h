@@ -1,6 +1,7 @@
-// A number typed with a unit after it, as a pupil writes it in the notebook
-// ("200 г", "1,5 кДж", "300 K"), and the unit's conversion to the program's
-// own unit of that quantity: kilograms, joules, degrees Celsius.
+// Units as a pupil writes them after a number ("200 г", "1,5 кДж", "300 K",
+// "4,2 кДж/(кг·°С)"), and their conversion to the program's own unit of that
+// quantity: kilograms, joules, degrees Celsius, J/(kg·°С). This is the one
+// place where units are spelt and converted.
 //
 //   ReadTypedUnit("200 г")    -> {200, Gram}       ToProgramUnit -> 0.2 (kg)
 //   ReadTypedUnit("5мг")      -> {5, Milligram}    ToProgramUnit -> 5e-6
@@ -9,8 +10,10 @@
 //   ReadTypedUnit("-2.5МДж")  -> {-2.5, Megajoule} ToProgramUnit -> -2500000
 //   ReadTypedUnit("300 К")    -> {300, Kelvin}     ToProgramUnit -> 26.85 (°C)
 //   ReadTypedUnit(" 300K ")   -> {300, Kelvin}     (Latin K as well as Cyrillic К)
-//   ReadTypedUnit("5 кг"), ReadTypedUnit("5 Дж"), ReadTypedUnit("5")
-//                             -> none (the program's own unit, or no unit)
+//   ReadTypedUnit("4,2 кДж/(кг·°С)") -> {4.2, KilojoulePerKilogramDegree}
+//                                                  ToProgramUnit -> 4200
+//   ReadTypedUnit("5 кг"), ReadTypedUnit("5 Дж"), ReadTypedUnit("5 °С"),
+//   ReadTypedUnit("5")        -> none (the program's own unit, or no unit)
 //   ReadTypedUnit("г"), ReadTypedUnit("5 гр"), ReadTypedUnit("1e3 г")
 //                             -> none (no number, or not one of the units)
 //
@@ -19,6 +22,20 @@
 // spaces) may stand around the number and between it and the unit. The
 // conversion is rounded to 15 significant digits, so that 300 К gives 26.85
 // and not the 26.850000000000023 of binary arithmetic. Nothing here raises.
+//
+// The spellings of each unit (UnitNamed); blanks inside a unit do not count,
+// and a Latin C or K counts as the Cyrillic letter:
+//
+//   Kilogram "кг"   Gram "г"   Milligram "мг"   Tonne "т"
+//   Joule "Дж", "дж"   Kilojoule "кДж", "кдж"   Megajoule "МДж", "Мдж"
+//   Celsius "°С", "С", "ºС" (the ordinal sign for the degree), "℃"
+//   Kelvin "К"
+//   JoulePerKilogramDegree "Дж/(кг·°С)", and with "дж": the brackets, the
+//       multiplication sign ("·", "⋅", "*", "×", ".") and the degree sign
+//       may each be left out, and "К" may stand for "°С" (a kelvin and a
+//       degree Celsius are the same step): "Дж/кг°С", "Дж/(кг*С)", "Дж/(кг·К)"
+//   KilojoulePerKilogramDegree: the same with "кДж" or "кдж"
+//   "мДж" (millijoules), "гр", "кг." and anything else: no unit.
 #pragma once
 
 #include <optional>
@@ -26,25 +43,37 @@
 
 namespace kalorin {
 
-enum class TypedUnit { Milligram, Gram, Tonne, Kilojoule, Megajoule, Kelvin };
+enum class TypedUnit {
+    Milligram, Gram, Tonne, Kilojoule, Megajoule, Kelvin, KilojoulePerKilogramDegree,
+    // The program's own units.
+    Kilogram, Joule, Celsius, JoulePerKilogramDegree,
+};
 
 // What a unit measures.
-enum class UnitKind { Mass, Heat, Temperature };
+enum class UnitKind { Mass, Heat, Temperature, SpecificHeat };
 
 struct TypedValue {
     double number;   // the number as written, in the typed unit
     TypedUnit unit;
 };
 
+// A number with a unit other than the program's own after it.
 std::optional<TypedValue> ReadTypedUnit(std::string_view text);
+
+// The unit a whole text spells (see above), or none.
+std::optional<TypedUnit> UnitNamed(std::string_view spelling);
 
 UnitKind KindOf(TypedUnit unit);
 
-// The unit's symbol as a solution writes it: "г", "мг", "т", "кДж", "МДж", "К".
+// Whether the program counts its quantity in this unit (kg, J, °С, J/(kg·°С)).
+bool IsProgramUnit(TypedUnit unit);
+
+// The unit's symbol as a solution writes it: "г", "мг", "т", "кДж", "МДж",
+// "К", "кДж/(кг·°С)", "кг", "Дж", "°С", "Дж/(кг·°С)".
 std::string_view UnitSymbol(TypedUnit unit);
 
-// The value in the program's unit of its kind (kg, J, °C), to 15 significant
-// digits.
+// The value in the program's unit of its kind (kg, J, °C, J/(kg·°С)), to 15
+// significant digits; a value in the program's own unit as it is.
 double ToProgramUnit(TypedValue value);
 
 }  // namespace kalorin

@@ -1,12 +1,14 @@
 #include "core/worked_solution.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/heat_balance.h"
 #include "core/number_text.h"
+#include "core/quoted_text.h"
 #include "core/staged_text.h"
 #include "core/substance_names.h"
 #include "core/typed_units.h"
@@ -136,7 +138,9 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string_view Symbol(Quantity q) {
+}  // namespace
+
+std::string_view QuantitySymbol(Quantity q) {
     switch (q) {
         case Quantity::Q: return "Q";
         case Quantity::m: return "m";
@@ -147,7 +151,7 @@ std::string_view Symbol(Quantity q) {
     return "";
 }
 
-std::string_view Unit(Quantity q) {
+std::string_view QuantityUnit(Quantity q) {
     switch (q) {
         case Quantity::Q: return "Дж";
         case Quantity::m: return "кг";
@@ -157,8 +161,6 @@ std::string_view Unit(Quantity q) {
     }
     return "";
 }
-
-}  // namespace
 
 std::string_view FormulaOf(Quantity unknown) {
     switch (unknown) {
@@ -173,7 +175,7 @@ std::string_view FormulaOf(Quantity unknown) {
 
 namespace {
 
-std::string WithUnit(std::string number, Quantity q) { return number + " " + std::string(Unit(q)); }
+std::string WithUnit(std::string number, Quantity q) { return number + " " + std::string(QuantityUnit(q)); }
 
 // A value after an operator: a negative one in brackets, so that no sign
 // follows an operator ("2 · (−3)", "5 − (−10)").
@@ -184,7 +186,7 @@ std::string Operand(double value) {
 
 // The formula with the values put in. A value that opens the expression or a
 // bracket keeps its sign bare: "(−10 − (−30))", "−8400 / (1 · (10 − 20))".
-std::string Substitution(Quantity unknown, const double (&v)[5]) {
+std::string Substitution(Quantity unknown, const std::array<double, 5>& v) {
     const auto after = [&](Quantity q) { return Operand(v[static_cast<int>(q)]); };
     const auto first = [&](Quantity q) { return SchoolNumber(v[static_cast<int>(q)]); };
     using enum Quantity;
@@ -201,47 +203,6 @@ std::string Substitution(Quantity unknown, const double (&v)[5]) {
 std::string CommaToPoint(std::string_view text) {
     std::string out(text);
     std::replace(out.begin(), out.end(), ',', '.');
-    return out;
-}
-
-// One character of a UTF-8 text: its code point and the length of its
-// sequence. A byte that starts no whole sequence is one character, U+FFFD.
-struct Character {
-    char32_t cp;
-    std::size_t length;
-    bool valid;
-};
-
-Character Decode(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 1) return {lead, 1, true};
-    if (length == 0 || i + length > text.size()) return {U'\uFFFD', 1, false};
-    char32_t cp = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return {U'\uFFFD', 1, false};
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    return {cp, length, true};
-}
-
-// A pupil's text as a solution quotes it: whole UTF-8 (a byte that is not
-// stands as U+FFFD) and at most 40 characters, a longer text cut with "…".
-std::string Quoted(std::string_view text) {
-    constexpr int kMostCharacters = 40;
-    std::string out;
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++characters) {
-        if (characters == kMostCharacters) return out + "…";
-        const Character ch = Decode(text, i);
-        out.append(ch.valid ? text.substr(i, ch.length) : std::string_view("\uFFFD"));
-        i += ch.length;
-    }
     return out;
 }
 
@@ -303,6 +264,7 @@ bool Measures(UnitKind kind, Quantity q) {
         case UnitKind::Mass: return q == Quantity::m;
         case UnitKind::Heat: return q == Quantity::Q;
         case UnitKind::Temperature: return q == Quantity::t1 || q == Quantity::t2;
+        case UnitKind::SpecificHeat: return q == Quantity::c;
     }
     return false;
 }
@@ -318,11 +280,11 @@ std::string ReadAs(const GivenField& field) {
 
 // The remark on a field the program did not read as the pupil meant, or none.
 std::optional<std::string> FieldRemark(const GivenField& field) {
-    const std::string name(Symbol(field.quantity));
+    const std::string name(QuantitySymbol(field.quantity));
     const std::string_view text = TrimSpaces(field.text);
     if (text.empty()) return "Поле " + name + " пустое — прочитано 0.";
     if (field.isNumber) return std::nullopt;
-    const std::string quoted = "В поле " + name + " записано «" + Quoted(field.text) + "»";
+    const std::string quoted = "В поле " + name + " записано «" + detail::QuotedText(field.text) + "»";
     if (const std::optional<TypedValue> typed = ReadTypedUnit(text);
         typed && Measures(KindOf(typed->unit), field.quantity) && std::isfinite(ToProgramUnit(*typed))) {
         const double converted = ToProgramUnit(*typed);
@@ -336,12 +298,16 @@ std::optional<std::string> FieldRemark(const GivenField& field) {
     if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string_view::npos &&
         ParseFieldDecimal(pointed, withPoint)) {
         return quoted + ": программа отделяет дробную часть только точкой и прочитала " + ReadAs(field) +
-               ". Введите " + Quoted(pointed) + ".";
+               ". Введите " + detail::QuotedText(pointed) + ".";
     }
     return quoted + " — это не число; прочитано " + ReadAs(field) + ".";
 }
 
 }  // namespace
+
+std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
+    return std::string(QuantitySymbol(unknown)) + " = " + Substitution(unknown, values);
+}
 
 std::string SchoolNumber(double value) {
     if (std::isnan(value)) return "NaN";
@@ -370,7 +336,7 @@ std::string SchoolFieldText(std::string_view fieldText) {
 std::string WorkedSolution(const Press& press) {
     // The five values of the equation: the given ones as read, c from the
     // list where the window has one, the unknown as computed.
-    double v[5] = {0, 0, 0, 0, 0};
+    std::array<double, 5> v{};
     for (const GivenField& field : press.fields) v[static_cast<int>(field.quantity)] = field.value;
     if (press.substance) v[static_cast<int>(Quantity::c)] = press.substance->capacity;
     v[static_cast<int>(press.unknown)] = press.result;
@@ -380,7 +346,7 @@ std::string WorkedSolution(const Press& press) {
     std::stable_sort(given.begin(), given.end(),
                      [](const GivenField& a, const GivenField& b) { return a.quantity < b.quantity; });
     for (const GivenField& field : given) {
-        out += std::string(Symbol(field.quantity)) + " = " + WithUnit(SchoolNumber(field.value), field.quantity) + "\n";
+        out += std::string(QuantitySymbol(field.quantity)) + " = " + WithUnit(SchoolNumber(field.value), field.quantity) + "\n";
     }
     if (press.substance) {
         out += "c = " + CapacityText(press.substance->capacity);
@@ -390,7 +356,7 @@ std::string WorkedSolution(const Press& press) {
             out += " (" + std::string(press.substance->name) + ")\n";
         }
     }
-    out += "Найти: " + std::string(Symbol(press.unknown)) + "\n\n";
+    out += "Найти: " + std::string(QuantitySymbol(press.unknown)) + "\n\n";
 
     // The answer: the result field's text, "=" when it reads back as the
     // computed double. A field that could show only the first integer digits
@@ -412,10 +378,10 @@ std::string WorkedSolution(const Press& press) {
             if (readBack != press.result) relation = " ≈ ";
         }
     }
-    const std::string symbol(Symbol(press.unknown));
+    const std::string symbol(QuantitySymbol(press.unknown));
     out += "Решение:\n";
     out += std::string(FormulaOf(press.unknown)) + "\n";
-    out += symbol + " = " + Substitution(press.unknown, v) + relation + WithUnit(answer, press.unknown) + "\n\n";
+    out += SubstitutionText(press.unknown, v) + relation + WithUnit(answer, press.unknown) + "\n\n";
     out += "Ответ: " + symbol + relation + WithUnit(answer, press.unknown) + ".\n";
     if (!finite) out += "Такие данные лежат за пределами того, что программа может вычислить.\n";
     if (press.unknown == Quantity::c && finite) {
@@ -445,7 +411,7 @@ std::string WorkedSolution(const Press& press) {
         if (substance.name.empty()) {
             remarks.push_back("Вещество в списке не выбрано, поэтому c = 0.");
         } else if (substance.shown != substance.name) {
-            remarks.push_back("В списке записано «" + Quoted(substance.shown) +
+            remarks.push_back("В списке записано «" + detail::QuotedText(substance.shown) +
                               "», но выбрано вещество " + std::string(substance.name) + ": c = " +
                               CapacityText(substance.capacity) + ".");
         }
@@ -465,7 +431,7 @@ std::string WorkedSolution(const Press& press) {
             // A computed temperature as the answer writes it.
             const std::string written =
                 t == press.unknown ? relation + WithUnit(answer, t) : " = " + WithUnit(SchoolNumber(value), t);
-            remarks.push_back("Температура " + std::string(Symbol(t)) + written +
+            remarks.push_back("Температура " + std::string(QuantitySymbol(t)) + written +
                               " ниже абсолютного нуля (" + std::string(kMinus) +
                               "273,15 °С): такой температуры не бывает.");
         }
@@ -543,7 +509,7 @@ std::string SolutionHtml(std::string_view plain) {
         bool afterSymbol = false;    // the last character was a Latin t or c
         bool letterSubscript = false;  // inside the Cyrillic subscript of one
         for (std::size_t i = 0; i < line.size();) {
-            const Character ch = Decode(line, i);
+            const detail::Character ch = detail::DecodeCharacter(line, i);
             bool superscript = false;
             const char digit = ScriptDigit(ch.cp, superscript);
             // «tпл», «cльда»: the Cyrillic letters after a Latin t or c are a

@@ -26,6 +26,7 @@
 // computed, and every double, infinities and NaN included, has a text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,6 +89,18 @@ std::string WorkedSolution(const Press& press);
 // headings in bold, subscript and superscript digits as <sub> and <sup>,
 // special characters escaped, each line ending in <br>.
 std::string SolutionHtml(std::string_view plain);
+
+// The parts of a solution a check of the pupil's answer quotes:
+//
+//   QuantitySymbol(Quantity::t1) -> "t₁"       QuantityUnit(Quantity::c) -> "Дж/(кг·°С)"
+//   SubstitutionText(Quantity::Q, {Q, m, t1, t2, c} = {0, 2, 20, 100, 4200})
+//                                -> "Q = 2 · 4200 · (100 − 20)"
+//
+// SubstitutionText is the solution's substitution line up to its result: the
+// values are indexed by Quantity, the unknown's own is not used.
+std::string_view QuantitySymbol(Quantity q);
+std::string_view QuantityUnit(Quantity q);
+std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values);
 
 // A double in the school's notation (see above).
 std::string SchoolNumber(double value);

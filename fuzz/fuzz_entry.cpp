@@ -12,10 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/answer_check.h"
 #include "core/faults.h"
 #include "core/heat_balance.h"
 #include "core/number_text.h"
 #include "core/phase_stages.h"
+#include "core/pupil_answer.h"
 #include "core/staged_text.h"
 #include "core/worked_solution.h"
 #include "core/working_format.h"
@@ -575,6 +577,53 @@ void CheckWorkedSolution(const std::vector<std::string_view>& texts, int row) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// Checking a pupil's answer
+
+// The text as the pupil's answer in each window, on the given data (the
+// given fields' values and a capacity, with the row picked or none) and a
+// phase-change answer beside it: nothing raises, a number read is finite,
+// every text is whole UTF-8, and a text that is not read has a message.
+void CheckAnswerCheck(std::string_view text, const double (&given)[4], std::int32_t c, std::optional<int> row,
+                      double staged) {
+    const Quantity unknowns[] = {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2, Quantity::c};
+    const auto stagedAs = [&](StagedAnswer::Expected expected) {
+        return StagedAnswer{staged, "с учётом плавления", "лёд при этом тает", expected};
+    };
+    const std::optional<StagedAnswer> stagings[] = {std::nullopt, stagedAs(StagedAnswer::Expected::Either),
+                                                    stagedAs(StagedAnswer::Expected::StagedOnly),
+                                                    stagedAs(StagedAnswer::Expected::FormulaOnly)};
+    for (const Quantity unknown : unknowns) {
+        const auto args = [&] {
+            return "window " + std::string(QuantitySymbol(unknown)) + ", answer \"" + Printable(text) + "\", Q " +
+                   Hex(given[0]) + " m " + Hex(given[1]) + " t1 " + Hex(given[2]) + " t2 " + Hex(given[3]) + " c " +
+                   std::to_string(c) + " staged " + Hex(staged);
+        };
+        try {
+            const PupilAnswer answer = ReadPupilAnswer(text, unknown);
+            const bool number = answer.status == PupilAnswer::Status::Number;
+            if (number && !std::isfinite(answer.value)) Fail("a pupil's answer read is finite", args());
+            const std::string message = AnswerReadingText(text, answer, unknown);
+            if (!ValidUtf8(message)) Fail("an answer's message is UTF-8", args());
+            if (message.empty() != number) Fail("an answer not read, and only that, has a message", args());
+            AnswerTask task{.unknown = unknown, .Q = given[0], .m = given[1], .t1 = given[2], .t2 = given[3], .c = c,
+                            .row = row};
+            for (const std::optional<StagedAnswer>& staging : stagings) {
+                task.staged = staging;
+                const std::string verdict = CheckAnswer(task, text);
+                if (verdict.empty() || !ValidUtf8(verdict)) {
+                    Fail("a verdict is whole UTF-8", args() + " -> " + Printable(verdict));
+                }
+                if (number && !ValidUtf8(VerdictText(task, Diagnose(task, answer.value)))) {
+                    Fail("a diagnosis' verdict is UTF-8", args());
+                }
+            }
+        } catch (const std::exception& e) {
+            Fail("the answer check raises nothing", std::string(e.what()) + " for " + args());
+        }
+    }
+}
+
 }  // namespace
 
 void RunOne(const std::uint8_t* data, std::size_t size) {
@@ -637,6 +686,15 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
         from = to + 1;
     }
     CheckWorkedSolution(lines, size == 0 ? 3 : data[0] % static_cast<int>(Substances.size()));
+
+    // 6. The whole input as the pupil's answer, on the data of the fields as
+    //    read (a table row picked) and on the raw doubles (no row, any capacity).
+    const int row = size == 0 ? 3 : data[0] % static_cast<int>(Substances.size());
+    if (!overflowed) {
+        CheckAnswerCheck(text, {fields[0], fields[1], fields[2], fields[3]},
+                         Substances[static_cast<std::size_t>(row)].HeatCapacity, row, fields[4]);
+    }
+    CheckAnswerCheck(text, {raw[0], raw[1], raw[2], raw[3]}, raw_int, std::nullopt, raw[4]);
 }
 
 }  // namespace kalorin::fuzz

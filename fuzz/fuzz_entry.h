@@ -1,7 +1,8 @@
 // One fuzzing step over the heat-balance core: the input bytes are read as
 // field texts and as raw doubles and sent through ReadNumber, FormatFixed,
-// FormatInteger, the five solvers, SuggestSubstance and the staged solvers.
-// Any broken invariant prints what it saw and aborts.
+// FormatInteger, the five solvers, SuggestSubstance and the staged solvers;
+// the whole input is a pupil's answer checked in each window. Any broken
+// invariant prints what it saw and aborts.
 #pragma once
 
 #include <cstddef>

@@ -45,11 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitRow{"kilojoules_in_lower_case", "3 кдж", Kilojoule, 3, 3000},
                       UnitRow{"megajoules_with_a_minus", "-2.5МДж", Megajoule, -2.5, -2.5e6},
                       UnitRow{"megajoules_with_the_typographic_minus", "−2 МДж", Megajoule, -2, -2e6},
+                      UnitRow{"megajoules_with_a_lower_case_j", "3 Мдж", Megajoule, 3, 3e6},
+                      UnitRow{"kilojoules_per_kilogram_degree", "4,2 кДж/(кг·°С)", KilojoulePerKilogramDegree, 4.2, 4200},
                       UnitRow{"kelvins_in_cyrillic_rounded_as_a_pupil_rounds", "300 К", Kelvin, 300, 26.85},
                       UnitRow{"kelvins_in_latin_with_blanks_around", " 300K ", Kelvin, 300, 26.85},
                       UnitRow{"a_no_break_space_before_the_unit", "250\u00A0г", Gram, 250, 0.25},
                       UnitRow{"the_programs_own_mass_unit", "5 кг", kNone, 0, 0},
                       UnitRow{"the_programs_own_heat_unit", "5 Дж", kNone, 0, 0},
+                      UnitRow{"the_programs_own_temperature_unit", "20 °С", kNone, 0, 0},
+                      UnitRow{"the_programs_own_capacity_unit", "4200 Дж/(кг·°С)", kNone, 0, 0},
                       UnitRow{"no_unit", "5", kNone, 0, 0},
                       UnitRow{"a_unit_without_a_number", "г", kNone, 0, 0},
                       UnitRow{"a_unit_misspelled", "5 гр", kNone, 0, 0},
@@ -64,6 +68,8 @@ TEST(TypedUnitKindTest, EachUnitMeasuresItsQuantityAndIsWrittenAsInTheNotebook) 
     EXPECT_EQ(KindOf(Kelvin), UnitKind::Temperature);
     EXPECT_EQ(UnitSymbol(Kelvin), "К");  // Cyrillic, whichever letter was typed
     EXPECT_EQ(UnitSymbol(Kilojoule), "кДж");
+    EXPECT_EQ(KindOf(KilojoulePerKilogramDegree), UnitKind::SpecificHeat);
+    EXPECT_EQ(UnitSymbol(KilojoulePerKilogramDegree), "кДж/(кг·°С)");
 }
 
 }  // namespace

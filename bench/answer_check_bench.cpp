@@ -1,0 +1,43 @@
+// Checking a typed answer, end to end: reading it, the calculate button's
+// solver and the search of the typical mistakes, to the verdict's text.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/answer_check.h"
+#include "core/pupil_answer.h"
+
+namespace {
+
+using namespace kalorin;
+
+// The textbook's water: 2 kg from 20 to 100 °С.
+const AnswerTask kWater{.unknown = Quantity::Q, .m = 2, .t1 = 20, .t2 = 100, .c = 4200, .row = 3};
+
+void BM_CheckAnswer(benchmark::State& state, const AnswerTask& task, const char* answer) {
+    for (auto _ : state) benchmark::DoNotOptimize(CheckAnswer(task, answer));
+}
+
+// Right at once.
+BENCHMARK_CAPTURE(BM_CheckAnswer, Right, kWater, "672 000 Дж");
+// The first mistake in the order.
+BENCHMARK_CAPTURE(BM_CheckAnswer, TemperaturesSwapped, kWater, "−6,72·10⁵");
+// Past every row of the table: the capacity of ice.
+BENCHMARK_CAPTURE(BM_CheckAnswer, AnotherRow, kWater, "3,36·10⁵");
+// No typical mistake: every one is made and compared.
+BENCHMARK_CAPTURE(BM_CheckAnswer, NoTypicalMistake, kWater, "123 456");
+// The solver's division by zero, caught.
+BENCHMARK_CAPTURE(BM_CheckAnswer, Unsolvable,
+                  (AnswerTask{.unknown = Quantity::m, .Q = 672000, .t1 = 20, .t2 = 20, .c = 4200, .row = 3}), "2");
+// With a phase-change answer, the formula's answer given.
+BENCHMARK_CAPTURE(BM_CheckAnswer, FormulaAnswerWithAStagedOne,
+                  (AnswerTask{.unknown = Quantity::Q, .m = 1, .t1 = -10, .t2 = 10, .c = 2100, .row = 10,
+                              .staged = StagedAnswer{403000, "с учётом плавления", "лёд при этом тает"}}),
+                  "42 000");
+
+void BM_ReadPupilAnswer(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadPupilAnswer("Q = 6,72·10² кДж", Quantity::Q));
+}
+BENCHMARK(BM_ReadPupilAnswer);
+
+}  // namespace

@@ -1,0 +1,475 @@
+// Checking the pupil's own answer: right within 1 %, the typical mistakes
+// named in their order for each window, data the calculate button cannot
+// solve, phase-change answers, and the verdicts' texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/answer_check.h"
+#include "core/heat_balance.h"
+#include "core/substance_names.h"
+
+namespace kalorin {
+namespace {
+
+constexpr int kWater = 3;
+constexpr int kIron = 6;
+constexpr int kBrass = 9;
+constexpr int kIce = 10;
+constexpr int kCopper = 11;
+
+std::int32_t Capacity(int row) { return Substances[static_cast<std::size_t>(row)].HeatCapacity; }
+
+AnswerTask HeatTask(double m, double t1, double t2, int row) {
+    return {.unknown = Quantity::Q, .m = m, .t1 = t1, .t2 = t2, .c = Capacity(row), .row = row};
+}
+AnswerTask MassTask(double Q, double t1, double t2, int row) {
+    return {.unknown = Quantity::m, .Q = Q, .t1 = t1, .t2 = t2, .c = Capacity(row), .row = row};
+}
+AnswerTask InitialTask(double Q, double m, double t2, int row) {
+    return {.unknown = Quantity::t1, .Q = Q, .m = m, .t2 = t2, .c = Capacity(row), .row = row};
+}
+AnswerTask FinalTask(double Q, double m, double t1, int row) {
+    return {.unknown = Quantity::t2, .Q = Q, .m = m, .t1 = t1, .c = Capacity(row), .row = row};
+}
+AnswerTask CapacityTask(double Q, double m, double t1, double t2) {
+    return {.unknown = Quantity::c, .Q = Q, .m = m, .t1 = t1, .t2 = t2};
+}
+AnswerTask WithStaged(AnswerTask task, double value, StagedAnswer::Expected expected) {
+    task.staged = StagedAnswer{value, "с учётом плавления", "лёд при этом тает", expected};
+    return task;
+}
+
+// The textbook's water: 2 kg from 20 to 100 °С, Q = 672 000 J, in each window.
+const AnswerTask kWaterHeat = HeatTask(2, 20, 100, kWater);
+const AnswerTask kWaterMass = MassTask(672000, 20, 100, kWater);
+const AnswerTask kWaterCapacity = CapacityTask(672000, 2, 20, 100);
+const AnswerTask kWaterInitial = InitialTask(672000, 2, 100, kWater);
+const AnswerTask kWaterFinal = FinalTask(672000, 2, 20, kWater);
+
+std::ostream& operator<<(std::ostream& os, const AnswerTask& task) {
+    os << "{" << QuantitySymbol(task.unknown) << " sought; Q=" << task.Q << " m=" << task.m << " t1=" << task.t1
+       << " t2=" << task.t2 << " c=" << task.c;
+    if (task.row) os << " row=" << *task.row;
+    if (task.staged) os << " staged=" << task.staged->value << " expected=" << static_cast<int>(task.staged->expected);
+    return os << "}";
+}
+
+const char* MistakeName(Mistake mistake) {
+    switch (mistake) {
+        case Mistake::SwappedTemperatures: return "SwappedTemperatures";
+        case Mistake::FinalTemperatureAlone: return "FinalTemperatureAlone";
+        case Mistake::InitialTemperatureAlone: return "InitialTemperatureAlone";
+        case Mistake::ChangeAsTemperature: return "ChangeAsTemperature";
+        case Mistake::SumOfTemperatures: return "SumOfTemperatures";
+        case Mistake::ThousandTimesMore: return "ThousandTimesMore";
+        case Mistake::ThousandTimesLess: return "ThousandTimesLess";
+        case Mistake::PhaseChangeLeftOut: return "PhaseChangeLeftOut";
+        case Mistake::PhaseChangeCounted: return "PhaseChangeCounted";
+        case Mistake::OtherRow: return "OtherRow";
+        case Mistake::OperationsSwapped: return "OperationsSwapped";
+        case Mistake::AnswerSign: return "AnswerSign";
+        case Mistake::GivenSign: return "GivenSign";
+    }
+    return "?";
+}
+
+std::string Described(const std::optional<MistakeAnswer>& mistake) {
+    if (!mistake) return "no typical mistake";
+    std::string out = MistakeName(mistake->mistake);
+    if (mistake->mistake == Mistake::OtherRow) out += " of row " + std::to_string(mistake->row);
+    if (mistake->mistake == Mistake::GivenSign) out += " of " + std::string(QuantitySymbol(mistake->given));
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The typical mistakes
+
+struct MistakeRow {
+    const char* name;
+    AnswerTask task;
+    double pupil;
+    std::optional<Mistake> mistake;  // none: wrong, and like no typical mistake
+    int row = -1;                    // OtherRow
+    Quantity given = Quantity::t1;   // GivenSign
+};
+
+void PrintTo(const MistakeRow& row, std::ostream* os) {
+    *os << row.name << ": pupil " << row.pupil << " on " << row.task << ", expected "
+        << Described(row.mistake ? std::optional<MistakeAnswer>(MistakeAnswer{*row.mistake, 0, row.row, row.given})
+                                 : std::nullopt);
+}
+
+class TypicalMistakeTest : public ::testing::TestWithParam<MistakeRow> {};
+
+TEST_P(TypicalMistakeTest, NamesTheFirstMistakeThatGivesThePupilsAnswerAndKeepsTheAnswerHidden) {
+    const MistakeRow& row = GetParam();
+    const Diagnosis d = Diagnose(row.task, row.pupil);
+    ASSERT_EQ(d.mark, Diagnosis::Mark::Wrong) << "the answer was " << d.answer;
+    const std::optional<MistakeAnswer> expected =
+        row.mistake ? std::optional<MistakeAnswer>(MistakeAnswer{*row.mistake, 0, row.row, row.given}) : std::nullopt;
+    EXPECT_EQ(Described(d.mistake), Described(expected));
+    // The verdict never writes the answer after an equals sign.
+    const std::string verdict = VerdictText(row.task, d);
+    EXPECT_EQ(verdict.find("= " + SchoolNumber(d.answer)), std::string::npos) << verdict;
+    EXPECT_TRUE(verdict.starts_with("Неверно")) << verdict;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeatQuantityWindow, TypicalMistakeTest,
+    ::testing::Values(
+        MistakeRow{"temperatures_swapped", kWaterHeat, -672000, Mistake::SwappedTemperatures},
+        MistakeRow{"final_temperature_alone", kWaterHeat, 840000, Mistake::FinalTemperatureAlone},
+        // 4200 · 80 / 2 divides where the formula multiplies, and gives the same.
+        MistakeRow{"initial_temperature_alone_before_a_division", kWaterHeat, 168000, Mistake::InitialTemperatureAlone},
+        MistakeRow{"temperatures_added", kWaterHeat, 1008000, Mistake::SumOfTemperatures},
+        MistakeRow{"grams_not_converted", kWaterHeat, 672000000, Mistake::ThousandTimesMore},
+        MistakeRow{"an_answer_in_kilojoules", kWaterHeat, 672, Mistake::ThousandTimesLess},
+        MistakeRow{"the_capacity_of_ice_for_water", kWaterHeat, 336000, Mistake::OtherRow, kIce},
+        MistakeRow{"mass_and_capacity_divided_by_the_change", kWaterHeat, 105, Mistake::OperationsSwapped},
+        // Ice from −40 to −10 °С: a minus lost from t₂ gives 2100·(10 + 40).
+        MistakeRow{"a_minus_lost_from_the_final_temperature", HeatTask(1, -40, -10, kIce), 105000, Mistake::GivenSign,
+                   -1, Quantity::t2},
+        // A minus lost from t₁ is t₁ + t₂: the sum comes first.
+        MistakeRow{"a_minus_lost_from_the_initial_temperature_is_the_sum", HeatTask(1, -40, -10, kIce), -105000,
+                   Mistake::SumOfTemperatures},
+        // −a is the swap's number too, and the swap comes first.
+        MistakeRow{"the_answers_sign_is_the_swap", HeatTask(1, -40, -10, kIce), -63000, Mistake::SwappedTemperatures},
+        // Ice from 50 to 100 °С: t₂ alone doubles the change, as water's c does.
+        MistakeRow{"final_temperature_alone_before_the_capacity_of_water", HeatTask(2, 50, 100, kIce), 420000,
+                   Mistake::FinalTemperatureAlone},
+        // Iron: copper (380) lies nearer to 37 850 than brass (376), which
+        // comes first in the table.
+        MistakeRow{"of_two_rows_the_nearest", HeatTask(1, 20, 120, kIron), 37850, Mistake::OtherRow, kCopper},
+        MistakeRow{"of_two_rows_at_the_same_distance_the_first", HeatTask(1, 20, 120, kIron), 37800, Mistake::OtherRow,
+                   kBrass},
+        MistakeRow{"no_typical_mistake", kWaterHeat, 123456, std::nullopt},
+        // 2·4200·(−100 − 20): t₂ = 100 °С has no minus to lose.
+        MistakeRow{"no_minus_lost_from_a_positive_temperature", kWaterHeat, -1008000, std::nullopt},
+        // 4200·80/1,004 lies within 1 % of the answer: no mistake, though
+        // the pupil's number lies within 1 % of it and 1,05 % off the answer.
+        MistakeRow{"a_mistake_that_gives_nearly_the_answer_is_passed_over", HeatTask(1.004, 20, 100, kWater),
+                   337344 * 0.9895, std::nullopt}),
+    [](const ::testing::TestParamInfo<MistakeRow>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    MassWindow, TypicalMistakeTest,
+    ::testing::Values(MistakeRow{"temperatures_swapped", kWaterMass, -2, Mistake::SwappedTemperatures},
+                      MistakeRow{"final_temperature_alone", kWaterMass, 1.6, Mistake::FinalTemperatureAlone},
+                      MistakeRow{"initial_temperature_alone", kWaterMass, 8, Mistake::InitialTemperatureAlone},
+                      MistakeRow{"temperatures_added", kWaterMass, 1.3333, Mistake::SumOfTemperatures},
+                      MistakeRow{"an_answer_in_grams", kWaterMass, 2000, Mistake::ThousandTimesMore},
+                      MistakeRow{"kilojoules_not_converted", kWaterMass, 0.002, Mistake::ThousandTimesLess},
+                      MistakeRow{"the_capacity_of_ice_for_water", kWaterMass, 4, Mistake::OtherRow, kIce},
+                      MistakeRow{"divided_by_the_capacity_then_multiplied_by_the_change", kWaterMass, 12800,
+                                 Mistake::OperationsSwapped},
+                      MistakeRow{"the_formula_upside_down", kWaterMass, 0.5, Mistake::OperationsSwapped},
+                      // Ice cooled from 30 to −10 °С giving off 168 000 J: 2 kg.
+                      MistakeRow{"a_minus_lost_from_the_final_temperature", MassTask(-168000, 30, -10, kIce), 4,
+                                 Mistake::GivenSign, -1, Quantity::t2},
+                      MistakeRow{"no_typical_mistake", kWaterMass, 3.3, std::nullopt}),
+    [](const ::testing::TestParamInfo<MistakeRow>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecificHeatWindow, TypicalMistakeTest,
+    ::testing::Values(
+        MistakeRow{"temperatures_swapped", kWaterCapacity, -4200, Mistake::SwappedTemperatures},
+        MistakeRow{"final_temperature_alone", kWaterCapacity, 3360, Mistake::FinalTemperatureAlone},
+        // Q·m/(t₂ − t₁) gives 16 800 as well.
+        MistakeRow{"initial_temperature_alone_before_a_multiplication", kWaterCapacity, 16800,
+                   Mistake::InitialTemperatureAlone},
+        MistakeRow{"temperatures_added", kWaterCapacity, 2800, Mistake::SumOfTemperatures},
+        MistakeRow{"a_thousand_times_more", kWaterCapacity, 4200000, Mistake::ThousandTimesMore},
+        MistakeRow{"an_answer_in_kilojoules", kWaterCapacity, 4.2, Mistake::ThousandTimesLess},
+        MistakeRow{"divided_by_the_mass_then_multiplied_by_the_change", kWaterCapacity, 26880000,
+                   Mistake::OperationsSwapped},
+        // 168 000 J given off from 30 to −10 °С by 1 kg: 4200.
+        MistakeRow{"a_minus_lost_from_the_final_temperature", CapacityTask(-168000, 1, 30, -10), 8400,
+                   Mistake::GivenSign, -1, Quantity::t2},
+        // No row in this window: the capacity of ice is no mistake here.
+        MistakeRow{"no_other_row_in_this_window", kWaterCapacity, 2100, std::nullopt}),
+    [](const ::testing::TestParamInfo<MistakeRow>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    InitialTemperatureWindow, TypicalMistakeTest,
+    ::testing::Values(
+        MistakeRow{"temperatures_swapped", kWaterInitial, 180, Mistake::SwappedTemperatures},
+        MistakeRow{"the_change_given_as_the_temperature", kWaterInitial, 80, Mistake::ChangeAsTemperature},
+        // t₁ + t₂ = Q/(m·c) gives −t₁: the sum comes before the sign.
+        MistakeRow{"temperatures_added_or_the_answers_sign_turned", kWaterInitial, -20, Mistake::SumOfTemperatures},
+        MistakeRow{"a_change_a_thousand_times_more", kWaterInitial, -79900, Mistake::ThousandTimesMore},
+        // 100 − 0,0125 (c·m/Q for the change) lies within 1 % too.
+        MistakeRow{"a_change_a_thousand_times_less_before_the_formula_upside_down", kWaterInitial, 99.92,
+                   Mistake::ThousandTimesLess},
+        MistakeRow{"the_capacity_of_ice_for_water", kWaterInitial, -60, Mistake::OtherRow, kIce},
+        MistakeRow{"multiplied_by_the_mass_and_divided_by_the_capacity", kWaterInitial, -220,
+                   Mistake::OperationsSwapped},
+        // Copper, 2 kg, cooled to −10 °С giving off 15 200 J: from 10 °С.
+        MistakeRow{"a_minus_lost_from_the_final_temperature", InitialTask(-15200, 2, -10, kCopper), 30,
+                   Mistake::GivenSign, -1, Quantity::t2},
+        MistakeRow{"no_typical_mistake", kWaterInitial, 55, std::nullopt}),
+    [](const ::testing::TestParamInfo<MistakeRow>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FinalTemperatureWindow, TypicalMistakeTest,
+    ::testing::Values(
+        MistakeRow{"temperatures_swapped", kWaterFinal, -60, Mistake::SwappedTemperatures},
+        MistakeRow{"the_change_given_as_the_temperature", kWaterFinal, 80, Mistake::ChangeAsTemperature},
+        MistakeRow{"temperatures_added", kWaterFinal, 60, Mistake::SumOfTemperatures},
+        MistakeRow{"a_change_a_thousand_times_more", kWaterFinal, 80020, Mistake::ThousandTimesMore},
+        MistakeRow{"a_change_a_thousand_times_less", kWaterFinal, 20.08, Mistake::ThousandTimesLess},
+        MistakeRow{"the_capacity_of_ice_for_water", kWaterFinal, 180, Mistake::OtherRow, kIce},
+        MistakeRow{"multiplied_by_the_mass_and_divided_by_the_capacity", kWaterFinal, 340, Mistake::OperationsSwapped},
+        MistakeRow{"the_answers_sign_turned", kWaterFinal, -100, Mistake::AnswerSign},
+        // Ice at −10 °С given 42 000 J per kg: to 10 °С. Losing t₁'s minus is
+        // subtracting t₁: the sum comes first.
+        MistakeRow{"a_minus_lost_from_the_initial_temperature_is_the_sum", FinalTask(42000, 1, -10, kIce), 30,
+                   Mistake::SumOfTemperatures},
+        MistakeRow{"no_typical_mistake", kWaterFinal, 50, std::nullopt}),
+    [](const ::testing::TestParamInfo<MistakeRow>& info) { return std::string(info.param.name); });
+
+// Ice, 1 kg from −10 to 10 °С: the formula gives 42 000 J, melting 403 000 J.
+const AnswerTask kIceHeat = HeatTask(1, -10, 10, kIce);
+
+INSTANTIATE_TEST_SUITE_P(
+    PhaseChange, TypicalMistakeTest,
+    ::testing::Values(
+        MistakeRow{"melting_left_out_where_it_is_expected",
+                   WithStaged(kIceHeat, 403000, StagedAnswer::Expected::StagedOnly), 42000,
+                   Mistake::PhaseChangeLeftOut},
+        MistakeRow{"melting_counted_where_it_is_not_wanted",
+                   WithStaged(kIceHeat, 403000, StagedAnswer::Expected::FormulaOnly), 403000,
+                   Mistake::PhaseChangeCounted},
+        // The mass of ice that 403 000 J melts and warms is 1 kg; the formula alone gives 9,6 kg.
+        MistakeRow{"melting_left_out_in_the_mass_window",
+                   WithStaged(MassTask(403000, -10, 10, kIce), 1, StagedAnswer::Expected::StagedOnly), 9.6,
+                   Mistake::PhaseChangeLeftOut},
+        // A mistake on the formula's way is still named where the staged answer is expected.
+        MistakeRow{"a_swap_on_the_formulas_way", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::StagedOnly),
+                   -42000, Mistake::SwappedTemperatures}),
+    [](const ::testing::TestParamInfo<MistakeRow>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Right answers
+
+struct RightRow {
+    const char* name;
+    AnswerTask task;
+    double pupil;
+    Diagnosis::Mark mark;
+};
+
+void PrintTo(const RightRow& row, std::ostream* os) { *os << row.name << ": pupil " << row.pupil << " on " << row.task; }
+
+class RightAnswerTest : public ::testing::TestWithParam<RightRow> {};
+
+TEST_P(RightAnswerTest, IsRightWithinOnePercentOfTheAnswer) {
+    const RightRow& row = GetParam();
+    EXPECT_EQ(static_cast<int>(Diagnose(row.task, row.pupil).mark), static_cast<int>(row.mark));
+}
+
+using Mark = Diagnosis::Mark;
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RightAnswerTest,
+    ::testing::Values(RightRow{"the_answer_itself", kWaterHeat, 672000, Mark::Right},
+                      RightRow{"one_percent_above_is_right", kWaterHeat, 678720, Mark::Right},
+                      RightRow{"just_over_one_percent_above_is_wrong", kWaterHeat, 678721, Mark::Wrong},
+                      RightRow{"one_percent_below_is_right", kWaterHeat, 665280, Mark::Right},
+                      RightRow{"just_over_one_percent_below_is_wrong", kWaterHeat, 665279, Mark::Wrong},
+                      // Cooling: the answer is −672 000 J.
+                      RightRow{"one_percent_beyond_a_negative_answer_is_right", HeatTask(2, 100, 20, kWater), -678720,
+                               Mark::Right},
+                      RightRow{"just_over_one_percent_beyond_a_negative_answer_is_wrong", HeatTask(2, 100, 20, kWater),
+                               -678721, Mark::Wrong},
+                      RightRow{"a_rounded_mass", MassTask(100000, 20, 30, kWater), 2.38, Mark::Right},
+                      // 20,2 °С: 0,2 is within 1 %; 20,4 °С would not be.
+                      RightRow{"a_temperature_rounded_within_one_percent", InitialTask(672000, 2, 100.2, kWater), 20,
+                               Mark::Right},
+                      RightRow{"a_temperature_rounded_beyond_one_percent", InitialTask(672000, 2, 100.4, kWater), 20,
+                               Mark::Wrong},
+                      // No change of temperature: the answer is exactly 0.
+                      RightRow{"zero_for_an_exact_zero", HeatTask(2, 20, 20, kWater), 0, Mark::Right},
+                      RightRow{"minus_zero_for_an_exact_zero", HeatTask(2, 20, 20, kWater), -0.0, Mark::Right},
+                      RightRow{"just_under_a_billionth_for_an_exact_zero", HeatTask(2, 20, 20, kWater), 0.99e-9,
+                               Mark::Right},
+                      RightRow{"a_billionth_for_an_exact_zero_is_wrong", HeatTask(2, 20, 20, kWater), 1e-9,
+                               Mark::Wrong},
+                      // 4200 · 1e-20 · 10 is no zero: 0 is 100 % off.
+                      RightRow{"zero_for_a_tiny_answer_is_wrong", HeatTask(1e-20, 10, 20, kWater), 0, Mark::Wrong}),
+    [](const ::testing::TestParamInfo<RightRow>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    StagedAnswers, RightAnswerTest,
+    ::testing::Values(
+        RightRow{"the_staged_answer_where_either_is_right", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::Either),
+                 403000, Mark::RightStaged},
+        RightRow{"the_formulas_answer_where_either_is_right",
+                 WithStaged(kIceHeat, 403000, StagedAnswer::Expected::Either), 42000, Mark::RightByFormula},
+        RightRow{"the_staged_answer_where_only_it_is_expected",
+                 WithStaged(kIceHeat, 403000, StagedAnswer::Expected::StagedOnly), 400000, Mark::RightStaged},
+        RightRow{"the_formulas_answer_where_only_it_is_expected",
+                 WithStaged(kIceHeat, 403000, StagedAnswer::Expected::FormulaOnly), 42000, Mark::Right},
+        RightRow{"neither_answer", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::Either), 200000, Mark::Wrong}),
+    [](const ::testing::TestParamInfo<RightRow>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Data the calculate button cannot solve
+
+struct UnsolvableRow {
+    const char* name;
+    AnswerTask task;
+    const char* verdict;
+};
+
+void PrintTo(const UnsolvableRow& row, std::ostream* os) { *os << row.name << ": " << row.task; }
+
+class UnsolvableTest : public ::testing::TestWithParam<UnsolvableRow> {};
+
+TEST_P(UnsolvableTest, SaysWhyInWordsAndChecksNothing) {
+    const UnsolvableRow& row = GetParam();
+    EXPECT_EQ(Diagnose(row.task, 0).mark, Diagnosis::Mark::Unsolvable);
+    // Whatever the pupil typed, a number or not.
+    EXPECT_EQ(CheckAnswer(row.task, "672 000"), row.verdict);
+    EXPECT_EQ(CheckAnswer(row.task, "не знаю"), row.verdict);
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnsolvableTest,
+    ::testing::Values(
+        UnsolvableRow{"mass_with_equal_temperatures", MassTask(672000, 20, 20, kWater),
+                      "С такими данными задача не решается: t₂ = t₁, а делить на t₂ − t₁ = 0 нельзя."},
+        UnsolvableRow{"mass_with_equal_temperatures_and_no_heat", MassTask(0, 20, 20, kWater),
+                      "С такими данными задача не решается: Q = 0 и t₂ = t₁, так что подходит любое значение m."},
+        UnsolvableRow{"mass_with_no_substance_picked",
+                      AnswerTask{.unknown = Quantity::m, .Q = 672000, .t1 = 20, .t2 = 100},
+                      "С такими данными задача не решается: c = 0 (вещество не выбрано), а делить на ноль нельзя."},
+        UnsolvableRow{"initial_temperature_with_no_substance_and_no_heat",
+                      AnswerTask{.unknown = Quantity::t1, .m = 2, .t2 = 100},
+                      "С такими данными задача не решается: Q = 0 и c = 0 (вещество не выбрано), так что подходит "
+                      "любое значение t₁."},
+        UnsolvableRow{"final_temperature_with_no_mass", FinalTask(672000, 0, 20, kWater),
+                      "С такими данными задача не решается: m = 0, а делить на ноль нельзя."},
+        UnsolvableRow{"capacity_with_equal_temperatures", CapacityTask(672000, 2, 50, 50),
+                      "С такими данными задача не решается: t₂ = t₁, а делить на t₂ − t₁ = 0 нельзя."},
+        UnsolvableRow{"capacity_with_no_mass", CapacityTask(672000, 0, 20, 100),
+                      "С такими данными задача не решается: m = 0, а делить на ноль нельзя."},
+        // 1e-200 · 1e-200 rounds to 0 as a double.
+        UnsolvableRow{"capacity_with_a_divisor_that_rounds_to_zero", CapacityTask(672000, 1e-200, 0, 1e-200),
+                      "С такими данными задача не решается: m·(t₂ − t₁) так мало, что программа считает его нулём, а "
+                      "делить на ноль нельзя."},
+        UnsolvableRow{"heat_beyond_the_double_range", HeatTask(1e305, 0, 100000, kWater),
+                      "С такими данными задача не решается: числа слишком велики: ответ выходит за пределы того, что "
+                      "программа может вычислить."},
+        UnsolvableRow{"heat_of_an_infinite_mass", HeatTask(kInfinity, 20, 100, kWater),
+                      "С такими данными задача не решается: числа слишком велики: ответ выходит за пределы того, что "
+                      "программа может вычислить."},
+        UnsolvableRow{"heat_of_an_infinite_mass_with_no_change", HeatTask(kInfinity, 20, 20, kWater),
+                      "С такими данными задача не решается: числа слишком велики: ответ выходит за пределы того, что "
+                      "программа может вычислить."},
+        UnsolvableRow{"mass_from_an_infinite_heat_and_equal_temperatures", MassTask(kInfinity, 20, 20, kWater),
+                      "С такими данными задача не решается: числа слишком велики: ответ выходит за пределы того, что "
+                      "программа может вычислить."}),
+    [](const ::testing::TestParamInfo<UnsolvableRow>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The verdicts' texts
+
+struct VerdictRow {
+    const char* name;
+    AnswerTask task;
+    const char* pupil;
+    const char* verdict;  // "~" stands for the no-break space that groups digits
+};
+
+void PrintTo(const VerdictRow& row, std::ostream* os) {
+    *os << row.name << ": CheckAnswer(" << row.task << ", \"" << row.pupil << "\")";
+}
+
+std::string Nb(std::string text) {
+    for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at)) text.replace(at, 1, "\u00A0");
+    return text;
+}
+
+class VerdictTextTest : public ::testing::TestWithParam<VerdictRow> {};
+
+TEST_P(VerdictTextTest, ExplainsInOneShortText) { EXPECT_EQ(CheckAnswer(GetParam().task, GetParam().pupil), Nb(GetParam().verdict)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, VerdictTextTest,
+    ::testing::Values(
+        VerdictRow{"right", kWaterHeat, "672 кДж", "Верно."},
+        VerdictRow{"swapped_with_the_substitution_as_the_right_step", kWaterHeat, "−672 000",
+                   "Неверно: похоже, перепутаны t₁ и t₂: изменение температуры — это t₂ − t₁, конечная минус "
+                   "начальная. Верный шаг: Q = 2 · 4200 · (100 − 20)."},
+        VerdictRow{"another_row_named_in_the_genitive", kWaterHeat, "3,36·10⁵",
+                   "Неверно: похоже, взята удельная теплоёмкость льда, 2100, а не воды, 4200. Верный шаг: Q = 2 · "
+                   "4200 · (100 − 20)."},
+        VerdictRow{"a_lost_minus_names_the_value", HeatTask(1, -40, -10, kIce), "105000",
+                   "Неверно: похоже, потерян знак минус у t₂ = −10 °С. Верный шаг: Q = 1 · 2100 · (−10 − (−40))."},
+        VerdictRow{"the_sum_with_a_negative_initial_temperature_names_its_minus_too", HeatTask(1, -40, -10, kIce),
+                   "-105000",
+                   "Неверно: похоже, потерян знак минус у t₁ = −40 °С или температуры сложены, а изменение "
+                   "температуры — это разность t₂ − t₁. Верный шаг: Q = 1 · 2100 · (−10 − (−40))."},
+        VerdictRow{"the_sum_in_the_initial_temperature_window", kWaterInitial, "-20",
+                   "Неверно: похоже, вычитание сделано наоборот: t₁ = t₂ − Q / (m·c), а не Q / (m·c) − t₂. Верный "
+                   "шаг: t₁ = 100 − 672~000 / (2 · 4200)."},
+        VerdictRow{"the_sum_in_the_final_temperature_window", kWaterFinal, "60 °С",
+                   "Неверно: похоже, t₁ вычтена, а её надо прибавить: t₂ = Q / (m·c) + t₁. Верный шаг: t₂ = 672~000 "
+                   "/ (2 · 4200) + 20."},
+        VerdictRow{"the_change_given_as_the_final_temperature", kWaterFinal, "80",
+                   "Неверно: похоже, в ответе изменение температуры Q / (m·c), а не сама t₂. Верный шаг: t₂ = "
+                   "672~000 / (2 · 4200) + 20."},
+        VerdictRow{"an_answer_in_grams", kWaterMass, "2000",
+                   "Неверно: похоже, ответ записан в граммах, а его просят в килограммах. Верный шаг: m = 672~000 / "
+                   "(4200 · (100 − 20))."},
+        VerdictRow{"operations_swapped_names_the_divisor", kWaterCapacity, "26 880 000",
+                   "Неверно: похоже, перепутаны умножение и деление: в c = Q / (m·(t₂ − t₁)) Q делится на "
+                   "произведение m и (t₂ − t₁). Верный шаг: c = 672~000 / (2 · (100 − 20))."},
+        VerdictRow{"an_extra_minus", kWaterFinal, "−100",
+                   "Неверно: похоже, в ответе лишний знак минус. Верный шаг: t₂ = 672~000 / (2 · 4200) + 20."},
+        VerdictRow{"no_typical_mistake", kWaterHeat, "123",
+                   "Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением "
+                   "программы."},
+        VerdictRow{"the_staged_answer", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::Either), "403 кДж",
+                   "Верно с учётом плавления."},
+        VerdictRow{"the_formulas_answer_gives_the_staged_one", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::Either),
+                   "42 000", "Верно по формуле, но лёд при этом тает: с учётом плавления ответ 403~000 Дж."},
+        VerdictRow{"the_phase_change_left_out_shows_no_formula_step",
+                   WithStaged(kIceHeat, 403000, StagedAnswer::Expected::StagedOnly), "42 000",
+                   "Неверно: похоже, не учтено, что лёд при этом тает: нужен ответ с учётом плавления."},
+        VerdictRow{"the_phase_change_counted", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::FormulaOnly),
+                   "403 000",
+                   "Неверно: похоже, ответ дан с учётом плавления, а в этой задаче так считать не нужно. Верный шаг: "
+                   "Q = 1 · 2100 · (10 − (−10))."},
+        VerdictRow{"an_answer_that_is_not_read", kWaterHeat, "шестьсот",
+                   "Не понял ответ: «шестьсот». Напишите число, например 672~000 или 6,72·10⁵."},
+        VerdictRow{"a_unit_of_another_quantity", kWaterMass, "2 Дж",
+                   "В ответе «2 Дж» стоит единица количества теплоты, а в этом окне ищется масса m: напишите ответ "
+                   "в кг или г."}),
+    [](const ::testing::TestParamInfo<VerdictRow>& info) { return std::string(info.param.name); });
+
+// The verdict names another row by its genitive: each row's stands in the
+// table's order.
+TEST(OtherRowNameTest, EachRowsGenitiveIsItsOwnInTheTablesOrder) {
+    for (int row = 0; row < static_cast<int>(Substances.size()); ++row) {
+        const std::string_view name = Substances[static_cast<std::size_t>(row)].Name;
+        const std::string_view genitive = NameOf(row).genitive;
+        // The first letter, lower-cased: Cyrillic capitals А…П are D0 90…9F
+        // and their small letters D0 B0…BF; Р…Я are D0 A0…AF, small D1 80…8F.
+        ASSERT_GE(genitive.size(), 2u) << name;
+        const auto second = static_cast<unsigned char>(name[1]);
+        const std::string first = second < 0xA0 ? std::string{name[0], static_cast<char>(second + 0x20)}
+                                                : std::string{'\xD1', static_cast<char>(second - 0x20)};
+        EXPECT_EQ(genitive.substr(0, 2), first) << "row " << row << ": " << name << " -> " << genitive;
+    }
+}
+
+}  // namespace
+}  // namespace kalorin
