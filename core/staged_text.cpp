@@ -193,6 +193,19 @@ public:
         }
     }
 
+    StagedAnswer AnswerToCheck() const {
+        std::string happens;
+        if (changes_.empty()) {
+            const double start = s_.stages.empty() ? t1_ : s_.stages.front().from;
+            happens = "при " + Number(start) + " °С это " + words_.Nominative(s_.stages.front().state);
+        } else {
+            for (std::size_t i = 0; i < changes_.size(); ++i) {
+                happens += (i > 0 ? ", " : "") + ChangeClause(changes_[i].kind, changes_[i].at, words_);
+            }
+        }
+        return {.value = *s_.result, .takesIntoAccount = Topic(), .whatHappens = happens};
+    }
+
     StagedText Write() {
         StagedText text;
         text.remark = Remark();
@@ -545,15 +558,31 @@ private:
 
 }  // namespace
 
+namespace {
+
+StagedSolution Solve(Quantity unknown, int row, double Q, double m, double t1, double t2) {
+    switch (unknown) {
+        case Quantity::Q: return StagedHeat(row, m, t1, t2);
+        case Quantity::m: return StagedMass(row, Q, t1, t2);
+        case Quantity::t1: return StagedInitialTemperature(row, m, Q, t2);
+        case Quantity::t2: return StagedFinalTemperature(row, m, Q, t1);
+        case Quantity::c: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2) {
+    const StagedSolution solution = Solve(unknown, row, Q, m, t1, t2);
+    if (solution.outcome != Staging::Staged || !solution.result || solution.stages.empty()) return std::nullopt;
+    return SectionWriter(unknown, row, Q, m, t1, t2, solution).AnswerToCheck();
+}
+
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2) {
     StagedSolution solution;
-    switch (unknown) {
-        case Quantity::Q: solution = StagedHeat(row, m, t1, t2); break;
-        case Quantity::m: solution = StagedMass(row, Q, t1, t2); break;
-        case Quantity::t1: solution = StagedInitialTemperature(row, m, Q, t2); break;
-        case Quantity::t2: solution = StagedFinalTemperature(row, m, Q, t1); break;
-        case Quantity::c: return std::nullopt;
-    }
+    if (unknown == Quantity::c) return std::nullopt;
+    solution = Solve(unknown, row, Q, m, t1, t2);
     if (solution.outcome != Staging::Staged && solution.outcome != Staging::StagedUpToMissing) return std::nullopt;
     if (solution.outcome == Staging::Staged && !solution.result) return std::nullopt;
     if (solution.outcome == Staging::StagedUpToMissing && !solution.missing) return std::nullopt;

@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/answer_check.h"
 #include "core/worked_solution.h"
 
 namespace kalorin {
@@ -49,5 +50,13 @@ struct StagedText {
 // no change of state and the body in the row's own state, or data that make
 // no sense already (m ≤ 0, below absolute zero, not finite).
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2);
+
+// The staged answer of the same press, for checking a pupil's answer: its
+// value and words («с учётом плавления», «при 0 °С лёд плавится»); none
+// where the staged solution has no answer of its own (no stages, or stages
+// only up to a value the tables lack).
+//   (Q, «Лёд», m 1, t₁ −10, t₂ 10) -> {403 000, "с учётом плавления",
+//                                      "при 0 °С лёд плавится"}
+std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2);
 
 }  // namespace kalorin

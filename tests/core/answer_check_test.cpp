@@ -11,6 +11,7 @@
 
 #include "core/answer_check.h"
 #include "core/heat_balance.h"
+#include "core/staged_text.h"
 #include "core/substance_names.h"
 
 namespace kalorin {
@@ -469,6 +470,34 @@ TEST(OtherRowNameTest, EachRowsGenitiveIsItsOwnInTheTablesOrder) {
                                                 : std::string{'\xD1', static_cast<char>(second - 0x20)};
         EXPECT_EQ(genitive.substr(0, 2), first) << "row " << row << ": " << name << " -> " << genitive;
     }
+}
+
+}  // namespace
+}  // namespace kalorin
+
+namespace kalorin {
+namespace {
+
+// The staged answer of a press, as the check takes it: ice warmed from −10
+// to 10 °С, where both 42 000 (the formula's) and 403 000 (through melting)
+// are right, and the verdict says which the pupil gave.
+TEST(StagedAnswerOfTest, ThePressThroughMeltingGivesItsStagedAnswerAndWordsToTheCheck) {
+    const int ice = RowNamed("Лёд");
+    const std::optional<StagedAnswer> staged = StagedAnswerOf(Quantity::Q, ice, 0, 1, -10, 10);
+    ASSERT_TRUE(staged.has_value());
+    EXPECT_EQ(staged->value, 403000);
+    EXPECT_EQ(staged->takesIntoAccount, "с учётом плавления");
+    EXPECT_EQ(staged->whatHappens, "при 0 °С лёд плавится");
+    const AnswerTask task{.unknown = Quantity::Q, .m = 1, .t1 = -10, .t2 = 10, .c = 2100, .row = ice, .staged = staged};
+    EXPECT_EQ(CheckAnswer(task, "403 000"), "Верно с учётом плавления.");
+    EXPECT_EQ(CheckAnswer(task, "42000 Дж"),
+              "Верно по формуле, но при 0 °С лёд плавится: с учётом плавления ответ 403\u00A0000 Дж.");
+}
+
+TEST(StagedAnswerOfTest, NoStagedAnswerWithoutAChangeOfStateOrPastAMissingValue) {
+    EXPECT_FALSE(StagedAnswerOf(Quantity::Q, RowNamed("Вода"), 0, 1, 20, 50).has_value());
+    EXPECT_FALSE(StagedAnswerOf(Quantity::Q, RowNamed("Свинец"), 0, 1, 20, 400).has_value());
+    EXPECT_FALSE(StagedAnswerOf(Quantity::c, RowNamed("Лёд"), 1000, 1, -10, 10).has_value());
 }
 
 }  // namespace
