@@ -1,5 +1,5 @@
 // The solution window as a pupil meets it: as large as its text and never
-// off the screen, for a short solution and one with seven remarks, before and
+// off the screen, for a short solution and one with many remarks, before and
 // after a new press; the keyboard back where it came from when it closes
 // (and back in the field after a faulting Enter); only its own calculator's
 // solution; the same clipboard from both ways of copying; its text's menu in
@@ -39,13 +39,13 @@ namespace {
 // A short solution: no remark, no line longer than the formula's.
 const char* const kShort = "m=2; t1=20; t2=100";
 // With water picked and its name then changed in the list's text, a press in
-// the heat-quantity window that draws seven remarks, as many as one press
-// there can: a field read only in part, the list's text, heat given off, a
-// negative mass, a temperature below absolute zero, water beyond its states
-// (the longest line of all) and a result too long for its field.
-const char* const kManyRemarks = "m=-1e30; t1=-300; t2=5,5";
+// the heat-quantity window that draws five remarks and a staged solution: a
+// field read only in part, the list's text, heat given off, a result too
+// long for its field, and steam where the list's c is water's (the longest
+// line of all), with the section that says the tables lack steam's c.
+const char* const kManyRemarks = "m=1e30; t1=150; t2=5,5";
 const char* const kListText = "вода";
-constexpr int kRemarks = 7;
+constexpr int kRemarks = 5;
 
 void Solve(const QString& inputs, const QString& listText = QString()) {
     Pick(Form4, "Вода");
@@ -242,10 +242,10 @@ private slots:
         QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("thenList");
         QTest::newRow("a short solution") << kShort << "" << "" << "";
-        QTest::newRow("a solution with seven remarks") << kManyRemarks << kListText << "" << "";
-        QTest::newRow("a short solution, then one with seven remarks while open")
+        QTest::newRow("a solution with many remarks") << kManyRemarks << kListText << "" << "";
+        QTest::newRow("a short solution, then one with many remarks while open")
             << kShort << "" << kManyRemarks << kListText;
-        QTest::newRow("a solution with seven remarks, then a short one while open")
+        QTest::newRow("a solution with many remarks, then a short one while open")
             << kManyRemarks << kListText << kShort << "";
     }
     void theWindowFitsItsTextAndTheScreen() {
