@@ -64,7 +64,7 @@ bench: deps
 	cmake --build $(BUILD)-bench --target kalorin_bench kalorin_press_bench kalorin_startup_bench --parallel $(JOBS)
 	./$(BUILD)-bench/bench/kalorin_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)-bench/bench/kalorin_press_bench
-	xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- ./$(BUILD)-bench/bench/kalorin_startup_bench
+	xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' dbus-run-session -- ./$(BUILD)-bench/bench/kalorin_startup_bench
 
 FUZZ_SECONDS ?= 600
 fuzz: deps

@@ -105,7 +105,7 @@ TSolutionWindow::TSolutionWindow() {
     text_ = new QTextEdit(this);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setFont(toolkit::SansFont(kTextHeight));
+    text_->setFont(toolkit::SansFontWithSerifFallback(kTextHeight));
     text_->setAccessibleName(QStringLiteral("Решение"));
     // Lines wrap only in a window the screen has made narrower than its text.
     text_->setLineWrapMode(QTextEdit::WidgetWidth);

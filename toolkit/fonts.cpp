@@ -117,4 +117,15 @@ QFont SerifFont(int characterHeight, unsigned style) {
     return MakeFont(kSerifFace, characterHeight, style);
 }
 
+QFont SansFontWithSerifFallback(int characterHeight, unsigned style) {
+    RegisterFace(kSansFiles, sansRegistered, style);
+    RegisterFace(kSerifFiles, serifRegistered, style);
+    QFont font = MakeFont(kSansFace, characterHeight, style);
+    font.setFamilies(QStringList{QString::fromLatin1(kSansFace), QString::fromLatin1(kSerifFace)});
+    // Merged only with the serif face: the font configuration knows no
+    // other.
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
 }  // namespace kalorin::toolkit

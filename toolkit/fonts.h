@@ -25,4 +25,9 @@ enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont SansFont(int characterHeight, unsigned style = Regular);
 QFont SerifFont(int characterHeight, unsigned style = Regular);
 
+// The sans face, with the serif face behind it for the characters the sans
+// face lacks (the Greek λ, the prime ′): for texts that hold formulas. No
+// face but the program's own is merged in.
+QFont SansFontWithSerifFallback(int characterHeight, unsigned style = Regular);
+
 }  // namespace kalorin::toolkit

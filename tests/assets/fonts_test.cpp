@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "toolkit/fonts.h"
@@ -14,6 +17,7 @@ using kalorin::toolkit::kSerifFace;
 using kalorin::toolkit::Regular;
 using kalorin::toolkit::RegisterFonts;
 using kalorin::toolkit::SansFont;
+using kalorin::toolkit::SansFontWithSerifFallback;
 using kalorin::toolkit::SerifFont;
 using kalorin::toolkit::Underline;
 
@@ -31,7 +35,36 @@ private slots:
     void eachCopyLaysOutTextAsItsWholeFace_data();
     void eachCopyLaysOutTextAsItsWholeFace();
     void registeringTwiceAddsNothing();
+    void theFormulaFontTakesGreekFromTheSerifFace();
 };
+
+// The faces a text is drawn from, sorted; a glyph the faces lack (glyph 0)
+// shows as "missing".
+QStringList FacesOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces << run.rawFont().familyName();
+        for (const quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0) faces << QStringLiteral("missing");
+        }
+    }
+    faces.sort();
+    return faces;
+}
+
+// The solution's formulas hold λ and ′, which the sans face lacks: they come
+// from the serif face, the rest from the sans face, and no glyph is missing.
+void FontsTest::theFormulaFontTakesGreekFromTheSerifFace() {
+    const QFont font = SansFontWithSerifFallback(24);
+    QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(kSansFace));
+    QCOMPARE(FacesOf(QStringLiteral("Q = λ·m′"), font),
+             (QStringList{QString::fromLatin1(kSansFace), QString::fromLatin1(kSerifFace)}));
+    QCOMPARE(FacesOf(QStringLiteral("Q = λ·m′"), SansFont(24)).count(QStringLiteral("missing")), 2);
+}
 
 void FontsTest::initTestCase() {
     // Without the embedded files there is no such face at all here.
