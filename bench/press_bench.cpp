@@ -18,6 +18,7 @@
 
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
+#include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "core/working_format.h"
 #include "shell/unit1.h"
@@ -64,6 +65,10 @@ const std::vector<PressCase>& PressCases() {
         // past its boiling point.
         {"mass window, calculate, with remarks", [] { return static_cast<TForm*>(Form3); }, "SpeedButton1", "Edit1",
          {{"ComboBox1", "Вода"}, {"Edit2", "8400,5"}, {"Edit4", ""}, {"Edit5", "120"}}},
+        // Solved in stages as well: ice warmed through melting and boiling
+        // to where the heat runs out, part of the water boiled away.
+        {"final-temperature window, calculate, in stages", [] { return static_cast<TForm*>(Form6); }, "SpeedButton1",
+         "Edit5", {{"ComboBox1", "Вода"}, {"Edit2", "1500000"}, {"Edit1", "0.5"}, {"Edit4", "-40"}}},
         {"specific-heat window, calculate", [] { return static_cast<TForm*>(Form7); }, "SpeedButton1", "Edit1",
          {{"Edit2", "672000"}, {"Edit3", "2"}, {"Edit4", "20"}, {"Edit5", "100"}}},
     };
