@@ -30,7 +30,13 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 TAnswerWindow* TAnswerWindow::Of(const TCalculatorForm* calculator) {
-    return calculator ? calculator->findChild<TAnswerWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!calculator) return nullptr;
+    // The class has no meta-object of its own: findChild would take any
+    // dialog of the calculator (the solution window) for it.
+    for (QObject* child : calculator->children()) {
+        if (auto* window = dynamic_cast<TAnswerWindow*>(child)) return window;
+    }
+    return nullptr;
 }
 
 TAnswerWindow& TAnswerWindow::Open(TCalculatorForm* calculator) {

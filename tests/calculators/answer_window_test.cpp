@@ -96,6 +96,25 @@ private slots:
         if (TSolutionWindow* window = TSolutionWindow::Existing()) window->hide();
     }
 
+    // First, while no calculator has its check yet: the solution window, a
+    // dialog of the calculator as well, is not taken for it.
+    void theCheckOpensOverAnOpenSolutionWindow() {
+        TCalculatorForm* form = WaterTask("Form5", kWater);
+        TEdit* t2 = Field(form, "t2");
+        QVERIFY(ShowWithFocusIn(form, t2));
+        Calculate(form);
+        form->ShowSolution();
+        TSolutionWindow* solution = TSolutionWindow::Existing();
+        QVERIFY(solution && solution->isVisible());
+        const QString shown = solution->PlainText();
+        QTest::keyClick(t2, Qt::Key_Return, Qt::ControlModifier);
+        TAnswerWindow* opened = OpenWindow(form);
+        QVERIFY(opened);
+        QVERIFY(opened != static_cast<QWidget*>(solution));
+        QCOMPARE(opened->Question()->text(), Question("Form5"));
+        QCOMPARE(solution->PlainText(), shown);
+    }
+
     // A row for every input field of every calculator, with both Enter keys,
     // and one for the result field's menu in each.
     void theCheckOpensFromTheMenuAndByCtrlEnterBeforeAnyPress_data() {
@@ -123,6 +142,7 @@ private slots:
         QWidget* had = field.isEmpty() ? static_cast<QWidget*>(form->ResultField()) : Field(form, field);
         QVERIFY(ShowWithFocusIn(form, had));
         const QStringList before = Shown(form);
+        const QString solution = form->Solution();
         if (field.isEmpty()) {
             ChooseCheck(form);
             if (QTest::currentTestFailed()) return;
@@ -141,7 +161,7 @@ private slots:
         QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->AnswerField(); }));
         // No press ran: the key went to the check only.
         QCOMPARE(Shown(form), before);
-        QVERIFY(form->Solution().isEmpty());
+        QCOMPARE(form->Solution(), solution);
         QCOMPARE(boxes.Texts(), QStringList());
     }
 
@@ -161,14 +181,16 @@ private slots:
         ErrorBoxes boxes;
         TCalculatorForm* form = WaterTask(window, given);
         const QStringList before = Shown(form);
+        const QString solution = form->Solution();
+        const QString tip = form->ResultField()->toolTip();
         TAnswerWindow& opened = TAnswerWindow::Open(form);
         Answer(&opened, "123");
         QVERIFY(!opened.Verdict()->text().isEmpty());
         if (opened.SolutionButton()->isVisible()) QTest::mouseClick(opened.SolutionButton(), Qt::LeftButton);
         Answer(&opened, "сорок");
         QCOMPARE(Shown(form), before);
-        QVERIFY(form->Solution().isEmpty());
-        QVERIFY(form->ResultField()->toolTip().isEmpty());
+        QCOMPARE(form->Solution(), solution);
+        QCOMPARE(form->ResultField()->toolTip(), tip);
         QCOMPARE(boxes.Texts(), QStringList());
     }
 
@@ -248,7 +270,6 @@ private slots:
         QVERIFY(solution && solution->isVisible());
         QCOMPARE(solution->parentWidget(), form);
         const QString shown = solution->PlainText();
-        QVERIFY(form->Solution().isEmpty());
         Calculate(form);
         QCOMPARE(shown, form->Solution());
     }
