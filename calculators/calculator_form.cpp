@@ -1,8 +1,12 @@
 #include "calculators/calculator_form.h"
 
+#include <QKeyEvent>
+
+#include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
 #include "core/heat_balance.h"
 #include "core/number_text.h"
+#include "core/staged_text.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -41,10 +45,41 @@ QString FieldDescription(const QString& name, bool capacityOfList) {
     return {};
 }
 
+// The quantity a field carries, by its accessible name.
+std::optional<Quantity> QuantityOf(const QString& name) {
+    if (name == QLatin1StringView("Q")) return Quantity::Q;
+    if (name == QLatin1StringView("m")) return Quantity::m;
+    if (name == QLatin1StringView("t1")) return Quantity::t1;
+    if (name == QLatin1StringView("t2")) return Quantity::t2;
+    if (name == QLatin1StringView("c")) return Quantity::c;
+    return std::nullopt;
+}
+
+// Ctrl+Enter (Return or the keypad's) in an input field opens the answer
+// check, before the field takes the key for the calculate press.
+class AnswerKey : public QObject {
+public:
+    explicit AnswerKey(TCalculatorForm* calculator) : QObject(calculator), calculator_(calculator) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+        RunGuarded([this] { calculator_->CheckAnswer(); });
+        return true;
+    }
+
+private:
+    TCalculatorForm* calculator_;
+};
+
 }  // namespace
 
 void TCalculatorForm::PrepareFields(TEdit* result) {
     resultField_ = result;
+    auto* answerKey = new AnswerKey(this);
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field) continue;
         const bool input = !field->isReadOnly();
@@ -53,6 +88,7 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
         if (input) {
             QObject::connect(field, &QLineEdit::returnPressed, this,
                              [this, field] { RunGuarded([this, field] { PressByEnter(field); }); });
+            field->installEventFilter(answerKey);
         }
     }
     result->SetMenuExtension([this](QMenu& menu) {
@@ -64,6 +100,9 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
         show->setEnabled(!solution_.isEmpty());
         QObject::connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopySolution(); }); });
         QObject::connect(show, &QAction::triggered, this, [this] { RunGuarded([this] { ShowSolution(); }); });
+        QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
+        check->setObjectName(QStringLiteral("check-answer"));
+        QObject::connect(check, &QAction::triggered, this, [this] { RunGuarded([this] { CheckAnswer(); }); });
     });
 }
 
@@ -85,6 +124,43 @@ void TCalculatorForm::CopySolution() const {
     calculators::CopySolution(solution_, solutionHtml_);
 }
 
+Quantity TCalculatorForm::Unknown() const { return QuantityOf(resultField_->accessibleName()).value_or(Quantity::Q); }
+
+AnswerTask TCalculatorForm::TaskOfFields() const {
+    AnswerTask task{.unknown = Unknown()};
+    for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        if (!field || field->isReadOnly()) continue;
+        const std::optional<Quantity> quantity = QuantityOf(field->accessibleName());
+        if (!quantity) continue;
+        const double value = ReadNumber(field->text().toStdString()).value;
+        switch (*quantity) {
+            case Quantity::Q: task.Q = value; break;
+            case Quantity::m: task.m = value; break;
+            case Quantity::t1: task.t1 = value; break;
+            case Quantity::t2: task.t2 = value; break;
+            case Quantity::c: break;
+        }
+    }
+    AddSubstance(task);
+    if (task.row) task.staged = StagedAnswerOf(task.unknown, *task.row, task.Q, task.m, task.t1, task.t2);
+    return task;
+}
+
+void TCalculatorForm::AddSubstance(AnswerTask&) const {}
+
+std::pair<QString, QString> TCalculatorForm::SolutionOfFields() {
+    struct SolutionOnly {
+        bool& flag;
+        explicit SolutionOnly(bool& f) : flag(f) { flag = true; }
+        ~SolutionOnly() { flag = false; }
+    } const only(solutionOnly_);
+    builtSolution_ = {};
+    SpeedButton1Click(SpeedButton1);
+    return std::exchange(builtSolution_, {});
+}
+
+void TCalculatorForm::CheckAnswer() { TAnswerWindow::Open(this); }
+
 void TCalculatorForm::BeginPress() { readings_.clear(); }
 
 double TCalculatorForm::ReadField(const TEdit* field, Quantity quantity) {
@@ -96,7 +172,7 @@ double TCalculatorForm::ReadField(const TEdit* field, Quantity quantity) {
 
 void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
                               std::optional<int> suggestion) {
-    const std::string resultText = resultField_->text().toStdString();
+    const std::string resultText = (Writing() ? resultField_->text() : resultText_).toStdString();
     const Press press{.unknown = unknown,
                       .fields = std::exchange(readings_, {}),
                       .substance = std::move(pick),
@@ -104,6 +180,10 @@ void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<Pic
                       .resultText = resultText,
                       .suggestion = suggestion};
     const std::string plain = WorkedSolution(press);
+    if (!Writing()) {
+        builtSolution_ = {QString::fromStdString(plain), QString::fromStdString(kalorin::SolutionHtml(plain))};
+        return;
+    }
     solution_ = QString::fromStdString(plain);
     solutionHtml_ = QString::fromStdString(kalorin::SolutionHtml(plain));
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
@@ -116,7 +196,12 @@ void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<Pic
 }
 
 void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::ResultText format) {
-    field->SetText(QString::fromStdString(FormatFixed(value, format.width, format.decimals, format.capacity)));
+    const QString text = QString::fromStdString(FormatFixed(value, format.width, format.decimals, format.capacity));
+    if (Writing()) {
+        field->SetText(text);
+    } else {
+        resultText_ = text;
+    }
 }
 
 TSubstanceForm::TSubstanceForm(const WindowProperties& properties) : TCalculatorForm(properties) {
@@ -138,6 +223,11 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     SelectedCapacity = Substances[static_cast<std::size_t>(row)].HeatCapacity;
     SelectedRow = row;
     Edit3->SetText(QString::fromStdString(FormatInteger(SelectedCapacity)));
+}
+
+void TSubstanceForm::AddSubstance(AnswerTask& task) const {
+    task.c = SelectedCapacity;
+    if (SelectedRow >= 0) task.row = SelectedRow;
 }
 
 PickedSubstance TSubstanceForm::Picked() const {

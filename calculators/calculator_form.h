@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/answer_check.h"
 #include "core/worked_solution.h"
 
 #include "toolkit/controls.h"
@@ -102,6 +103,8 @@ public:
     TEdit* Edit4 = nullptr;
     TEdit* Edit5 = nullptr;
 
+    // The calculate button: reads the fields, solves, writes the result.
+    virtual void SpeedButton1Click(TObject* Sender) = 0;
     void SpeedButton2Click(TObject* Sender);
 
     // The "t  =" names of the temperature rows and the subscripts set into
@@ -117,6 +120,18 @@ public:
     void ShowSolution();
     // Puts the solution on the clipboard.
     void CopySolution() const;
+
+    // The quantity the window solves for.
+    Quantity Unknown() const;
+    // The task the calculate button would solve now: the fields read as a
+    // press reads them, and the substance picked. Writes nothing.
+    AnswerTask TaskOfFields() const;
+    // The worked solution (plain text and HTML) of a press on the fields as
+    // they are now, built without writing anything into the window. Raises
+    // what the press would raise.
+    std::pair<QString, QString> SolutionOfFields();
+    // Opens the answer check over this window.
+    void CheckAnswer();
 
 protected:
     // Sets each row subscript into the gap of its "t  =" name where the face
@@ -134,8 +149,13 @@ protected:
     // A field's text as the given quantity (never rejected; a value beyond
     // the double range is a fault). The press keeps the text and its reading.
     double ReadField(const TEdit* field, Quantity quantity);
-    // Writes a result into its read-only field.
-    static void WriteResult(TEdit* field, double value, calculator::ResultText format);
+    // Writes a result into its read-only field (a press that only builds
+    // its solution keeps the text instead).
+    void WriteResult(TEdit* field, double value, calculator::ResultText format);
+    // False while a press only builds its solution: it writes nothing.
+    bool Writing() const { return !solutionOnly_; }
+    // The given substance's capacity and row, where the window has a list.
+    virtual void AddSubstance(AnswerTask& task) const;
     // Ends a press that succeeded: its worked solution replaces the last one.
     void Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
                  std::optional<int> suggestion = std::nullopt);
@@ -147,6 +167,10 @@ private:
 
     // What the press now running has read.
     std::vector<GivenField> readings_;
+    // A press that only builds its solution, and what it builds.
+    bool solutionOnly_ = false;
+    QString resultText_;
+    std::pair<QString, QString> builtSolution_;
     TEdit* resultField_ = nullptr;
     QString solution_;
     QString solutionHtml_;
@@ -170,6 +194,7 @@ public:
     void ComboBox1Select(TObject* Sender);
 
 protected:
+    void AddSubstance(AnswerTask& task) const override;
     // The substance the press takes c from.
     PickedSubstance Picked() const;
 };

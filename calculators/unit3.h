@@ -12,7 +12,7 @@ public:
 
     TLabel* Label14 = nullptr;
 
-    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm3* Form3;

@@ -13,7 +13,7 @@ public:
     TLabel* Label14 = nullptr;
     TLabel* Label29 = nullptr;
 
-    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm4* Form4;

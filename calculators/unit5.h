@@ -10,7 +10,7 @@ class TForm5 : public TSubstanceForm {
 public:
     TForm5();
 
-    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm5* Form5;

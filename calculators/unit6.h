@@ -10,7 +10,7 @@ class TForm6 : public TSubstanceForm {
 public:
     TForm6();
 
-    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm6* Form6;

@@ -121,7 +121,7 @@ void TForm7::SpeedButton1Click(TObject*) {
     // With no row within the search's limit the name is emptied, so that no
     // earlier name stands beside the new value.
     const std::string_view name = row ? Substances[static_cast<std::size_t>(*row)].Name : std::string_view();
-    Label9->SetText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (Writing()) Label9->SetText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     Explain(Quantity::c, c, std::nullopt, row);
 }
 

@@ -13,7 +13,7 @@ public:
     TLabel* Label29 = nullptr;
     TLabel* Label32 = nullptr;
 
-    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm7* Form7;

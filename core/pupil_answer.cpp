@@ -248,6 +248,17 @@ PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown) {
     return {PupilAnswer::Status::Number, converted};
 }
 
+std::string QuestionText(Quantity unknown) {
+    switch (unknown) {
+        case Quantity::Q: return "Найти: Q (в Дж)";
+        case Quantity::m: return "Найти: m (в кг)";
+        case Quantity::t1: return "Найти: t₁ (в °С)";
+        case Quantity::t2: return "Найти: t₂ (в °С)";
+        case Quantity::c: return "Найти: c (в Дж/(кг·°С))";
+    }
+    return {};
+}
+
 std::string NotUnderstoodText(std::string_view text) {
     return "Не понял ответ: «" + detail::QuotedText(text) + "». Напишите число, например 672\u00A0000 или 6,72·10⁵.";
 }

@@ -75,6 +75,11 @@ PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown);
 // OtherQuantity); "" for a Number.
 std::string AnswerReadingText(std::string_view text, const PupilAnswer& answer, Quantity unknown);
 
+// What the answer check asks for in the window that seeks `unknown`:
+// «Найти: Q (в Дж)», «Найти: m (в кг)», «Найти: t₁ (в °С)»,
+// «Найти: t₂ (в °С)», «Найти: c (в Дж/(кг·°С))».
+std::string QuestionText(Quantity unknown);
+
 // «Не понял ответ: «…». Напишите число, например 672 000 или 6,72·10⁵.»
 std::string NotUnderstoodText(std::string_view text);
 

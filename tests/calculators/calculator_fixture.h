@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QtTest>
+#include <functional>
 #include <vector>
 
 #include "calculators/unit3.h"
@@ -146,6 +147,21 @@ inline void Calculate(TCalculatorForm* form) {
                                     .arg(form->windowTitle(), guard.Texts().join("; "))),
                      __FILE__, __LINE__);
     }
+}
+
+// Waits up to a second for `done`.
+inline bool Within(const std::function<bool()>& done) { return QTest::qWaitFor(done, 1000); }
+
+// A calculator shown as the active window, with the keyboard in `field`
+// as after a click into it. (The offscreen platform keeps a hidden window as
+// its focus window, and a window shown again then gets no activation from
+// it: the activation is set here when it does not come.)
+inline bool ShowWithFocusIn(TCalculatorForm* form, QWidget* field) {
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form)) return false;
+    if (!Within([form] { return QApplication::activeWindow() == form; })) QApplication::setActiveWindow(form);
+    field->setFocus();
+    return Within([field] { return QApplication::focusWidget() == field; });
 }
 
 }  // namespace calculator_test

@@ -56,7 +56,6 @@ void Solve(const QString& inputs, const QString& listText = QString()) {
 
 int Remarks(const QString& solution) { return static_cast<int>(solution.count(QStringLiteral("\n• "))); }
 
-bool Within(const std::function<bool()>& done) { return QTest::qWaitFor(done, 1000); }
 
 QString Name(const QWidget* widget) {
     if (!widget) return QStringLiteral("nothing");
@@ -84,18 +83,6 @@ QStringList MenuTexts(QMenu* menu) {
         if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
     }
     return texts;
-}
-
-// A calculator shown as the active window, with the keyboard in `field`
-// as after a click into it. (The offscreen platform keeps a hidden window as
-// its focus window, and a window shown again then gets no activation from
-// it: the activation is set here when it does not come.)
-bool ShowWithFocusIn(TCalculatorForm* form, QWidget* field) {
-    form->Show();
-    if (!QTest::qWaitForWindowExposed(form)) return false;
-    if (!Within([form] { return QApplication::activeWindow() == form; })) QApplication::setActiveWindow(form);
-    field->setFocus();
-    return Within([field] { return QApplication::focusWidget() == field; });
 }
 
 bool ShowWithFocusInResult() { return ShowWithFocusIn(Form4, Form4->ResultField()); }

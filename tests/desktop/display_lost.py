@@ -6,8 +6,8 @@ the exit handlers run, also with a calculator and its solution window open.
 
 Run inside run_desktop_test.sh. Opens the specific-heat calculator through
 AT-SPI, calculates, shows the solution window from the result field's context
-menu (the menu key, then Up to its last item, «Показать решение», and
-Enter), then ends the X server of the test's own display and waits for the
+menu (the menu key, then Up past its last item, «Проверить свой ответ…»,
+to «Показать решение», and Enter), then ends the X server of the test's own display and waits for the
 program to end. Nothing after that touches the display.
 """
 import os
@@ -54,6 +54,8 @@ def open_solution_window(app, main_window):
     for attempt in range(3):  # a key sent before the menu is up is lost: try again
         key(MENU_KEYSYM)
         time.sleep(0.5)
+        key(UP_KEYSYM)
+        time.sleep(0.2)
         key(UP_KEYSYM)
         time.sleep(0.2)
         key(RETURN_KEYSYM)

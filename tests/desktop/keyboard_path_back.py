@@ -85,16 +85,17 @@ def focus(field, name):
 
 
 def open_solution_window(app, result):
-    """Shift+F10 in the result field, Up to the menu's last item «Показать
-    решение», Return."""
+    """Shift+F10 in the result field, Up past the menu's last item
+    «Проверить свой ответ…» to «Показать решение», Return."""
     if not focus(result, "m"):
         return None
     chord(SHIFT_KEYCODE, F10)
     time.sleep(0.5)
     key(UP)
+    key(UP)
     key(RETURN)
     window = shown_window(app, SOLUTION, 5)
-    if not check(window is not None, "Shift+F10, Up and Return in the result field show the window «Решение»"):
+    if not check(window is not None, "Shift+F10, Up, Up and Return in the result field show the window «Решение»"):
         return None
     check(wait_for(lambda: is_active(SOLUTION), 5) is True, "the solution window is the active window")
     text = wait_for(lambda: find(window, "text", SOLUTION))

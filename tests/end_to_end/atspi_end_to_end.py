@@ -374,6 +374,8 @@ MENU_KEYSYM = 0xFF67
 F10_KEYSYM = 0xFFC7
 ESCAPE_KEYSYM = 0xFF1B
 SHIFT_KEYCODE = 50  # Shift_L in the X server's default keymap
+CONTROL_KEYCODE = 37  # Control_L in the X server's default keymap
+ANSWER_CHECK = "Проверка ответа"
 
 
 def key(keysym):
@@ -384,6 +386,12 @@ def shift_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(SHIFT_KEYCODE, None, pyatspi.KEY_PRESS)
     key(keysym)
     pyatspi.Registry.generateKeyboardEvent(SHIFT_KEYCODE, None, pyatspi.KEY_RELEASE)
+
+
+def control_key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
+    key(keysym)
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
 
 
 DOWN_KEYSYM = 0xFF54
@@ -462,6 +470,43 @@ def solution_by_keyboard(app, calculator, caption, result, open_menu, how, answe
     check(desktop.hidden(app, "Решение"), "Escape hides the solution window")
 
 
+def answer_by_keyboard(app, caption, input_field, answer, verdict):
+    """Ctrl+Enter in an input field opens the answer check; the answer typed
+    into «Ваш ответ» and Return give the verdict, which takes the focus, so
+    that a screen reader reads it at once; Escape gives the keyboard back to
+    the field."""
+    input_field.queryComponent().grabFocus()
+    if not check(wait_for(lambda: desktop.focused(input_field), 5) is True,
+                 f"\"{caption}\": the field \"{input_field.name}\" takes the focus for Ctrl+Enter"):
+        return
+    control_key(RETURN_KEYSYM)
+    window = desktop.shown_window(app, ANSWER_CHECK, 5)
+    if not check(window is not None, f"\"{caption}\": Ctrl+Enter in \"{input_field.name}\" shows «{ANSWER_CHECK}» "
+                                     f"(showing: {desktop.showing_captions(app)})"):
+        return
+    entry = find(window, "text", "Ваш ответ")
+    if not check(entry is not None and wait_for(lambda: desktop.focused(entry), 5) is True,
+                 "the field «Ваш ответ» takes the keyboard focus"):
+        key(ESCAPE_KEYSYM)
+        return
+    for character in answer:  # digits and the comma: their keysyms are their codes
+        key(ord(character))
+    check(wait_for(lambda: desktop.text_of(entry) == answer, 5) is True,
+          f"«Ваш ответ» reads \"{answer}\" as typed (reads \"{desktop.text_of(entry)}\")")
+    with FocusEvents() as focused:
+        key(RETURN_KEYSYM)
+        heard = focused.wait(lambda acc: acc.getRoleName() == "label" and bool(acc.name))
+    name = heard.name if heard is not None else None
+    check(name == verdict, f"Return in «Ваш ответ» focuses the verdict, read as \"{verdict}\" (heard \"{name}\")")
+    check(heard is not None and heard.description == verdict, "the verdict is its own description as well")
+    check(find(window, "push button", "Показать решение") is not None,
+          "after the check the window offers «Показать решение»")
+    key(ESCAPE_KEYSYM)
+    check(desktop.hidden(app, ANSWER_CHECK), f"Escape hides «{ANSWER_CHECK}»")
+    check(wait_for(lambda: desktop.focused(input_field), 5) is True,
+          f"after Escape the field \"{input_field.name}\" has the keyboard again")
+
+
 def enter(app, main_window):
     for index, (row_name, caption, substance, inputs, result_name, expected, lines) in enumerate(ENTER_CALCULATIONS):
         calculator = open_calculator(app, main_window, row_name, caption, index == 0)
@@ -489,6 +534,7 @@ def enter(app, main_window):
                   f"\"{caption}\": the result's description holds the solution's line \"{line}\"")
         if index == 0:
             solution_by_keyboard(app, calculator, caption, result, lambda: key(MENU_KEYSYM), "the menu key", lines[-1])
+            answer_by_keyboard(app, caption, last, "1,5", "Верно.")
         else:
             solution_by_keyboard(app, calculator, caption, result, lambda: shift_key(F10_KEYSYM), "Shift+F10",
                                  lines[-2])

@@ -1,0 +1,149 @@
+#include "calculators/answer_window.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculators/calculator_form.h"
+#include "calculators/solution_window.h"
+#include "core/answer_check.h"
+#include "core/pupil_answer.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
+
+namespace kalorin::calculators {
+
+namespace {
+
+// The character height of the window's texts.
+constexpr int kTextHeight = 16;
+// The verdict wraps at about this many characters.
+constexpr int kVerdictCharacters = 48;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+TAnswerWindow* TAnswerWindow::Of(const TCalculatorForm* calculator) {
+    if (!calculator) return nullptr;
+    // The class has no meta-object of its own: findChild would take any
+    // dialog of the calculator (the solution window) for it.
+    for (QObject* child : calculator->children()) {
+        if (auto* window = dynamic_cast<TAnswerWindow*>(child)) return window;
+    }
+    return nullptr;
+}
+
+TAnswerWindow& TAnswerWindow::Open(TCalculatorForm* calculator) {
+    TAnswerWindow* window = Of(calculator);
+    if (!window) window = new TAnswerWindow(calculator);
+    window->Show();
+    return *window;
+}
+
+TAnswerWindow::TAnswerWindow(TCalculatorForm* calculator) : calculator_(calculator) {
+    setParent(calculator, Qt::Tool);
+    setWindowTitle(QStringLiteral("Проверка ответа"));
+    setObjectName(QStringLiteral("AnswerWindow"));
+    setFont(toolkit::SansFont(kTextHeight));
+
+    question_ = new QLabel(Text(QuestionText(calculator->Unknown())), this);
+    question_->setAccessibleName(question_->text());
+    auto* caption = new QLabel(QStringLiteral("Ваш ответ:"), this);
+    answer_ = new QLineEdit(this);
+    answer_->setAccessibleName(QStringLiteral("Ваш ответ"));
+    caption->setBuddy(answer_);
+    check_ = new QPushButton(QStringLiteral("Проверить"), this);
+    check_->setAccessibleName(QStringLiteral("Проверить"));
+    solution_ = new QPushButton(QStringLiteral("Показать решение"), this);
+    solution_->setAccessibleName(QStringLiteral("Показать решение"));
+    for (QPushButton* button : {check_, solution_}) {
+        // Enter in the field checks once, through its own signal.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setWordWrap(true);
+    // The verdict takes the keyboard when it comes, so that a screen reader
+    // reads it at once (Qt 6.4 has no announcement event).
+    verdict_->setFocusPolicy(Qt::StrongFocus);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    QObject::connect(answer_, &QLineEdit::returnPressed, this, [this] { toolkit::RunGuarded([this] { Check(); }); });
+    QObject::connect(check_, &QPushButton::clicked, this, [this] { toolkit::RunGuarded([this] { Check(); }); });
+    QObject::connect(solution_, &QPushButton::clicked, this,
+                     [this] { toolkit::RunGuarded([this] { ShowSolution(); }); });
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(caption);
+    field->addWidget(answer_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(check_);
+    buttons->addWidget(solution_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question_);
+    layout->addLayout(field);
+    layout->addWidget(verdict_);
+    layout->addLayout(buttons);
+    setTabOrder(answer_, check_);
+    setTabOrder(check_, solution_);
+    setTabOrder(solution_, verdict_);
+}
+
+void TAnswerWindow::Show() {
+    AttachTo(calculator_);
+    // Nothing is kept from an earlier check.
+    answer_->clear();
+    verdict_->clear();
+    verdict_->hide();
+    solution_->hide();
+    FitToContent();
+    CentreOverCalculator();
+    ShowActive();
+    answer_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TAnswerWindow::FitToContent() {
+    int width = verdict_->fontMetrics().averageCharWidth() * kVerdictCharacters;
+    if (const QScreen* screen = Screen()) {
+        const QMargins margins = layout()->contentsMargins();
+        const int room = screen->availableGeometry().marginsRemoved(Frame()).width() - margins.left() - margins.right();
+        width = std::min(width, room);
+    }
+    verdict_->setFixedWidth(std::max(width, 1));
+    adjustSize();
+}
+
+void TAnswerWindow::Check() {
+    const AnswerTask task = calculator_->TaskOfFields();
+    const QString verdict = Text(kalorin::CheckAnswer(task, answer_->text().toStdString()));
+    verdict_->setText(verdict);
+    verdict_->setAccessibleName(verdict);
+    verdict_->setAccessibleDescription(verdict);
+    verdict_->show();
+    // The solution is offered where there is one.
+    solution_->setVisible(Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable);
+    const QPoint corner = frameGeometry().topLeft();
+    FitToContent();
+    PlaceFrameAt(corner);
+    verdict_->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent named(verdict_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent described(verdict_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+void TAnswerWindow::ShowSolution() {
+    const auto [plain, html] = calculator_->SolutionOfFields();
+    if (plain.isEmpty()) return;
+    TSolutionWindow::Open(calculator_, plain, html);
+}
+
+}  // namespace kalorin::calculators

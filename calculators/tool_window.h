@@ -1,0 +1,58 @@
+// What the small windows a calculator opens over itself share (the solution
+// window, the answer check): a tool window of the calculator that asked for
+// it, with no taskbar entry of its own, standing centred over it and moved
+// onto the screen where that would cut it off; closed, it gives the keyboard
+// back to the calculator, to the control that had the focus when it opened.
+#pragma once
+
+#include <QDialog>
+#include <QMargins>
+#include <QPointer>
+
+class QPoint;
+class QScreen;
+
+namespace kalorin::calculators {
+
+class HandBack;
+
+class TToolWindow : public QDialog {
+public:
+    ~TToolWindow() override;
+
+    // Every way of closing ends here (Escape, the close box, the window
+    // manager's close): the calculator becomes the active window again.
+    void done(int result) override;
+    // How long after a close another window's activation (not following a
+    // key or a mouse button, nor the showing of a window) is taken for the
+    // window manager's choice and handed back to the calculator, in ms.
+    static constexpr int kWindowManagerMoment = 1000;
+
+protected:
+    TToolWindow() = default;
+
+    // Makes the window a tool window of `calculator` and remembers the
+    // control of it that has the keyboard now.
+    void AttachTo(QWidget* calculator);
+    // Moves the window centred over its calculator, inside the screen.
+    void CentreOverCalculator();
+    // Shows the window in front, active.
+    void ShowActive();
+    // The screen the window stands on and the width of the frame the window
+    // manager draws around it (before its first showing, that of the
+    // calculator's frame).
+    QScreen* Screen() const;
+    QMargins Frame() const;
+    // Moves the window's frame to `corner`, or as near it as keeps the whole
+    // frame in the screen's free area.
+    void PlaceFrameAt(const QPoint& corner);
+
+private:
+    // Where the keyboard goes back to when the window is closed.
+    QPointer<QWidget> returnFocus_;
+    // The moment after a close in which another window's activation is
+    // taken for the window manager's and undone, while it lasts.
+    QPointer<HandBack> handBack_;
+};
+
+}  // namespace kalorin::calculators

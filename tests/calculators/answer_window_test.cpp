@@ -1,0 +1,294 @@
+// The answer check as a pupil meets it: opened from the result field's menu
+// and by Ctrl+Enter in every input field of every calculator, before any
+// press; the question of its window; the verdicts of a right answer, a
+// typical mistake, a text it does not understand and data the calculator
+// cannot solve, each also the verdict's accessible name and description and
+// focused for a screen reader; the staged answer of ice warmed through its
+// melting point; the calculator's solution of the same data; nothing written
+// into the calculator; the keyboard back in its field after Escape.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <memory>
+
+#include "calculator_fixture.h"
+#include "calculators/answer_window.h"
+#include "calculators/solution_window.h"
+#include "shell_test_main.h"
+
+using namespace calculator_test;
+
+namespace {
+
+// Every given value a window takes, for a task it solves (water, 2 kg,
+// 20 → 100 °С, 672 000 J); the result field's own is not typed.
+const QString kWater = "Q=672000; m=2; t1=20; t2=100";
+
+// Fills the input fields of `form` from `values`, skipping its result.
+void TypeGiven(TCalculatorForm* form, const QString& values) {
+    for (const QString& pair : values.split(';', Qt::SkipEmptyParts)) {
+        const QString quantity = pair.section('=', 0, 0).trimmed();
+        TEdit* field = Field(form, quantity);
+        if (!field->isReadOnly()) field->SetText(pair.section('=', 1).trimmed());
+    }
+}
+
+// The window `name` with water picked in its list, if it has one, and the
+// given values typed.
+TCalculatorForm* WaterTask(const QString& name, const QString& given) {
+    TCalculatorForm* form = Window(name);
+    if (TSubstanceForm* substance = SubstanceWindow(name)) Pick(substance, "Вода");
+    TypeGiven(form, given);
+    return form;
+}
+
+// The calculator's window, open.
+TAnswerWindow* OpenWindow(TCalculatorForm* form) {
+    TAnswerWindow* window = TAnswerWindow::Of(form);
+    return window && window->isVisible() ? window : nullptr;
+}
+
+// «Проверить свой ответ…» from the result field's menu.
+void ChooseCheck(TCalculatorForm* form) {
+    std::unique_ptr<QMenu> menu(form->ResultField()->CreateContextMenu());
+    QAction* found = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Проверить свой ответ…")) found = action;
+    }
+    QVERIFY2(found, "no item «Проверить свой ответ…» in the result field's menu");
+    QVERIFY(found->isEnabled());
+    QCOMPARE(menu->actions().last(), found);
+    found->trigger();
+}
+
+// Types `answer` into «Ваш ответ» and presses Return there.
+void Answer(TAnswerWindow* window, const QString& answer) {
+    window->AnswerField()->clear();
+    for (const QChar ch : answer) {
+        QTest::sendKeyEvent(QTest::Click, window->AnswerField(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    QTest::keyClick(window->AnswerField(), Qt::Key_Return);
+}
+
+QString Question(const QString& window) {
+    if (window == "Form3") return "Найти: m (в кг)";
+    if (window == "Form4") return "Найти: Q (в Дж)";
+    if (window == "Form5") return "Найти: t₁ (в °С)";
+    if (window == "Form6") return "Найти: t₂ (в °С)";
+    return "Найти: c (в Дж/(кг·°С))";
+}
+
+}  // namespace
+
+class AnswerWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetCalculators(); }
+    void cleanup() {
+        for (const QString& name : CalculatorNames()) {
+            if (TAnswerWindow* window = TAnswerWindow::Of(Window(name))) window->hide();
+        }
+        if (TSolutionWindow* window = TSolutionWindow::Existing()) window->hide();
+    }
+
+    // First, while no calculator has its check yet: the solution window, a
+    // dialog of the calculator as well, is not taken for it.
+    void theCheckOpensOverAnOpenSolutionWindow() {
+        TCalculatorForm* form = WaterTask("Form5", kWater);
+        TEdit* t2 = Field(form, "t2");
+        QVERIFY(ShowWithFocusIn(form, t2));
+        Calculate(form);
+        form->ShowSolution();
+        TSolutionWindow* solution = TSolutionWindow::Existing();
+        QVERIFY(solution && solution->isVisible());
+        const QString shown = solution->PlainText();
+        QTest::keyClick(t2, Qt::Key_Return, Qt::ControlModifier);
+        TAnswerWindow* opened = OpenWindow(form);
+        QVERIFY(opened);
+        QVERIFY(opened != static_cast<QWidget*>(solution));
+        QCOMPARE(opened->Question()->text(), Question("Form5"));
+        QCOMPARE(solution->PlainText(), shown);
+    }
+
+    // A row for every input field of every calculator, with both Enter keys,
+    // and one for the result field's menu in each.
+    void theCheckOpensFromTheMenuAndByCtrlEnterBeforeAnyPress_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        for (const QString& window : CalculatorNames()) {
+            QTest::addRow("%s, the result field's menu", qPrintable(window)) << window << QString() << 0;
+            for (TEdit* edit : Edits(Window(window))) {
+                if (edit->isReadOnly()) continue;
+                const QString field = edit->accessibleName();
+                QTest::addRow("%s, Ctrl+Return in %s", qPrintable(window), qPrintable(field))
+                    << window << field << int(Qt::Key_Return);
+                QTest::addRow("%s, Ctrl+keypad Enter in %s", qPrintable(window), qPrintable(field))
+                    << window << field << int(Qt::Key_Enter);
+            }
+        }
+    }
+    void theCheckOpensFromTheMenuAndByCtrlEnterBeforeAnyPress() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        ErrorBoxes boxes;
+        TCalculatorForm* form = WaterTask(window, kWater);
+        QWidget* had = field.isEmpty() ? static_cast<QWidget*>(form->ResultField()) : Field(form, field);
+        QVERIFY(ShowWithFocusIn(form, had));
+        const QStringList before = Shown(form);
+        const QString solution = form->Solution();
+        if (field.isEmpty()) {
+            ChooseCheck(form);
+            if (QTest::currentTestFailed()) return;
+        } else {
+            const Qt::KeyboardModifiers modifiers =
+                key == Qt::Key_Enter ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier;
+            QTest::keyClick(had, Qt::Key(key), modifiers);
+        }
+        TAnswerWindow* opened = OpenWindow(form);
+        QVERIFY2(opened, "no answer check over the calculator");
+        QCOMPARE(opened->windowTitle(), QString("Проверка ответа"));
+        QCOMPARE(opened->parentWidget(), form);
+        QVERIFY(opened->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(opened->Question()->text(), Question(window));
+        QCOMPARE(opened->AnswerField()->accessibleName(), QString("Ваш ответ"));
+        QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->AnswerField(); }));
+        // No press ran: the key went to the check only.
+        QCOMPARE(Shown(form), before);
+        QCOMPARE(form->Solution(), solution);
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    // The check and «Показать решение» in every window, on data it solves
+    // and on data it cannot.
+    void checkingWritesNothingIntoTheCalculator_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("given");
+        for (const QString& window : CalculatorNames()) {
+            QTest::addRow("%s, water", qPrintable(window)) << window << kWater;
+        }
+        QTest::newRow("Form3, t2 = t1") << "Form3" << "Q=672000; t1=20; t2=20";
+    }
+    void checkingWritesNothingIntoTheCalculator() {
+        QFETCH(QString, window);
+        QFETCH(QString, given);
+        ErrorBoxes boxes;
+        TCalculatorForm* form = WaterTask(window, given);
+        const QStringList before = Shown(form);
+        const QString solution = form->Solution();
+        const QString tip = form->ResultField()->toolTip();
+        TAnswerWindow& opened = TAnswerWindow::Open(form);
+        Answer(&opened, "123");
+        QVERIFY(!opened.Verdict()->text().isEmpty());
+        if (opened.SolutionButton()->isVisible()) QTest::mouseClick(opened.SolutionButton(), Qt::LeftButton);
+        Answer(&opened, "сорок");
+        QCOMPARE(Shown(form), before);
+        QCOMPARE(form->Solution(), solution);
+        QCOMPARE(form->ResultField()->toolTip(), tip);
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    void theVerdictIsShownNamedAndFocused_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("substance");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("solution");
+        QTest::newRow("right") << "Form4" << "Вода" << kWater << "672 000 Дж" << "Верно." << true;
+        QTest::newRow("right in the specific-heat window") << "Form7" << "" << kWater << "4,2 кДж/(кг·°С)"
+                                                           << "Верно." << true;
+        QTest::newRow("a typical mistake")
+            << "Form4" << "Вода" << kWater << "840000"
+            << "Неверно: похоже, вместо изменения температуры t₂ − t₁ взята одна t₂. Верный шаг: Q = 2 · 4200 · "
+               "(100 − 20)."
+            << true;
+        QTest::newRow("not understood") << "Form6" << "Вода" << kWater << "сорок"
+                                        << "Не понял ответ: «сорок». Напишите число, например 672\u00a0000 или 6,72·10⁵."
+                                        << true;
+        QTest::newRow("unsolvable") << "Form3" << "Вода" << "Q=672000; t1=20; t2=20" << "2"
+                                    << "С такими данными задача не решается: t₂ = t₁, а делить на t₂ − t₁ = 0 нельзя."
+                                    << false;
+        QTest::newRow("ice through its melting point, staged") << "Form4" << "Лёд" << "m=1; t1=-10; t2=10"
+                                                               << "403 000" << "Верно с учётом плавления." << true;
+    }
+    void theVerdictIsShownNamedAndFocused() {
+        QFETCH(QString, window);
+        QFETCH(QString, substance);
+        QFETCH(QString, given);
+        QFETCH(QString, answer);
+        QFETCH(QString, verdict);
+        QFETCH(bool, solution);
+        TCalculatorForm* form = Window(window);
+        if (!substance.isEmpty()) Pick(SubstanceWindow(window), substance);
+        TypeGiven(form, given);
+        QVERIFY(ShowWithFocusIn(form, Edits(form).front()));
+        TAnswerWindow& opened = TAnswerWindow::Open(form);
+        QVERIFY(!opened.SolutionButton()->isVisible());
+        Answer(&opened, answer);
+        QCOMPARE(opened.Verdict()->text(), verdict);
+        QCOMPARE(opened.Verdict()->accessibleName(), verdict);
+        QCOMPARE(opened.Verdict()->accessibleDescription(), verdict);
+        QVERIFY(Within([&opened] { return QApplication::focusWidget() == opened.Verdict(); }));
+        QCOMPARE(opened.SolutionButton()->isVisible(), solution);
+        // The window holds its verdict inside the screen's free area.
+        const QRect area = opened.screen()->availableGeometry();
+        QVERIFY2(area.contains(opened.frameGeometry()), qPrintable(QString("%1,%2 %3×%4 outside the screen")
+                                                                      .arg(opened.frameGeometry().x())
+                                                                      .arg(opened.frameGeometry().y())
+                                                                      .arg(opened.frameGeometry().width())
+                                                                      .arg(opened.frameGeometry().height())));
+        QVERIFY(opened.Verdict()->height() >= opened.Verdict()->heightForWidth(opened.Verdict()->width()));
+    }
+
+    // «Показать решение» before any press shows what the press will write.
+    void theSolutionShownIsThePresssOwn_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("substance");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("ice through its melting point") << "Form4" << "Лёд" << "m=1; t1=-10; t2=10";
+        QTest::newRow("specific heat, with its suggestion") << "Form7" << "" << kWater;
+        QTest::newRow("final temperature") << "Form6" << "Медь" << "Q=3800; m=1; t1=";
+    }
+    void theSolutionShownIsThePresssOwn() {
+        QFETCH(QString, window);
+        QFETCH(QString, substance);
+        QFETCH(QString, given);
+        TCalculatorForm* form = Window(window);
+        if (!substance.isEmpty()) Pick(SubstanceWindow(window), substance);
+        TypeGiven(form, given);
+        TAnswerWindow& opened = TAnswerWindow::Open(form);
+        Answer(&opened, "1");
+        QTest::mouseClick(opened.SolutionButton(), Qt::LeftButton);
+        TSolutionWindow* solution = TSolutionWindow::Existing();
+        QVERIFY(solution && solution->isVisible());
+        QCOMPARE(solution->parentWidget(), form);
+        const QString shown = solution->PlainText();
+        Calculate(form);
+        QCOMPARE(shown, form->Solution());
+    }
+
+    void escapeGivesTheKeyboardBackToTheFieldThatHadIt() {
+        WaterTask("Form6", kWater);
+        TEdit* t1 = Field(Form6, "t1");
+        QVERIFY(ShowWithFocusIn(Form6, t1));
+        QTest::keyClick(t1, Qt::Key_Return, Qt::ControlModifier);
+        TAnswerWindow* opened = OpenWindow(Form6);
+        QVERIFY(opened);
+        QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->AnswerField(); }));
+        Answer(opened, "100");
+        QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->Verdict(); }));
+        QTest::keyClick(opened->Verdict(), Qt::Key_Escape);
+        QVERIFY(!opened->isVisible());
+        QVERIFY(Within([t1] { return QApplication::focusWidget() == t1; }));
+    }
+};
+
+KALORIN_SHELL_TEST_MAIN(AnswerWindowTest)
+#include "answer_window_test.moc"
