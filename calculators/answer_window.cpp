@@ -92,9 +92,11 @@ TAnswerWindow::TAnswerWindow(TCalculatorForm* calculator) : calculator_(calculat
     layout->addLayout(field);
     layout->addWidget(verdict_);
     layout->addLayout(buttons);
-    setTabOrder(answer_, check_);
+    // Shift+Tab from the verdict goes straight back to the answer, for the
+    // next try.
+    setTabOrder(answer_, verdict_);
+    setTabOrder(verdict_, check_);
     setTabOrder(check_, solution_);
-    setTabOrder(solution_, verdict_);
 }
 
 void TAnswerWindow::Show() {

@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(shown, form->Solution());
     }
 
-    void escapeGivesTheKeyboardBackToTheFieldThatHadIt() {
+    void anotherTryAfterShiftTabAndEscapeGivesTheKeyboardBackToTheFieldThatHadIt() {
         WaterTask("Form6", kWater);
         TEdit* t1 = Field(Form6, "t1");
         QVERIFY(ShowWithFocusIn(Form6, t1));
@@ -284,6 +284,12 @@ private slots:
         QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->AnswerField(); }));
         Answer(opened, "100");
         QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->Verdict(); }));
+        // Shift+Tab from the verdict goes back to the answer for another try.
+        QTest::keyClick(opened->Verdict(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->AnswerField(); }));
+        Answer(opened, "-100");
+        QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->Verdict(); }));
+        QVERIFY(opened->Verdict()->text().startsWith("Неверно"));
         QTest::keyClick(opened->Verdict(), Qt::Key_Escape);
         QVERIFY(!opened->isVisible());
         QVERIFY(Within([t1] { return QApplication::focusWidget() == t1; }));
