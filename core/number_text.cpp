@@ -1,7 +1,9 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "core/powers_of_ten.h"
@@ -285,6 +287,17 @@ std::string FormatInteger(std::int32_t value) {
     } while (magnitude != 0);
     if (value < 0) text[--n] = '-';
     return std::string(text + n, sizeof text - static_cast<std::size_t>(n));
+}
+
+double RoundToSignificant(double value, int significant) {
+    if (!std::isfinite(value) || value == 0) return value;
+    char buffer[64];
+    const int precision = std::clamp(significant, 1, 17);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+    double rounded = value;
+    if (error == std::errc()) std::from_chars(buffer, end, rounded);
+    return rounded;
 }
 
 }  // namespace kalorin

@@ -63,6 +63,12 @@ NumberReading ReadNumber(std::string_view text);
 // width, decimals or capacity counts as 0 (no padding, no point, "").
 std::string FormatFixed(double value, int width, int decimals, int capacity);
 
+// A double rounded to `significant` decimal digits (1 to 17), as a pupil's
+// arithmetic gives it: (26.850000000000023, 15) -> 26.85,
+// (0.23200000001, 3) -> 0.232. Zero, infinities and NaN stay as they are.
+// Never raises.
+double RoundToSignificant(double value, int significant);
+
 // Writes a 32-bit integer in plain decimal: 4200 -> "4200", -5 -> "-5",
 // INT32_MIN -> "-2147483648". Never raises.
 std::string FormatInteger(std::int32_t value);

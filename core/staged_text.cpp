@@ -12,7 +12,6 @@ namespace kalorin {
 namespace {
 
 constexpr std::string_view kMinus = "\u2212";
-constexpr std::string_view kCapacityUnit = "Дж/(кг·°С)";
 constexpr double kAbsoluteZero = -273.15;
 
 // Water is the one substance whose c the tables give in two states.
@@ -240,9 +239,8 @@ private:
         for (const Change& change : changes_) {
             if (change.kind == kind) return;
         }
-        double at = 0;
         const bool fusion = kind == StageKind::Melting || kind == StageKind::Solidifying;
-        at = fusion ? phases_.meltingPoint.value_or(0) : phases_.boilingPoint.value_or(0);
+        const double at = fusion ? phases_.meltingPoint.value_or(0) : phases_.boilingPoint.value_or(0);
         changes_.push_back({kind, at});
     }
 
@@ -300,7 +298,7 @@ private:
             if (known) continue;
             capacities.push_back(stage.state);
             items.push_back("c" + words_.Short(stage.state) + " = " + Number(stage.tableValue) + " " +
-                            std::string(kCapacityUnit));
+                            std::string(QuantityUnit(Quantity::c)));
         }
         if (items.empty()) return "";
         std::string out = "Дано из таблиц: ";

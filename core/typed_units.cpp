@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/number_text.h"
+
 namespace kalorin {
 
 namespace {
@@ -102,14 +104,7 @@ std::string_view TrimBlanksAtEnd(std::string_view text) {
 }
 
 // Rounds to 15 significant digits: the decimal a pupil's arithmetic gives.
-double Rounded(double value) {
-    if (!std::isfinite(value) || value == 0) return value;
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    double rounded = value;
-    if (error == std::errc()) std::from_chars(buffer, end, rounded);
-    return rounded;
-}
+double Rounded(double value) { return RoundToSignificant(value, 15); }
 
 }  // namespace
 

@@ -316,14 +316,7 @@ std::string SchoolNumber(double value) {
 }
 
 std::string SchoolNumberRounded(double value, int significant) {
-    if (!std::isfinite(value) || value == 0) return SchoolNumber(value);
-    char buffer[64];
-    const int precision = std::clamp(significant, 1, 17);
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
-    double rounded = value;
-    if (error == std::errc()) std::from_chars(buffer, end, rounded);
-    return SchoolNumber(rounded);
+    return SchoolNumber(RoundToSignificant(value, significant));
 }
 
 std::string SchoolFieldText(std::string_view fieldText) {
