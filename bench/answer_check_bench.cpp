@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/answer_check.h"
-#include "core/pupil_answer.h"
+#include "core/check/answer_check.h"
+#include "core/check/pupil_answer.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/faults.h"
-#include "core/number_text.h"
+#include "core/number/faults.h"
+#include "core/number/number_text.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "calculators/unit4.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
-#include "core/working_format.h"
+#include "core/number/working_format.h"
 #include "shell/unit1.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"

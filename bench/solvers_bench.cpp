@@ -5,8 +5,9 @@
 // that crosses no change of state.
 #include <benchmark/benchmark.h>
 
-#include "core/heat_balance.h"
-#include "core/phase_stages.h"
+#include "core/physics/formula_solvers.h"
+#include "core/physics/substances.h"
+#include "core/physics/phase_stages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/worked_solution.h"
+#include "core/notebook/worked_solution.h"
 
 namespace {
 

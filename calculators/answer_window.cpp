@@ -11,8 +11,8 @@
 
 #include "calculators/calculator_form.h"
 #include "calculators/solution_window.h"
-#include "core/answer_check.h"
-#include "core/pupil_answer.h"
+#include "core/check/answer_check.h"
+#include "core/check/pupil_answer.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 

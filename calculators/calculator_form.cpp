@@ -4,9 +4,9 @@
 
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
-#include "core/heat_balance.h"
-#include "core/number_text.h"
-#include "core/staged_text.h"
+#include "core/physics/substances.h"
+#include "core/number/number_text.h"
+#include "core/notebook/staged_text.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {

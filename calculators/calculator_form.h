@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/answer_check.h"
-#include "core/worked_solution.h"
+#include "core/check/answer_check.h"
+#include "core/notebook/worked_solution.h"
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"

@@ -1,6 +1,6 @@
 #include "calculators/unit4.h"
 
-#include "core/heat_balance.h"
+#include "core/physics/formula_solvers.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {

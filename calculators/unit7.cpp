@@ -1,6 +1,7 @@
 #include "calculators/unit7.h"
 
-#include "core/heat_balance.h"
+#include "core/physics/formula_solvers.h"
+#include "core/physics/substances.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {

@@ -12,15 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/answer_check.h"
-#include "core/faults.h"
-#include "core/heat_balance.h"
-#include "core/number_text.h"
-#include "core/phase_stages.h"
-#include "core/pupil_answer.h"
-#include "core/staged_text.h"
-#include "core/worked_solution.h"
-#include "core/working_format.h"
+#include "core/check/answer_check.h"
+#include "core/number/faults.h"
+#include "core/physics/formula_solvers.h"
+#include "core/physics/substances.h"
+#include "core/number/number_text.h"
+#include "core/physics/phase_stages.h"
+#include "core/check/pupil_answer.h"
+#include "core/notebook/staged_text.h"
+#include "core/notebook/worked_solution.h"
+#include "core/number/working_format.h"
 
 namespace kalorin::fuzz {
 namespace {

@@ -1,6 +1,6 @@
 // The program's entry: the floating-point environment, the application
 // object, the faces, the 21 windows, the message loop, the end.
-#include "core/working_format.h"
+#include "core/number/working_format.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"

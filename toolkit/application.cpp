@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/faults.h"
+#include "core/number/faults.h"
 #include "toolkit/form.h"
 
 namespace kalorin::toolkit {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes core/powers_of_ten_tables.inc: the powers of ten of the scaling step
+"""Writes core/number/powers_of_ten_tables.inc: the powers of ten of the scaling step
 as exact x87 double-extended values.
 
 Each entry is the 80-bit value nearest to the exact power (ties to even),
@@ -7,7 +7,7 @@ computed here with Python's exact integers and written as a hexadecimal
 floating literal `0x<64-bit significand>p<exponent>L`, which a C++ compiler
 converts without any rounding. Run from the repository root:
 
-    python3 tools/make_powers_of_ten.py > core/powers_of_ten_tables.inc
+    python3 tools/make_powers_of_ten.py > core/number/powers_of_ten_tables.inc
 """
 
 

@@ -28,7 +28,7 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
-#include "core/working_format.h"
+#include "core/number/working_format.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"

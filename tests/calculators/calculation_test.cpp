@@ -3,7 +3,7 @@
 // as it was, the suggested substance, and what a window keeps between
 // showings.
 #include "calculator_fixture.h"
-#include "core/faults.h"
+#include "core/number/faults.h"
 #include "shell_test_main.h"
 
 using namespace calculator_test;

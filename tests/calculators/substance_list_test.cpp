@@ -6,7 +6,7 @@
 #include <QCompleter>
 
 #include "calculator_fixture.h"
-#include "core/heat_balance.h"
+#include "core/physics/substances.h"
 #include "shell_test_main.h"
 
 using namespace calculator_test;

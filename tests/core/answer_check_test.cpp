@@ -9,10 +9,10 @@
 #include <ostream>
 #include <string>
 
-#include "core/answer_check.h"
-#include "core/heat_balance.h"
-#include "core/staged_text.h"
-#include "core/substance_names.h"
+#include "core/check/answer_check.h"
+#include "core/physics/substances.h"
+#include "core/notebook/staged_text.h"
+#include "core/notebook/substance_names.h"
 
 namespace kalorin {
 namespace {

@@ -18,8 +18,8 @@
 #include <random>
 #include <string>
 
-#include "core/faults.h"
-#include "core/number_text.h"
+#include "core/number/faults.h"
+#include "core/number/number_text.h"
 #include "tests/core/double_bits.h"
 
 namespace kalorin {

@@ -1,6 +1,6 @@
 // The staged solvers: heating and cooling through changes of state, stage by
 // stage, for the four windows with a substance list.
-#include "core/phase_stages.h"
+#include "core/physics/phase_stages.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/heat_balance.h"
-#include "core/working_format.h"
+#include "core/physics/substances.h"
+#include "core/number/working_format.h"
 #include "tests/core/double_bits.h"
 
 namespace kalorin {

@@ -1,6 +1,6 @@
 // The school table of phase changes beside the substance table, and the
 // state of a body at a temperature.
-#include "core/phase_table.h"
+#include "core/physics/phase_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/heat_balance.h"
+#include "core/physics/substances.h"
 
 namespace kalorin {
 

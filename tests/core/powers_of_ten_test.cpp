@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/faults.h"
-#include "core/powers_of_ten.h"
+#include "core/number/faults.h"
+#include "core/number/powers_of_ten.h"
 
 namespace kalorin {
 namespace {

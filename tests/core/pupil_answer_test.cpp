@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/pupil_answer.h"
+#include "core/check/pupil_answer.h"
 
 namespace kalorin {
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/worked_solution.h"
+#include "core/notebook/worked_solution.h"
 
 namespace kalorin {
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/typed_units.h"
+#include "core/notebook/typed_units.h"
 
 namespace kalorin {
 namespace {

@@ -16,10 +16,11 @@
 #include <sstream>
 #include <string>
 
-#include "core/faults.h"
-#include "core/heat_balance.h"
-#include "core/number_text.h"
-#include "core/working_format.h"
+#include "core/number/faults.h"
+#include "core/physics/formula_solvers.h"
+#include "core/physics/substances.h"
+#include "core/number/number_text.h"
+#include "core/number/working_format.h"
 #include "tests/core/double_bits.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "../shell/shell_test_main.h"
-#include "core/heat_balance.h"
+#include "core/physics/substances.h"
 #include "toolkit/form.h"
 #include "window_rules.h"
 

@@ -15,7 +15,7 @@
 
 #include <QtGlobal>
 
-#include "core/working_format.h"
+#include "core/number/working_format.h"
 #include "monkey.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-#include "core/working_format.h"
+#include "core/number/working_format.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"

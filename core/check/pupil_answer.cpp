@@ -1,10 +1,10 @@
-#include "core/pupil_answer.h"
+#include "core/check/pupil_answer.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "core/quoted_text.h"
+#include "core/notebook/quoted_text.h"
 
 namespace kalorin {
 

@@ -1,4 +1,4 @@
-#include "core/phase_stages.h"
+#include "core/physics/phase_stages.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,11 +1,10 @@
-#include "core/staged_text.h"
+#include "core/notebook/staged_text.h"
 
 #include <cmath>
 #include <vector>
 
-#include "core/heat_balance.h"
-#include "core/phase_stages.h"
-#include "core/substance_names.h"
+#include "core/physics/phase_stages.h"
+#include "core/notebook/substance_names.h"
 
 namespace kalorin {
 

@@ -19,14 +19,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/working_format.h"
+#include "core/number/working_format.h"
 
 namespace kalorin {
 
 // P1[i] = 10^i (i = 0..31), P2[j] = 10^(32·j) (j = 1..15), P3[m] = 10^(512·m)
 // (m = 1..9), each the working value nearest to the exact power, ties to even.
 // Index 0 of P2 and P3 is unused.
-#include "core/powers_of_ten_tables.inc"
+#include "core/number/powers_of_ten_tables.inc"
 
 // Exponents whose magnitude reaches this bound leave the working range for
 // every nonzero value: n >= kScaleLimit gives +inf, n <= -kScaleLimit gives 0.

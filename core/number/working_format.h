@@ -27,7 +27,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/faults.h"
+#include "core/number/faults.h"
 
 namespace kalorin {
 

@@ -1,4 +1,4 @@
-#include "core/number_text.h"
+#include "core/number/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/powers_of_ten.h"
-#include "core/working_format.h"
+#include "core/number/powers_of_ten.h"
+#include "core/number/working_format.h"
 
 namespace kalorin {
 

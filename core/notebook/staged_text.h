@@ -33,10 +33,23 @@
 #include <string>
 #include <string_view>
 
-#include "core/answer_check.h"
-#include "core/worked_solution.h"
+#include "core/notebook/worked_solution.h"
 
 namespace kalorin {
+
+// A phase-change solution's answer, as the caller has it.
+struct StagedAnswer {
+    enum class Expected {
+        Either,       // the formula's answer and the staged one are both right
+        StagedOnly,   // the formula's answer is the phase change left out
+        FormulaOnly,  // the staged answer is a phase change counted where
+                      // the task wants none
+    };
+    double value;                  // in the window's unit
+    std::string takesIntoAccount;  // how it differs: "с учётом плавления"
+    std::string whatHappens;       // what the formula leaves out: "лёд при этом тает"
+    Expected expected = Expected::Either;
+};
 
 struct StagedText {
     std::string remark;   // one line for «Замечания:», without the bullet

@@ -1,8 +1,8 @@
-#include "core/phase_table.h"
+#include "core/physics/phase_table.h"
 
 #include <bit>
 
-#include "core/heat_balance.h"
+#include "core/physics/substances.h"
 
 namespace kalorin {
 

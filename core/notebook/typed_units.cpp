@@ -1,11 +1,11 @@
-#include "core/typed_units.h"
+#include "core/notebook/typed_units.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "core/number_text.h"
+#include "core/number/number_text.h"
 
 namespace kalorin {
 

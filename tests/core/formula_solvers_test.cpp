@@ -1,6 +1,7 @@
 // Faults, the checked working-format steps, the substance table, the five
 // solvers and the nearest-substance search.
-#include "core/heat_balance.h"
+#include "core/physics/formula_solvers.h"
+#include "core/physics/substances.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/faults.h"
-#include "core/working_format.h"
+#include "core/number/faults.h"
+#include "core/number/working_format.h"
 #include "tests/core/double_bits.h"
 
 namespace kalorin {

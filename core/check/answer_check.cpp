@@ -1,12 +1,13 @@
-#include "core/answer_check.h"
+#include "core/check/answer_check.h"
 
 #include <cmath>
 #include <utility>
 
-#include "core/faults.h"
-#include "core/heat_balance.h"
-#include "core/pupil_answer.h"
-#include "core/substance_names.h"
+#include "core/number/faults.h"
+#include "core/physics/formula_solvers.h"
+#include "core/physics/substances.h"
+#include "core/check/pupil_answer.h"
+#include "core/notebook/substance_names.h"
 
 namespace kalorin {
 

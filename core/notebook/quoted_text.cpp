@@ -1,4 +1,4 @@
-#include "core/quoted_text.h"
+#include "core/notebook/quoted_text.h"
 
 namespace kalorin::detail {
 

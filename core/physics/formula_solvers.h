@@ -1,4 +1,4 @@
-// The substance table and the heat-balance solvers for Q = c·m·(t2 − t1).
+// The five solvers of the formula Q = c·m·(t2 − t1), one for each unknown.
 //
 // Units: Q in J, m in kg, t1 and t2 in °C, c in J/(kg·°C). Nothing is checked
 // for physical sense. Every step is done in the working format
@@ -6,20 +6,9 @@
 // rounded to a double. Faults: EZeroDivide, EInvalidOp, EOverflow (faults.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace kalorin {
-
-struct tdani {
-    std::string_view Name;       // UTF-8 display name
-    std::int32_t HeatCapacity;   // J/(kg·°C)
-};
-
-// The 28 substances in list order; the order decides SuggestSubstance's ties.
-extern const std::array<tdani, 28> Substances;
 
 // Q = (c·d)·m with d = double(t2 − t1).
 //   (4200, 2, 20, 100) -> 672000     (0, 1, 10, 0) -> -0
@@ -42,11 +31,5 @@ double SolveFinalTemperature(std::int32_t c, double m, double Q, double t1);
 // c = Q / d with d = double((t2 − t1)·m).
 //   (672000, 2, 20, 100) -> 4200     d = 0: EZeroDivide (Q != 0), EInvalidOp (Q = 0)
 double SolveSpecificHeat(double Q, double m, double t1, double t2);
-
-// The row whose capacity lies nearest to c rounded to an integer (ties to
-// even), within 9999; the first row wins among equals; no row otherwise.
-//   4200 -> 3 ("Вода")   460 -> 6   378.5 -> 9   14200 -> none
-//   |c| >= 2^63 (except -2^63), an infinity or a NaN -> EInvalidOp
-std::optional<int> SuggestSubstance(double c);
 
 }  // namespace kalorin

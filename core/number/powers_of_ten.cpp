@@ -1,4 +1,4 @@
-#include "core/powers_of_ten.h"
+#include "core/number/powers_of_ten.h"
 
 #include <cstring>
 

@@ -86,7 +86,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/phase_table.h"
+#include "core/physics/phase_table.h"
 
 namespace kalorin {
 

@@ -56,8 +56,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/typed_units.h"
-#include "core/worked_solution.h"
+#include "core/notebook/typed_units.h"
+#include "core/notebook/worked_solution.h"
 
 namespace kalorin {
 

@@ -1,4 +1,4 @@
-#include "core/working_format.h"
+#include "core/number/working_format.h"
 
 #include <cfenv>
 

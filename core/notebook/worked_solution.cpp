@@ -1,4 +1,4 @@
-#include "core/worked_solution.h"
+#include "core/notebook/worked_solution.h"
 
 #include <algorithm>
 #include <array>
@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/heat_balance.h"
-#include "core/number_text.h"
-#include "core/quoted_text.h"
-#include "core/staged_text.h"
-#include "core/substance_names.h"
-#include "core/typed_units.h"
+#include "core/physics/substances.h"
+#include "core/number/number_text.h"
+#include "core/notebook/quoted_text.h"
+#include "core/notebook/staged_text.h"
+#include "core/notebook/substance_names.h"
+#include "core/notebook/typed_units.h"
 
 namespace kalorin {
 

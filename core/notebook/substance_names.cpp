@@ -1,8 +1,8 @@
-#include "core/substance_names.h"
+#include "core/notebook/substance_names.h"
 
 #include <array>
 
-#include "core/heat_balance.h"
+#include "core/physics/substances.h"
 
 namespace kalorin {
 
