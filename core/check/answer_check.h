@@ -100,9 +100,20 @@
 #include <vector>
 
 #include "core/notebook/staged_text.h"
+#include "core/notebook/typed_units.h"
 #include "core/notebook/worked_solution.h"
 
 namespace kalorin {
+
+// A field whose text means another value than the calculator read: a unit
+// the worked solution's remark converts («200 г»), or a decimal comma
+// («0,2», read as 0).
+struct FieldReading {
+    Quantity quantity;
+    std::string text;  // as typed
+    double read;       // what the calculator read
+    double meant;      // what the remark says was meant
+};
 
 // What the calculate button would solve.
 struct AnswerTask {
@@ -117,6 +128,9 @@ struct AnswerTask {
     std::optional<int> row = std::nullopt;  // the row of Substances picked; none in
                                             // the specific-heat window or with no pick
     std::optional<StagedAnswer> staged = std::nullopt;
+    // The fields read otherwise than meant; the values above are the meant
+    // ones.
+    std::vector<FieldReading> readings = {};
 };
 
 enum class Mistake {
@@ -127,8 +141,13 @@ enum class Mistake {
     SumOfTemperatures,
     ThousandTimesMore,
     ThousandTimesLess,
+    GivenTemperatureCopied,
     PhaseChangeLeftOut,
+    ChangeLeftOut,
+    StageLeftOut,
+    OtherStateCapacity,
     PhaseChangeCounted,
+    BeyondBound,
     OtherRow,
     OperationsSwapped,
     AnswerSign,
@@ -149,7 +168,18 @@ struct MistakeAnswer {
     Mistake mistake;
     double value;                   // in the window's unit; may be ±∞ or NaN
     int row = -1;                   // OtherRow: the row whose c it takes
-    Quantity given = Quantity::t1;  // GivenSign: the value taken without its minus
+    Quantity given = Quantity::t1;  // GivenSign: the value taken without its minus;
+                                    // GivenTemperatureCopied: the value copied
+    int slip = -1;                  // a mistake of the staged answer's slips: its index
+};
+
+// Why the data cannot be, though the button computes an answer.
+enum class Impossible {
+    BelowAbsoluteZero,  // the answer (or the staged one) lies below −273,15 °С
+    GivenBelowAbsoluteZero,
+    NegativeMass,       // m window: m ≤ 0
+    NegativeCapacity,   // c window: c ≤ 0
+    GivenNegativeMass,  // a given m < 0
 };
 
 struct Diagnosis {
@@ -159,6 +189,8 @@ struct Diagnosis {
         RightByFormula,  // the formula's answer where the staged one is right too
         Wrong,
         Unsolvable,
+        WithinBound,     // the solution only bounds the answer, and it lies within
+        Impossible,      // the data cannot be: nothing is right
     };
     Mark mark;
     double answer = 0;                   // the calculate button's answer (not Unsolvable)
@@ -166,11 +198,19 @@ struct Diagnosis {
     std::optional<MistakeAnswer> mistake = std::nullopt;  // Wrong: the typical mistake named, if any
     Unsolvable cause = Unsolvable::TooLarge;  // Unsolvable: why
     bool anyValueFits = false;           // Unsolvable: Q = 0 as well, so 0/0
+    Impossible why = Impossible::BelowAbsoluteZero;  // Impossible
+    bool heatGivenOut = false;           // Right, RightStaged: the modulus of a negative Q
+    std::optional<TypedValue> typed = std::nullopt;  // the pupil's number and unit, when
+                                                     // not in the window's own unit
 };
 
 // |p − reference| ≤ 0,01·|reference|; |p| < 1e-9 for a reference of exactly
 // 0; false when either is not finite.
 bool WithinOnePercent(double pupil, double reference);
+
+// How far a temperature answer may lie from the right one: 1 % of the
+// task's change of temperature, and never less than 0,5 °С.
+double TemperatureTolerance(const AnswerTask& task, double answer);
 
 // The typical mistakes' answers (see the table above), in the order they are
 // named, for the calculate button's answer `answer` on the task.
@@ -181,6 +221,12 @@ Diagnosis Diagnose(const AnswerTask& task, double pupil);
 
 // The verdict's text.
 std::string VerdictText(const AnswerTask& task, const Diagnosis& diagnosis);
+
+// The task of a window's given fields (as typed and read; the unknown's own
+// field left out), with c and the row picked: the values the solution's
+// remarks say were meant (MeantValue), each such field noted in `readings`,
+// and the staged answer of those values.
+AnswerTask TaskOf(Quantity unknown, const std::vector<GivenField>& fields, std::int32_t c, std::optional<int> row);
 
 // The whole check of a typed answer: on data the button cannot solve, the
 // Unsolvable verdict; then an answer that is not read gives

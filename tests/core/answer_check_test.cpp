@@ -288,10 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RightRow{"just_over_one_percent_beyond_a_negative_answer_is_wrong", HeatTask(2, 100, 20, kWater),
                                -678721, Mark::Wrong},
                       RightRow{"a_rounded_mass", MassTask(100000, 20, 30, kWater), 2.38, Mark::Right},
-                      // 20,2 °С: 0,2 is within 1 %; 20,4 °С would not be.
-                      RightRow{"a_temperature_rounded_within_one_percent", InitialTask(672000, 2, 100.2, kWater), 20,
+                      // 20,8 °С: 0,8 is 1 % of the change of 80 °С; 21 °С is not.
+                      RightRow{"a_temperature_within_one_percent_of_the_change", InitialTask(672000, 2, 100.8, kWater), 20,
                                Mark::Right},
-                      RightRow{"a_temperature_rounded_beyond_one_percent", InitialTask(672000, 2, 100.4, kWater), 20,
+                      RightRow{"a_temperature_beyond_one_percent_of_the_change", InitialTask(672000, 2, 101, kWater), 20,
+                               Mark::Wrong},
+                      // A small change: 0,5 °С is allowed all the same.
+                      RightRow{"half_a_degree_off_a_small_change", FinalTask(8400, 2, 20, kWater), 21.5, Mark::Right},
+                      RightRow{"more_than_half_a_degree_off_a_small_change", FinalTask(8400, 2, 20, kWater), 21.6,
                                Mark::Wrong},
                       // No change of temperature: the answer is exactly 0.
                       RightRow{"zero_for_an_exact_zero", HeatTask(2, 20, 20, kWater), 0, Mark::Right},
@@ -479,25 +483,38 @@ namespace kalorin {
 namespace {
 
 // The staged answer of a press, as the check takes it: ice warmed from −10
-// to 10 °С, where both 42 000 (the formula's) and 403 000 (through melting)
-// are right, and the verdict says which the pupil gave.
+// to 10 °С: 403 000 (through melting) alone is right, and the formula's
+// 42 000 is melting left out.
 TEST(StagedAnswerOfTest, ThePressThroughMeltingGivesItsStagedAnswerAndWordsToTheCheck) {
     const int ice = RowNamed("Лёд");
     const std::optional<StagedAnswer> staged = StagedAnswerOf(Quantity::Q, ice, 0, 1, -10, 10);
     ASSERT_TRUE(staged.has_value());
     EXPECT_EQ(staged->value, 403000);
+    EXPECT_EQ(staged->expected, StagedAnswer::Expected::StagedOnly);
     EXPECT_EQ(staged->takesIntoAccount, "с учётом плавления");
     EXPECT_EQ(staged->whatHappens, "при 0 °С лёд плавится");
     const AnswerTask task{.unknown = Quantity::Q, .m = 1, .t1 = -10, .t2 = 10, .c = 2100, .row = ice, .staged = staged};
     EXPECT_EQ(CheckAnswer(task, "403 000"), "Верно с учётом плавления.");
     EXPECT_EQ(CheckAnswer(task, "42000 Дж"),
-              "Верно по формуле, но при 0 °С лёд плавится: с учётом плавления ответ 403\u00A0000 Дж.");
+              "Неверно: похоже, не учтено, что при 0 °С лёд плавится: нужен ответ с учётом плавления.");
 }
 
-TEST(StagedAnswerOfTest, NoStagedAnswerWithoutAChangeOfStateOrPastAMissingValue) {
+TEST(StagedAnswerOfTest, NoStagedAnswerWithoutAChangeOfState) {
     EXPECT_FALSE(StagedAnswerOf(Quantity::Q, RowNamed("Вода"), 0, 1, 20, 50).has_value());
-    EXPECT_FALSE(StagedAnswerOf(Quantity::Q, RowNamed("Свинец"), 0, 1, 20, 400).has_value());
     EXPECT_FALSE(StagedAnswerOf(Quantity::c, RowNamed("Лёд"), 1000, 1, -10, 10).has_value());
+}
+
+TEST(StagedAnswerOfTest, PastAMissingValueOnlyTheBoundTheStagesGive) {
+    // Lead, 1 kg from 20 to 400 °С: heated to 327 °С and melted; liquid
+    // lead has no c in the tables.
+    const std::optional<StagedAnswer> staged = StagedAnswerOf(Quantity::Q, RowNamed("Свинец"), 0, 1, 20, 400);
+    ASSERT_TRUE(staged.has_value());
+    EXPECT_TRUE(std::isnan(staged->value));
+    ASSERT_TRUE(staged->bound.has_value());
+    EXPECT_EQ(staged->bound->side, StagedAnswer::Bound::Side::AtLeast);
+    EXPECT_EQ(staged->bound->value, Capacity(RowNamed("Свинец")) * (327 - 20) + 25000);
+    EXPECT_EQ(staged->bound->statement, "Q не меньше 63\u00A0682 Дж");
+    EXPECT_EQ(staged->bound->why, "удельной теплоёмкости жидкого свинца в таблице нет");
 }
 
 }  // namespace
