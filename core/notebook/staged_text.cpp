@@ -431,7 +431,7 @@ private:
             case Quantity::Q:
                 if (s_.stages.empty()) return {Side::AtLeast, none, "Q " + notFound, why};
                 if (heating_) return {Side::AtLeast, s_.heat, "Q не меньше " + Number(s_.heat) + " Дж", why};
-                return {Side::AtMost, s_.heat, "тело отдаст не меньше " + Number(-s_.heat) + " Дж", why};
+                return {Side::AtMost, s_.heat, "тело отдаёт не меньше " + Number(-s_.heat) + " Дж", why};
             case Quantity::m:
                 if (s_.stages.empty() || !s_.bound) return {Side::AtMost, none, "m " + notFound, why};
                 return {Side::AtMost, *s_.bound, "m не больше " + Number(*s_.bound) + " кг", why};
@@ -540,7 +540,8 @@ private:
     std::string MissingLine(bool first) const {
         const MissingValue& missing = *s_.missing;
         std::string next;
-        if (const std::optional<StageKind> change = MissingChange(missing, heating_)) {
+        const std::optional<StageKind> change = MissingChange(missing, heating_);
+        if (change) {
             next = std::string(ChangeNoun(*change));
         } else {
             next = std::string(heating_ ? "нагревание " : "охлаждение ") + words_.Genitive(missing.state);
@@ -548,7 +549,7 @@ private:
         std::string lead;
         if (unknown_ == Quantity::t1) {
             // Written before the stages that came after it.
-            lead = "Сначала, до " + Number(missing.at) + " °С, шло ";
+            lead = (change ? "Сначала, при " : "Сначала, до ") + Number(missing.at) + " °С, шло ";
         } else {
             lead = first ? "Сразу с " + Number(missing.at) + " °С идёт " : "Дальше идёт ";
         }

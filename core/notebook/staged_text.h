@@ -53,7 +53,7 @@ struct StagedAnswer {
         Side side;
         double value;           // in the window's unit; for heat given out, negative
         std::string statement;  // «Q не меньше 26 801 Дж», «t₂ не ниже 80 °С»,
-                                // «тело отдаст не меньше 40 520 Дж»
+                                // «тело отдаёт не меньше 40 520 Дж»
         std::string why;        // «удельной теплоёмкости жидкого свинца в таблице нет»
     };
     // A typical mistake made on the stages, for the check to name.
