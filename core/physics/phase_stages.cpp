@@ -90,6 +90,8 @@ public:
 
     Arithmetic arithmetic;
     StagedSolution solution;
+    // Between goes on past a stage whose c is missing (the heat solver).
+    bool pastMissingCapacity = false;
 
     // The stages from t1 to t2, per kilogram (mass and heat left 0).
     void Between(double t1, double t2) {
@@ -103,8 +105,10 @@ public:
             if (!boundary) break;  // the order of the states makes one exist
             if (t != *boundary) {
                 const std::optional<std::int32_t> c = Capacity(s, t);
-                if (!c) return;
-                Push(TemperatureStage(s, up, *c, t, *boundary));
+                // The heat walk leaves out a stage whose c the tables lack:
+                // the stages after it still bound Q.
+                if (!c && !pastMissingCapacity) return;
+                if (c) Push(TemperatureStage(s, up, *c, t, *boundary));
             }
             const std::optional<double> latent = Latent(s, up, *boundary);
             if (!latent) return;
@@ -209,7 +213,7 @@ private:
     // The c of state s, or none (and the walk records it missing at t).
     std::optional<std::int32_t> Capacity(State s, double t) {
         const std::optional<std::int32_t> c = CapacityOf(row_, s);
-        if (!c) solution.missing = MissingValue{TableValue::Capacity, s, row_, t};
+        if (!c && !solution.missing) solution.missing = MissingValue{TableValue::Capacity, s, row_, t};
         return c;
     }
 
@@ -266,6 +270,7 @@ StagedSolution StagedHeat(int row, double m, double t1, double t2) {
     const Start start = Begin(row, IsMass(m) && IsTemperature(t1) && IsTemperature(t2));
     if (!start.phases) return Outcome(start.outcome);
     Walk walk(row, *start.phases);
+    walk.pastMissingCapacity = true;
     walk.Between(t1, t2);
     walk.WithMass(m);
     walk.Finish();
