@@ -507,7 +507,10 @@ std::string VerdictAlone(const AnswerTask& task, const Diagnosis& d) {
 double TemperatureTolerance(const AnswerTask& task, double answer) {
     const double base = task.unknown == Quantity::t1 ? task.t2 : task.t1;
     const double change = std::fabs(answer - base);
-    return std::isfinite(change) ? std::max(0.01 * change, 0.5) : 0.5;
+    if (!std::isfinite(change)) return 0.5;
+    // The answer as the solution rounds it, to three significant digits.
+    const double rounding = answer != 0 ? 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(answer))) - 2) : 0;
+    return std::max({0.01 * change, 0.5, rounding});
 }
 
 bool WithinOnePercent(double pupil, double reference) {

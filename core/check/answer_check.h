@@ -209,7 +209,8 @@ struct Diagnosis {
 bool WithinOnePercent(double pupil, double reference);
 
 // How far a temperature answer may lie from the right one: 1 % of the
-// task's change of temperature, and never less than 0,5 °С.
+// task's change of temperature, and never less than 0,5 °С, nor than the
+// answer's rounding to three significant digits (5 °С from 1000 °С on).
 double TemperatureTolerance(const AnswerTask& task, double answer);
 
 // The typical mistakes' answers (see the table above), in the order they are
