@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/number/faults.h"
+#include "core/number/number_text.h"
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
 #include "core/check/pupil_answer.h"
@@ -479,9 +480,14 @@ std::string VerdictAlone(const AnswerTask& task, const Diagnosis& d) {
                 return "Верно " + task.staged->takesIntoAccount + ": " + GivenOutText(task, task.staged->value, true) + ".";
             }
             return "Верно " + task.staged->takesIntoAccount + ".";
-        case Diagnosis::Mark::RightByFormula:
+        case Diagnosis::Mark::RightByFormula: {
+            // A staged mass or temperature as the solution rounds it.
+            const double value = task.staged->value;
+            const bool rounded = task.unknown != Quantity::Q && RoundToSignificant(value, 3) != value;
+            const std::string number = task.unknown == Quantity::Q ? SchoolNumber(value) : SchoolNumberRounded(value, 3);
             return "Верно по формуле, но " + task.staged->whatHappens + ": " + task.staged->takesIntoAccount +
-                   " ответ " + SchoolNumber(task.staged->value) + " " + Unit(task.unknown) + ".";
+                   " ответ " + (rounded ? "≈ " : "") + number + " " + Unit(task.unknown) + ".";
+        }
         case Diagnosis::Mark::Unsolvable: return UnsolvableText(task, d);
         case Diagnosis::Mark::Impossible: return ImpossibleText(task.unknown, d.why);
         case Diagnosis::Mark::WithinBound: {

@@ -452,6 +452,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Верно с учётом плавления."},
         VerdictRow{"the_formulas_answer_gives_the_staged_one", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::Either),
                    "42 000", "Верно по формуле, но лёд при этом тает: с учётом плавления ответ 403~000 Дж."},
+        // A staged mass where the formula's is accepted too, as the solution rounds it.
+        VerdictRow{"a_staged_mass_rounded_to_three_figures",
+                   WithStaged(MassTask(403000, -10, 10, kIce), 1.0 / 3, StagedAnswer::Expected::Either), "9,6",
+                   "Верно по формуле, но лёд при этом тает: с учётом плавления ответ ≈ 0,333 кг."},
         VerdictRow{"the_phase_change_left_out_shows_no_formula_step",
                    WithStaged(kIceHeat, 403000, StagedAnswer::Expected::StagedOnly), "42 000",
                    "Неверно: похоже, не учтено, что лёд при этом тает: нужен ответ с учётом плавления."},
