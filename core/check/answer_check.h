@@ -3,22 +3,39 @@
 // when it is not, which typical mistake gives the pupil's number.
 //
 // The task is what the window's calculate button would solve: the given
-// values as ReadNumber read the fields, c from the substance picked, and the
-// window's unknown. The check runs the same solver (heat_balance.h) on them.
+// values as the worked solution says the pupil meant them (TaskOf: «200 г»
+// is 0,2 kg, «0,2» is 0,2 though the field reads 0; the verdict says so), c
+// from the substance picked, and the window's unknown. The check runs the
+// same solver (heat_balance.h) on them, and judges by what the worked
+// solution concludes:
+//   - where the data cross a change of state, the staged answer alone is
+//     right (StagedAnswer::Expected::StagedOnly, as TaskOf gives it) and the
+//     formula's is the change left out;
+//   - where the stages stop at a value the tables lack, nothing is «Верно»:
+//     an answer beyond the solution's bound is wrong with the bound's
+//     reason, one within it (WithinBound) agrees with the tables but cannot
+//     be checked exactly; the formula's answer is the change left out;
+//   - where the data cannot be (a temperature below −273,15 °С, a mass or c
+//     of zero or less, from the data or given), the verdict says so and
+//     nothing is right (Impossible).
 //
 // Right: the pupil's answer p lies within 1 % of the answer a:
-// |p − a| ≤ 0,01·|a|; for a = 0 exactly, |p| < 1e-9 (WithinOnePercent).
-// A caller that has a phase-change (staged) solution of the task passes its
-// answer s and a few words on it; then s is right as well, and the verdict
-// says which of the two the pupil gave. The caller may instead say that only
-// one of them is expected; the other is then a mistake (the phase change
-// left out, or counted where the task does not want it).
+// |p − a| ≤ 0,01·|a|; for a = 0 exactly, |p| < 1e-9 (WithinOnePercent); a
+// temperature within TemperatureTolerance (1 % of the task's change, at
+// least 0,5 °С, so that 273 К is 0 °С). In the heat window, the modulus of a
+// negative Q is right too, with a sentence on the sign. Hand-made tasks may
+// still pass a staged answer with Expected::Either (both right, the verdict
+// says which the pupil gave) or FormulaOnly (the staged one a mistake).
 //
 // A wrong answer is compared with the answers of the typical mistakes, made
 // on the same data in plain double arithmetic, in the order of enum Mistake
-// below; the first within 1 % of p is named (of the rows of the table, the
-// one nearest to p; the first of those at the same distance). A mistake whose answer lies
-// within 1 % of a right answer is no mistake and is passed over.
+// below; of those within tolerance of p the nearest to p is named, the first
+// of those at the same distance. A mistake whose answer lies within
+// tolerance of a right answer is no mistake and is passed over. Where the
+// staged answer is expected, the factors of 1000 and the lost sign are taken
+// on it, and the staged answer's own slips (the heat of the change left
+// out, a stage left out, another state's c over the whole range) join in;
+// the right step is then a step of the staged solution.
 //
 // With D = t₂ − t₁, S = Q/(c·m), cᵣ the capacity of another row r, a the
 // answer and s the staged one, each window's mistakes give:
@@ -37,6 +54,7 @@
 //
 //                         t₁ window         t₂ window
 //   the answer            t₂ − S            t₁ + S
+//   GivenTemperatureCopied t₂               t₁                (a given value copied)
 //   SwappedTemperatures   t₂ + S            t₁ − S            (t₁ − t₂ = S)
 //   ChangeAsTemperature   S                 S                 (Δt given as t)
 //   SumOfTemperatures     S − t₂            S − t₁            (t₁ + t₂ = S)
@@ -47,6 +65,8 @@
 //
 //   every window:
 //   PhaseChangeLeftOut    a, when only the staged answer is expected
+//   ChangeLeftOut, StageLeftOut, OtherStateCapacity
+//                         the staged answer's slips (StagedAnswer::Slip)
 //   PhaseChangeCounted    s, when only the formula's answer is expected
 //   AnswerSign            −a
 //   GivenSign             the formula with a negative given t₁ or t₂ taken
@@ -88,6 +108,16 @@
 //                 403 000  -> «Верно с учётом плавления.»
 //      the formula's answer -> «Верно по формуле, но лёд при этом тает:
 //                              с учётом плавления ответ 403 000 Дж.»
+//
+//   ice, 0,5 kg from −20 to 30 °С (staged 254 000):
+//                 105 000  -> «Неверно: похоже, на всём промежутке от −20 до
+//                              30 °С взята удельная теплоёмкость воды, 4200.
+//                              Верный шаг: Q = Q₁ + Q₂ + Q₃ = 21 000 + 170 000
+//                              + 63 000.»
+//   lead, 0,5 kg from 100 to 350 °С (no c of liquid lead):
+//                 30 кДж   -> «Ответ не противоречит таблицам учебника: Q не
+//                              меньше 26 801 Дж. Но точно проверить его нельзя:
+//                              удельной теплоёмкости жидкого свинца в таблице нет.»
 //
 // Nothing here raises.
 #pragma once

@@ -26,7 +26,14 @@
 //
 // Numbers are the model's own, in the school's notation, rounded to 15
 // significant digits (so that 0,1 + 10 shows as 10,1); a changed part of
-// the mass to three significant digits. Nothing here raises.
+// the mass, and a staged mass or temperature found, to three significant
+// digits after "≈" where that rounds them («m ≈ 0,248 кг»). Bounds say
+// «не меньше», «не больше», «тело отдаёт не меньше … Дж»; a temperature past
+// a missing λ or L «не ниже» or «не выше» (the body may stop part way
+// through the change), past a missing c «выше» or «ниже». Where the stages
+// end below −273,15 °С the section says the data cannot be and gives no
+// «Ответ». In the initial-temperature window a stage that lacks a value,
+// which came first, is told first. Nothing here raises.
 #pragma once
 
 #include <optional>
