@@ -458,7 +458,7 @@ std::string ImpossibleText(Quantity u, Impossible why) {
 // «тело отдаёт 420 000 Дж; по формуле Q = m·c·(t₂ − t₁) выходит −420 000 Дж:
 // минус значит, что теплота отдана».
 std::string GivenOutText(const AnswerTask& task, double q, bool staged) {
-    const std::string where = staged ? "в решении " + task.staged->takesIntoAccount + " Q = "
+    const std::string where = staged ? std::string("в решении Q = ")
                                      : "по формуле " + std::string(FormulaOf(Quantity::Q)) + " выходит ";
     return "тело отдаёт " + SchoolNumber(-q) + " Дж; " + where + SchoolNumber(q) + " Дж: минус значит, что теплота отдана";
 }

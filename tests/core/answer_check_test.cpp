@@ -717,6 +717,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "что теплота отдана."},
         SolutionCase{"the_heat_given_out_with_its_sign",
                      PressOf(kQ, "Вода", {Typed(kM, "2"), Typed(kT1, "80"), Typed(kT2, "30")}), "−420000", "Верно."},
+        // Water, 1 kg from 20 to −10 °С: 84 000 + 340 000 + 21 000 given out.
+        SolutionCase{"the_staged_heat_given_out",
+                     PressOf(kQ, "Вода", {Typed(kM, "1"), Typed(kT1, "20"), Typed(kT2, "-10")}), "445 кДж",
+                     "Верно с учётом отвердевания: тело отдаёт 445~000 Дж; в решении Q = −445~000 Дж: минус значит, что "
+                     "теплота отдана."},
         SolutionCase{"zero_degrees_in_kelvins",
                      PressOf(kT2, "Вода", {Typed(kQ, "-84000"), Typed(kM, "1"), Typed(kT1, "20")}), "273 К", "Верно."}),
     [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
@@ -800,6 +805,20 @@ INSTANTIATE_TEST_SUITE_P(
         StagedWordsRow{"a_staged_mass_rounded_to_three_figures", kM, "Лёд", 100000, 0, -10, 10,
                        "Ответ с учётом плавления: m ≈ 0,248 кг."}),
     [](const ::testing::TestParamInfo<StagedWordsRow>& info) { return std::string(info.param.name); });
+
+// Temperatures typed in kelvins: the staged solution works with what the
+// remark says was meant, not with 263 °С.
+TEST(StagedWordsTest, TheStagedSolutionTakesTheFieldsAsMeant) {
+    const Press press{.unknown = Quantity::Q,
+                      .fields = {Typed(Quantity::m, "1"), Typed(Quantity::t1, "263 К"), Typed(Quantity::t2, "293 К")},
+                      .substance = PickedSubstance{.name = "Лёд", .capacity = 2100, .shown = "Лёд"},
+                      .result = 63000,
+                      .resultText = "63000"};
+    const std::string solution = WorkedSolution(press);
+    EXPECT_NE(solution.find("Q₁ = cльда·m·(tпл − t₁) = 2100 · 1 · (0 − (−10,15)) = 21\u00A0315 Дж"), std::string::npos)
+        << solution;
+    EXPECT_EQ(solution.find("При 263 °С"), std::string::npos) << solution;
+}
 
 TEST(StagedWordsTest, NoAnswerAfterSayingTheDataCannotBe) {
     const std::optional<StagedText> text = StagedSolutionText(Quantity::t2, RowNamed("Вода"), -1000000, 1, 20, 0);
