@@ -431,11 +431,13 @@ Diagnosis DiagnoseSolved(const AnswerTask& task, const Solved& solved, double pu
         return (formulaRight && (near(value, a) || (task.unknown == Quantity::Q && a < 0 && near(-value, a)))) ||
                (stagedRight && (near(value, s) || (task.unknown == Quantity::Q && s < 0 && near(-value, s))));
     };
+    // Heat given out may be written without its minus: its mistakes too.
+    const double p = task.unknown == Quantity::Q && pupil > 0 && solution < 0 ? -pupil : pupil;
     // Of the mistakes that match, the nearest to the pupil's answer; the
     // first of those at the same distance.
     for (const MistakeAnswer& mistake : MistakeAnswers(task, a)) {
-        if (!near(pupil, mistake.value) || right(mistake.value)) continue;
-        if (!d.mistake || std::fabs(pupil - mistake.value) < std::fabs(pupil - d.mistake->value)) d.mistake = mistake;
+        if (!near(p, mistake.value) || right(mistake.value)) continue;
+        if (!d.mistake || std::fabs(p - mistake.value) < std::fabs(p - d.mistake->value)) d.mistake = mistake;
     }
     return d;
 }

@@ -715,6 +715,10 @@ INSTANTIATE_TEST_SUITE_P(
                      PressOf(kQ, "Вода", {Typed(kM, "2"), Typed(kT1, "80"), Typed(kT2, "30")}), "420000",
                      "Верно: тело отдаёт 420~000 Дж; по формуле Q = m·c·(t₂ − t₁) выходит −420~000 Дж: минус значит, "
                      "что теплота отдана."},
+        SolutionCase{"the_heat_given_out_in_kilojoules_without_its_minus",
+                     PressOf(kQ, "Вода", {Typed(kM, "2"), Typed(kT1, "80"), Typed(kT2, "30")}), "420",
+                     "Неверно: похоже, ответ записан в килоджоулях, а его просят в джоулях. Верный шаг: Q = 2 · 4200 · "
+                     "(30 − 80)."},
         SolutionCase{"the_heat_given_out_with_its_sign",
                      PressOf(kQ, "Вода", {Typed(kM, "2"), Typed(kT1, "80"), Typed(kT2, "30")}), "−420000", "Верно."},
         // Water, 1 kg from 20 to −10 °С: 84 000 + 340 000 + 21 000 given out.
