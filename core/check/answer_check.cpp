@@ -389,7 +389,7 @@ Diagnosis DiagnoseSolved(const AnswerTask& task, const Solved& solved, double pu
     const double s = staged ? task.staged->value : a;
     // The solution's answer, for the tolerance of a temperature.
     const double solution = stagedRight ? s : bounded && std::isfinite(task.staged->bound->value) ? task.staged->bound->value : a;
-    const double tolerance = TemperatureTolerance(task, solution);
+    const double tolerance = IsTemperature(task.unknown) ? TemperatureTolerance(task, solution) : 0;
     const auto near = [&](double p, double reference) {
         if (!IsTemperature(task.unknown)) return WithinOnePercent(p, reference);
         return std::isfinite(p) && std::isfinite(reference) && std::fabs(p - reference) <= tolerance;
