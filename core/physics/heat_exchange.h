@@ -1,5 +1,6 @@
-// Heat exchange: two to four bodies in contact (energy_model.h), and at most
-// one source of heat, come to one common final temperature θ. No heat is
+// Heat exchange: one to four bodies in contact (energy_model.h), and at most
+// one source of heat, come to one common final temperature θ (one body only
+// with a source: water heated by a burner). No heat is
 // lost but what the source's efficiency η loses:
 //
 //     Σ Qᵢ = Q_source,   Qᵢ = the heat body i takes from its t to θ (< 0
@@ -34,8 +35,8 @@
 // no upper end).
 //
 // Outcomes (Balance):
-//   Invalid          the data make no sense: fewer than 2 or more than 4
-//                    bodies; a body's row outside 0…27 (but the body whose c
+//   Invalid          the data make no sense: no body, one without a source,
+//                    or more than 4; a body's row outside 0…27 (but the body whose c
 //                    is sought: its row is ignored); a given mass, fuel mass,
 //                    P or τ not finite or ≤ 0; a given temperature (θ
 //                    included) not finite or below −273,15 °С; η not finite
@@ -142,7 +143,7 @@ enum class ExchangeUnknown {
 };
 
 struct Exchange {
-    std::vector<Body> bodies;      // two to four
+    std::vector<Body> bodies;      // one to four; one only with a source
     HeatSource source;
     ExchangeUnknown unknown = ExchangeUnknown::FinalTemperature;
     int body = 0;                  // the body whose mass, t or c is sought
