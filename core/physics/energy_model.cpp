@@ -75,6 +75,7 @@ public:
                 const std::optional<std::int32_t> c = Capacity(s, t);
                 if (!c) return;
                 Push(TemperatureStage(s, up, *c, t, *boundary));
+                path.temperature = *boundary;
             }
             const std::optional<double> latent = Latent(s, up, *boundary);
             if (!latent) return;
