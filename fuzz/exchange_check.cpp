@@ -60,8 +60,10 @@ ExchangeSolution Check(const Exchange& ex) {
     if (s.missing && (s.missingBody < 0 || s.missingBody >= static_cast<int>(ex.bodies.size())))
         Broken("the missing value is a body's", args);
     if (s.outcome == Balance::Undetermined && !s.range) Broken("an undetermined unknown has its range", args);
-    if (s.range && !(s.range->from <= s.range->to && s.range->from >= 0 && !std::isnan(s.range->to)))
-        Broken("a range runs upwards from 0 or more", args);
+    // A range runs upwards from the least the unknown can be.
+    const double least = ex.unknown == ExchangeUnknown::BodyTemperature ? kAbsoluteZero : 0;
+    if (s.range && !(s.range->from <= s.range->to && s.range->from >= least && !std::isnan(s.range->to)))
+        Broken("a range runs upwards from the least the unknown can be", args);
     if (s.outcome != Balance::Balanced) return s;
     if (!std::isfinite(s.value) || !std::isfinite(s.finalTemperature) || !std::isfinite(s.sourceHeat))
         Broken("a balance's numbers are finite", args);
@@ -76,8 +78,26 @@ ExchangeSolution Check(const Exchange& ex) {
         partial = partial || path.partial.has_value();
     }
     if (partial != (s.regime == Regime::InPart)) Broken("a partial change exactly in part", args);
-    if (ex.unknown != ExchangeUnknown::BodyMass && ex.unknown != ExchangeUnknown::BodyTemperature &&
-        !(std::fabs(sum) <= 1e-9 * magnitude))
+    // To rounding: of the heats, and of θ itself (what one step of θ's last
+    // digit shifts, at the largest c of the tables, 4200). Subnormal data
+    // carry too few digits for any balance to hold to them.
+    double mass = 0;
+    bool subnormal = std::fpclassify(ex.source.fuelMass) == FP_SUBNORMAL ||
+                     std::fpclassify(ex.source.power) == FP_SUBNORMAL ||
+                     std::fpclassify(ex.source.time) == FP_SUBNORMAL ||
+                     std::fpclassify(ex.source.efficiency) == FP_SUBNORMAL;
+    for (const Body& body : ex.bodies) {
+        mass += std::isfinite(body.mass) ? std::fabs(body.mass) : 0;
+        subnormal = subnormal || std::fpclassify(body.mass) == FP_SUBNORMAL ||
+                    std::fpclassify(body.temperature) == FP_SUBNORMAL;
+    }
+    if (subnormal) return s;
+    const double theta = s.finalTemperature;
+    const double step = std::nextafter(std::fabs(theta), HUGE_VAL) - std::fabs(theta);
+    // A sought start within 10⁻⁹ of its state's end is taken at the end.
+    const double snap = ex.unknown == ExchangeUnknown::BodyTemperature ? 1e-9 * std::max(1.0, std::fabs(s.value)) : 0;
+    // Heats that underflow keep no relative precision: 10⁻³⁰⁰ J is rounding too.
+    if (!(std::fabs(sum) <= 1e-9 * magnitude + (4 * step + snap) * 4200 * mass + 1e-300))
         Broken("the bodies' heats and the source's sum to zero", args);
     return s;
 }
