@@ -28,6 +28,7 @@
 //
 //   Kilogram "кг"   Gram "г"   Milligram "мг"   Tonne "т"
 //   Joule "Дж", "дж"   Kilojoule "кДж", "кдж"   Megajoule "МДж", "Мдж"
+//   (joules and kilojoules in any case, and Latin: "ДЖ", "J", "КДЖ", "kJ")
 //   Celsius "°С", "С", "ºС" (the ordinal sign for the degree), "℃"
 //   Kelvin "К"
 //   JoulePerKilogramDegree "Дж/(кг·°С)", and with "дж": the brackets, the
