@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/check/answer_check.h"
-#include "fuzz/exchange_check.h"
+#include "fuzz/fuzz_exchange.h"
 #include "core/number/faults.h"
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
