@@ -10,6 +10,7 @@
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
 #include "core/check/pupil_answer.h"
+#include "core/notebook/quoted_text.h"
 #include "core/notebook/substance_names.h"
 
 namespace kalorin {
@@ -602,7 +603,7 @@ std::string VerdictText(const AnswerTask& task, const Diagnosis& d) {
         const std::string unit = Unit(reading.quantity);
         meant += (meant.empty() ? "" : ", ") + Symbol(reading.quantity) + " = " + SchoolNumber(reading.meant) + " " + unit;
         notes += std::string(notes.empty() ? "" : "; ") + "в поле " + Symbol(reading.quantity) + " записано «" +
-                 reading.text + "», а калькулятор прочитал " + SchoolNumber(reading.read) + " " + unit;
+                 detail::QuotedText(reading.text) + "», а калькулятор прочитал " + SchoolNumber(reading.read) + " " + unit;
     }
     const bool right = d.mark == Diagnosis::Mark::Right || d.mark == Diagnosis::Mark::RightStaged ||
                        d.mark == Diagnosis::Mark::RightByFormula;
