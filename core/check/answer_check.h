@@ -6,7 +6,7 @@
 // values as the worked solution says the pupil meant them (TaskOf: «200 г»
 // is 0,2 kg, «0,2» is 0,2 though the field reads 0; the verdict says so), c
 // from the substance picked, and the window's unknown. The check runs the
-// same solver (heat_balance.h) on them, and judges by what the worked
+// same solver (formula_solvers.h) on them, and judges by what the worked
 // solution concludes:
 //   - where the data cross a change of state, the staged answer alone is
 //     right (StagedAnswer::Expected::StagedOnly, as TaskOf gives it) and the

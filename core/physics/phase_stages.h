@@ -5,7 +5,10 @@
 // its temperature (melting +λ·m, solidifying −λ·m, boiling +L·m,
 // condensing −L·m); Q is their sum. The values come from the school table of
 // phase changes (phase_table.h); the body's state at a temperature follows
-// from that table, not from the row picked («Вода» at −10 °С is ice).
+// from that table, not from the row picked («Вода» at −10 °С is ice). Every
+// solver stands on the energy model of a body (energy_model.h): the heat and
+// the mass on the body's path between the two temperatures, the
+// temperatures on where the heat takes it (traced back from t₂ for t₁).
 //
 // Units: Q in J, m in kg, temperatures in °С. Rows are those of Substances;
 // -1 (or any row outside 0…27) is "no substance picked".
@@ -35,7 +38,7 @@
 //                  the stages before it show.
 //
 // Plain double arithmetic, on the model's own numbers (not the working
-// format of the field solvers, heat_balance.h). Nothing raises, and no
+// format of the formula solvers, formula_solvers.h). Nothing raises, and no
 // floating-point condition but underflow and inexact is ever set, for any
 // arguments (infinities and NaNs, signalling ones too, included): results
 // that would leave the double range give NotStaged instead.
