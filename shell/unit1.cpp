@@ -97,7 +97,14 @@ TForm1::TForm1() : TForm(kWindow) {
     Build(this, kControls, kMenu);
     // The symbols stand in the blank runs of the problem text, wherever the
     // face lays its lines out.
-    PlaceInBlankRuns(Label2, 6, {{Label3}, {Label4}, {Label5, Label8}, {Label6, Label7}, {Label9}});
+    const std::vector<std::vector<TLabel*>> symbols = {{Label3}, {Label4}, {Label5, Label8}, {Label6, Label7}, {Label9}};
+    PlaceInBlankRuns(Label2, 6, symbols);
+    // A screen reader reads the problem with the symbols in their places:
+    // the whole sentence as the window's description, said with its title
+    // when the window becomes active, and as the text's own name.
+    const QString problem = ReadWithSymbols(Label2, 6, symbols);
+    Label2->setAccessibleName(problem);
+    setAccessibleDescription(problem);
 }
 
 void TForm1::SpeedButton2Click(TObject*) { Form2->Show(); }

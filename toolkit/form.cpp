@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <map>
 
+#include "core/notebook/spoken_text.h"
 #include "toolkit/controls.h"
 
 namespace kalorin::toolkit {
@@ -310,6 +312,21 @@ void TForm::Close() {
     form->NoteActivation();
 }
 
+void TForm::keyPressEvent(QKeyEvent* event) {
+    if (menuBar_ && menuBar_->isVisible() && event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        // The menu bar watches the window for a lone Alt: told first that Alt
+        // is about to act alone, then that it was let go, it takes or gives
+        // back the keyboard.
+        QKeyEvent alone(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &alone);
+        QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &letGo);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TForm::closeEvent(QCloseEvent* event) {
     // The close box and the system's close command: the same Close.
     event->ignore();
@@ -486,6 +503,16 @@ void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std:
             symbol->SetMovedToBlankRun();
         }
     }
+}
+
+QString TForm::ReadWithSymbols(const TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups) {
+    std::vector<std::string> symbols;
+    for (const std::vector<TLabel*>& group : groups) {
+        QString symbol;
+        for (const TLabel* label : group) symbol += label->text();
+        symbols.push_back(symbol.toStdString());
+    }
+    return QString::fromStdString(SentenceWithSymbols(text->text().toStdString(), minBlanks, symbols));
 }
 
 }  // namespace kalorin::toolkit
