@@ -314,13 +314,15 @@ void TForm::Close() {
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     if (menuBar_ && menuBar_->isVisible() && event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
-        // The menu bar watches the window for a lone Alt: told first that Alt
-        // is about to act alone, then that it was let go, it takes or gives
-        // back the keyboard.
-        QKeyEvent alone(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(this, &alone);
-        QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &letGo);
+        // The desktop's key for the menu bar: the first menu opens, its first
+        // item highlighted; Escape leaves the keyboard on the menu bar, as
+        // after Alt.
+        const QList<QAction*> menus = menuBar_->actions();
+        if (!menus.isEmpty() && menus.front()->menu()) {
+            QMenu* first = menus.front()->menu();
+            menuBar_->setActiveAction(menus.front());
+            if (!first->actions().isEmpty()) first->setActiveAction(first->actions().front());
+        }
         event->accept();
         return;
     }

@@ -120,8 +120,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    // F10 takes the keyboard to the menu bar, as a press and release of Alt
-    // does (and back again, as a second Alt does).
+    // F10, the desktop's key for the menu bar, opens the first menu of a
+    // window that has one.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
