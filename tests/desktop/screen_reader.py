@@ -53,6 +53,9 @@ class ScreenReader:
         self.log = os.path.join(self.scratch, "orca.log")
         self.processes = []
         self.read_upto = 0
+        self.log_offset = 0
+        self.pending = ""
+        self.said = []
         self.env = self._environment()
 
     def _environment(self):
@@ -98,7 +101,9 @@ class ScreenReader:
         os.makedirs(prefs, exist_ok=True)
         self._spawn(["/usr/bin/python3", "-c", ORCA_WRAPPER, self.log, "-u", prefs, "--debug-file", self.log],
                     "orca.out")
-        return self.wait_for_speech(lambda said: len(said) > 0, 60) is not None
+        started = self.wait_for_speech(lambda said: len(said) > 0, 60) is not None
+        self.settle()
+        return started
 
     @staticmethod
     def _wait_for_file(path, seconds):
@@ -106,46 +111,69 @@ class ScreenReader:
         while time.monotonic() < end and not os.path.exists(path):
             time.sleep(0.1)
 
-    def _text(self):
+    def _poll(self):
+        """Reads what the log has gained since the last poll, whole lines only."""
         try:
-            with open(self.log, encoding="utf-8", errors="replace") as f:
-                return f.read()
+            with open(self.log, "rb") as f:
+                f.seek(self.log_offset)
+                chunk = f.read()
         except FileNotFoundError:
-            return ""
+            return
+        end = chunk.rfind(b"\n") + 1
+        if end == 0:
+            return
+        self.log_offset += end
+        self.pending += chunk[:end].decode("utf-8", errors="replace")
+        # An utterance may run over several lines: parse up to the last one
+        # that ends one.
+        matches = list(SPEECH.finditer(self.pending))
+        if matches:
+            self.said.extend(m.group(1) for m in matches)
+            self.pending = self.pending[matches[-1].end():]
+        elif len(self.pending) > 1_000_000:
+            self.pending = self.pending[-100_000:]
 
     def speech(self):
         """Everything Orca has said so far, one utterance an item."""
-        return SPEECH.findall(self._text())
-
-    def new_speech(self, settle=1.2, seconds=20):
-        """What Orca says from the last call on: waits until it has said
-        something and its log has then stopped growing for `settle` seconds."""
-        end = time.monotonic() + seconds
-        last_size, quiet_since = -1, time.monotonic()
-        while time.monotonic() < end:
-            size = os.path.getsize(self.log) if os.path.exists(self.log) else 0
-            now = time.monotonic()
-            if size != last_size:
-                last_size, quiet_since = size, now
-            elif now - quiet_since >= settle and len(self.speech()) > self.read_upto:
-                break
-            time.sleep(0.1)
-        said = self.speech()
-        new = said[self.read_upto:]
-        self.read_upto = len(said)
-        return new
+        self._poll()
+        return list(self.said)
 
     def wait_for_speech(self, predicate, seconds=30):
         """Waits until what Orca has said since the last read satisfies
-        `predicate`; returns it (and marks it read) or None."""
+        `predicate`; returns it (and marks it read), or None after `seconds`."""
         end = time.monotonic() + seconds
+        while True:
+            self._poll()
+            new = self.said[self.read_upto:]
+            if predicate(new):
+                self.read_upto = len(self.said)
+                return new
+            if time.monotonic() >= end:
+                return None
+            time.sleep(0.1)
+
+    def settle(self, quiet=0.7, seconds=10):
+        """Waits until Orca's log has stopped growing for `quiet` seconds (at
+        most `seconds`), then marks all it said as read."""
+        end = time.monotonic() + seconds
+        last, since = -1, time.monotonic()
         while time.monotonic() < end:
-            said = self.speech()[self.read_upto:]
-            if predicate(said):
-                self.read_upto += len(said)
-                return said
-            time.sleep(0.2)
-        return None
+            size = os.path.getsize(self.log) if os.path.exists(self.log) else 0
+            if size != last:
+                last, since = size, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                break
+            time.sleep(0.1)
+        self._poll()
+        self.read_upto = len(self.said)
+
+    def tail(self, name, lines=20):
+        """The last lines a process started here wrote."""
+        try:
+            with open(os.path.join(self.scratch, name), encoding="utf-8", errors="replace") as f:
+                return "\n".join(f.read().splitlines()[-lines:])
+        except FileNotFoundError:
+            return "(nothing)"
 
     def stop(self):
         for process in reversed(self.processes):
