@@ -19,7 +19,6 @@
 #include <cstring>
 #include <map>
 
-#include "core/notebook/spoken_text.h"
 #include "toolkit/controls.h"
 
 namespace kalorin::toolkit {
@@ -505,16 +504,6 @@ void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std:
             symbol->SetMovedToBlankRun();
         }
     }
-}
-
-QString TForm::ReadWithSymbols(const TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups) {
-    std::vector<std::string> symbols;
-    for (const std::vector<TLabel*>& group : groups) {
-        QString symbol;
-        for (const TLabel* label : group) symbol += label->text();
-        symbols.push_back(symbol.toStdString());
-    }
-    return QString::fromStdString(SentenceWithSymbols(text->text().toStdString(), minBlanks, symbols));
 }
 
 }  // namespace kalorin::toolkit

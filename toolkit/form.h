@@ -112,10 +112,6 @@ public:
     // blanks of `text`, in order, unless the group's stored boxes already
     // stand inside their run.
     void PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups);
-    // The text of a label as it is read aloud: each group of symbol labels,
-    // its texts joined, spoken in its run of blanks ("массу      ," with "m"
-    // read "массу m,").
-    static QString ReadWithSymbols(const TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

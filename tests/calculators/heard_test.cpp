@@ -42,11 +42,11 @@ class HeardTest : public QObject {
 
 private slots:
     void init() { ResetCalculators(); }
+    // The answer checks and the solution window closed again.
     void cleanup() {
-        for (const QString& name : CalculatorNames()) {
-            if (TAnswerWindow* window = TAnswerWindow::Of(Window(name))) window->hide();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<TToolWindow*>(window)) window->hide();
         }
-        if (TSolutionWindow* window = TSolutionWindow::Existing()) window->hide();
     }
 
     void theAnswerIsSaidWhereTheKeyboardStays_data() {

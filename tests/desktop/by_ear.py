@@ -68,7 +68,7 @@ class Walk:
         else:
             print("     wanted, in this order: " + " … ".join(wanted))
             print("     Orca said since the last step: " + repr(self.reader.speech()[self.reader.read_upto:]))
-            print("     Orca said before: " + repr(self.reader.speech()[-40:]))
+            print("     Orca's last 40 utterances: " + repr(self.reader.speech()[-40:]))
         # Lets Orca finish what it says about this step before the next key.
         self.reader.settle()
         return ok
