@@ -171,6 +171,25 @@ private slots:
         QVERIFY(Within([t2] { return QApplication::focusWidget() == t2; }));
         QVERIFY(form->isVisible());
     }
+
+    void theSolutionClosedAfterTheCheckGivesTheKeyboardToTheCalculator() {
+        TSubstanceForm* form = Form3;
+        Pick(form, "Вода");
+        Type(form, "Q=252000; t1=20; t2=50");
+        TEdit* t1 = Field(form, "t1");
+        QVERIFY(ShowWithFocusIn(form, t1));
+        QTest::keyClick(t1, Qt::Key_Return, Qt::ControlModifier);
+        TAnswerWindow* check = TAnswerWindow::Of(form);
+        QVERIFY(check && check->isVisible());
+        QVERIFY(Within([check] { return QApplication::activeWindow() == check; }));
+        check->ShowSolution();
+        TSolutionWindow* solution = TSolutionWindow::Existing();
+        QVERIFY(solution && solution->isVisible());
+        check->hide();
+        solution->reject();
+        QVERIFY(Within([form] { return QApplication::activeWindow() == form; }));
+        QVERIFY(Within([t1] { return QApplication::focusWidget() == t1; }));
+    }
 };
 
 KALORIN_SHELL_TEST_MAIN(HeardTest)
