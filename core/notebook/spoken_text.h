@@ -17,9 +17,10 @@
 namespace kalorin {
 
 // The text with each run of at least `minBlanks` blanks replaced, in order,
-// by the next symbol: one blank before the symbol, none before a comma, full
-// stop or other closing sign after it, one blank before a word. Runs beyond
-// the symbols are left out, as are other runs of blanks (one blank stays).
+// by the next symbol, and every other run of blanks by one blank: words and
+// symbols stand one blank apart, with no blank before a comma, full stop or
+// other closing sign. A run beyond the last symbol reads as one blank; blanks
+// at either end go.
 std::string SentenceWithSymbols(std::string_view text, int minBlanks, const std::vector<std::string>& symbols);
 
 // The answer of a worked solution as a screen reader says it: the answer

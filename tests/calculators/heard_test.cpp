@@ -35,6 +35,25 @@ QWidget* Notification(TCalculatorForm* form) {
     return nullptr;
 }
 
+// Water picked in `form`, the given values typed, the window shown and the
+// keyboard in `field`; the field, or nullptr where the keyboard did not get
+// there.
+TEdit* WaterTaskWithFocusIn(TSubstanceForm* form, const QString& given, const QString& field) {
+    Pick(form, "Вода");
+    Type(form, given);
+    TEdit* where = Field(form, field);
+    return ShowWithFocusIn(form, where) ? where : nullptr;
+}
+
+// The answer check opened by Ctrl+Enter in `field`, once it is the active
+// window; nullptr otherwise.
+TAnswerWindow* CheckByCtrlEnter(TCalculatorForm* form, TEdit* field) {
+    QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+    TAnswerWindow* check = TAnswerWindow::Of(form);
+    if (!check || !Within([check] { return QApplication::activeWindow() == check; })) return nullptr;
+    return check;
+}
+
 }  // namespace
 
 class HeardTest : public QObject {
@@ -98,10 +117,8 @@ private slots:
 
     void aPressThatFailsSaysNothingNew() {
         TSubstanceForm* form = Form3;
-        Pick(form, "Вода");
-        Type(form, "Q=1000; t1=20; t2=50");
-        TEdit* t2 = Field(form, "t2");
-        QVERIFY(ShowWithFocusIn(form, t2));
+        TEdit* t2 = WaterTaskWithFocusIn(form, "Q=1000; t1=20; t2=50", "t2");
+        QVERIFY(t2);
         QTest::keyClick(t2, Qt::Key_Return);
         const QString before = LastAnnouncement(form);
         QVERIFY(!before.isEmpty());
@@ -128,10 +145,8 @@ private slots:
 
     void escapeHidesTheCalculatorKeepingWhatWasTyped() {
         TSubstanceForm* form = Form4;
-        Pick(form, "Вода");
-        Type(form, "m=2; t1=20; t2=50");
-        TEdit* t1 = Field(form, "t1");
-        QVERIFY(ShowWithFocusIn(form, t1));
+        TEdit* t1 = WaterTaskWithFocusIn(form, "m=2; t1=20; t2=50", "t1");
+        QVERIFY(t1);
         const QStringList shown = Shown(form);
         QTest::keyClick(t1, Qt::Key_Escape);
         QVERIFY(!form->isVisible());
@@ -141,13 +156,10 @@ private slots:
 
     void theSolutionFromTheCheckGivesTheKeyboardBackToTheCheckAndTheCheckToTheCalculator() {
         TSubstanceForm* form = Form4;
-        Pick(form, "Вода");
-        Type(form, "m=2; t1=20; t2=50");
-        TEdit* t2 = Field(form, "t2");
-        QVERIFY(ShowWithFocusIn(form, t2));
-        QTest::keyClick(t2, Qt::Key_Return, Qt::ControlModifier);
-        TAnswerWindow* check = TAnswerWindow::Of(form);
-        QVERIFY(check && check->isVisible());
+        TEdit* t2 = WaterTaskWithFocusIn(form, "m=2; t1=20; t2=50", "t2");
+        QVERIFY(t2);
+        TAnswerWindow* check = CheckByCtrlEnter(form, t2);
+        QVERIFY(check);
         QVERIFY(Within([check] { return QApplication::focusWidget() == check->AnswerField(); }));
         check->AnswerField()->setText("25200");
         QTest::keyClick(check->AnswerField(), Qt::Key_Return);
@@ -174,14 +186,10 @@ private slots:
 
     void theSolutionClosedAfterTheCheckGivesTheKeyboardToTheCalculator() {
         TSubstanceForm* form = Form3;
-        Pick(form, "Вода");
-        Type(form, "Q=252000; t1=20; t2=50");
-        TEdit* t1 = Field(form, "t1");
-        QVERIFY(ShowWithFocusIn(form, t1));
-        QTest::keyClick(t1, Qt::Key_Return, Qt::ControlModifier);
-        TAnswerWindow* check = TAnswerWindow::Of(form);
-        QVERIFY(check && check->isVisible());
-        QVERIFY(Within([check] { return QApplication::activeWindow() == check; }));
+        TEdit* t1 = WaterTaskWithFocusIn(form, "Q=252000; t1=20; t2=50", "t1");
+        QVERIFY(t1);
+        TAnswerWindow* check = CheckByCtrlEnter(form, t1);
+        QVERIFY(check);
         check->ShowSolution();
         TSolutionWindow* solution = TSolutionWindow::Existing();
         QVERIFY(solution && solution->isVisible());
