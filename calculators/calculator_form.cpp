@@ -6,7 +6,9 @@
 #include "calculators/solution_window.h"
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
+#include "core/notebook/spoken_text.h"
 #include "core/notebook/staged_text.h"
+#include "toolkit/announcement.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -14,6 +16,15 @@ namespace kalorin::calculators {
 TCalculatorForm::TCalculatorForm(const WindowProperties& properties) : TForm(properties) {}
 
 void TCalculatorForm::SpeedButton2Click(TObject*) { Close(); }
+
+void TCalculatorForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        SpeedButton2->click();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
 
 std::vector<std::pair<TLabel*, TLabel*>> TCalculatorForm::RowSubscripts() const {
     return {{Label26, Label27}, {Label21, Label25}};
@@ -183,11 +194,17 @@ void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<Pic
     solutionHtml_ = QString::fromStdString(kalorin::SolutionHtml(plain));
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     resultField_->setAccessibleDescription(solution_);
+    // The answer is heard where the pupil is, the keyboard staying there.
+    SayWhereTheKeyboardIs(QString::fromStdString(SpokenAnswer(plain)));
     // An open solution window of this calculator follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this) {
         window->SetSolution(solution_, solutionHtml_);
     }
+}
+
+void TCalculatorForm::SayWhereTheKeyboardIs(const QString& text) {
+    AnnounceFrom(this, text);
 }
 
 void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::ResultText format) {
@@ -218,6 +235,7 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     SelectedCapacity = Substances[static_cast<std::size_t>(row)].HeatCapacity;
     SelectedRow = row;
     Edit3->SetText(QString::fromStdString(FormatInteger(SelectedCapacity)));
+    SayWhereTheKeyboardIs(QString::fromStdString(SpokenCapacity(SelectedCapacity)));
 }
 
 void TSubstanceForm::AddSubstance(AnswerTask& task) const {

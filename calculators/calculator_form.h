@@ -134,6 +134,9 @@ public:
     void CheckAnswer();
 
 protected:
+    // Escape hides the window as the back button does, keeping what it holds.
+    void keyPressEvent(QKeyEvent* event) override;
+
     // Sets each row subscript into the gap of its "t  =" name where the face
     // lays the name out: centred in the run of blanks when its stored box
     // does not stand inside it; its height stays, below the letters.
@@ -156,7 +159,11 @@ protected:
     bool Writing() const { return !solutionOnly_; }
     // The given substance's capacity and row, where the window has a list.
     virtual void AddSubstance(AnswerTask& task) const;
-    // Ends a press that succeeded: its worked solution replaces the last one.
+    // Says a text to a screen reader, the keyboard staying where it is,
+    // while the window is the active one.
+    void SayWhereTheKeyboardIs(const QString& text);
+    // Ends a press that succeeded: its worked solution replaces the last one
+    // and its answer is said where the keyboard is.
     void Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
                  std::optional<int> suggestion = std::nullopt);
 

@@ -27,13 +27,13 @@ QMargins FrameOf(const QWidget* window) {
 // may still activate a window of its own choice: openbox, when the focused
 // window goes, passes over tool windows such as the calculators and
 // activates the main window, even when the calculator has asked first.
-// Another of the program's windows activated then gives way to the
-// calculator. The moment ends after a second, or at once when the pupil
+// Another of the program's windows activated then gives way to the window
+// the keyboard went back to (the calculator, or its answer check). The moment ends after a second, or at once when the pupil
 // presses a key or a mouse button or the program shows a window: an
 // activation after those is theirs.
 class HandBack : public QObject {
 public:
-    HandBack(QWidget* calculator, QWidget* closed) : QObject(closed), calculator_(calculator), closed_(closed) {
+    HandBack(QWidget* back, QWidget* closed) : QObject(closed), back_(back), closed_(closed) {
         qApp->installEventFilter(this);
         QTimer::singleShot(TToolWindow::kWindowManagerMoment, this, [this] { End(); });
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this,
@@ -60,14 +60,14 @@ protected:
 
 private:
     void Activated(QWindow* window) {
-        if (ended_ || !window || !calculator_ || window == calculator_->windowHandle() ||
+        if (ended_ || !window || !back_ || window == back_->windowHandle() ||
             window == closed_->windowHandle() || window->type() == Qt::Popup) {
             return;
         }
-        if (calculator_->isVisible() && calculator_->isEnabled()) calculator_->activateWindow();
+        if (back_->isVisible() && back_->isEnabled()) back_->activateWindow();
     }
 
-    QPointer<QWidget> calculator_;
+    QPointer<QWidget> back_;
     QWidget* closed_;
     bool ended_ = false;
 };
@@ -81,9 +81,14 @@ void TToolWindow::AttachTo(QWidget* calculator) {
         // and has no taskbar entry of its own.
         setParent(calculator, Qt::Tool);
     }
-    // The control of the calculator that had the keyboard has it back when
-    // the window closes.
-    returnFocus_ = calculator ? calculator->focusWidget() : nullptr;
+    // The window that had the keyboard, and its control, have it back when
+    // this one closes: the calculator, or another tool window of it.
+    QWidget* from = QApplication::activeWindow();
+    if (!from || from == this || !calculator || (from != calculator && from->parentWidget() != calculator)) {
+        from = calculator;
+    }
+    returnWindow_ = from;
+    returnFocus_ = from ? from->focusWidget() : nullptr;
 }
 
 void TToolWindow::PlaceBesideCalculator() {
@@ -120,20 +125,22 @@ void TToolWindow::ShowActive() {
 
 void TToolWindow::done(int result) {
     QDialog::done(result);
-    QWidget* calculator = parentWidget();
-    if (!calculator || !calculator->isVisible()) return;
-    calculator->activateWindow();
-    // The calculator's focus comes back with it. Where it has none left (the
+    QWidget* back = returnWindow_ && returnWindow_->isVisible() && returnWindow_->isEnabled() ? returnWindow_.data()
+                                                                                           : parentWidget();
+    if (!back || !back->isVisible()) return;
+    back->raise();
+    back->activateWindow();
+    // The window's focus comes back with it. Where it has none left (the
     // error box of a fault takes it from every window), the control that had
     // it when this window opened gets it again.
-    const QWidget* kept = calculator->focusWidget();
-    if (!(kept && kept->isVisible() && kept->isEnabled()) && returnFocus_ && returnFocus_->window() == calculator &&
+    const QWidget* kept = back->focusWidget();
+    if (!(kept && kept->isVisible() && kept->isEnabled()) && returnFocus_ && returnFocus_->window() == back &&
         returnFocus_->isVisible() && returnFocus_->isEnabled()) {
         returnFocus_->setFocus(Qt::ActiveWindowFocusReason);
     }
     // The window manager's own choice right after the close is undone.
     if (handBack_) handBack_->End();
-    handBack_ = new HandBack(calculator, this);
+    handBack_ = new HandBack(back, this);
 }
 
 QScreen* TToolWindow::Screen() const {

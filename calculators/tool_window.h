@@ -22,7 +22,8 @@ public:
     ~TToolWindow() override;
 
     // Every way of closing ends here (Escape, the close box, the window
-    // manager's close): the calculator becomes the active window again.
+    // manager's close): the window it was opened from becomes the active
+    // window again, or the calculator where that one is gone.
     void done(int result) override;
     // How long after a close another window's activation (not following a
     // key or a mouse button, nor the showing of a window) is taken for the
@@ -32,8 +33,9 @@ public:
 protected:
     TToolWindow() = default;
 
-    // Makes the window a tool window of `calculator` and remembers the
-    // control of it that has the keyboard now.
+    // Makes the window a tool window of `calculator` and remembers where
+    // the keyboard is now: the calculator or another of its tool windows
+    // (the answer check that opens the solution), and the control there.
     void AttachTo(QWidget* calculator);
     // Moves the window beside its calculator where the screen's free area
     // has room for it: to the right, else to the left, else below; where no
@@ -52,6 +54,7 @@ protected:
 
 private:
     // Where the keyboard goes back to when the window is closed.
+    QPointer<QWidget> returnWindow_;
     QPointer<QWidget> returnFocus_;
     // The moment after a close in which another window's activation is
     // taken for the window manager's and undone, while it lasts.

@@ -1,5 +1,9 @@
 #include "shell/unit1.h"
 
+#include <string>
+#include <vector>
+
+#include "core/notebook/spoken_text.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -97,7 +101,20 @@ TForm1::TForm1() : TForm(kWindow) {
     Build(this, kControls, kMenu);
     // The symbols stand in the blank runs of the problem text, wherever the
     // face lays its lines out.
-    PlaceInBlankRuns(Label2, 6, {{Label3}, {Label4}, {Label5, Label8}, {Label6, Label7}, {Label9}});
+    const std::vector<std::vector<TLabel*>> symbols = {{Label3}, {Label4}, {Label5, Label8}, {Label6, Label7}, {Label9}};
+    PlaceInBlankRuns(Label2, 6, symbols);
+    // A screen reader reads the problem with the symbols in their places:
+    // the whole sentence as the window's description, said with its title
+    // when the window becomes active, and as the text's own name.
+    std::vector<std::string> spoken;
+    for (const std::vector<TLabel*>& group : symbols) {
+        QString symbol;
+        for (const TLabel* label : group) symbol += label->text();
+        spoken.push_back(symbol.toStdString());
+    }
+    const QString problem = QString::fromStdString(SentenceWithSymbols(Label2->text().toStdString(), 6, spoken));
+    Label2->setAccessibleName(problem);
+    setAccessibleDescription(problem);
 }
 
 void TForm1::SpeedButton2Click(TObject*) { Form2->Show(); }

@@ -77,6 +77,8 @@ TForm2::TForm2() : TForm(kWindow) {
     // shows, so that a key press on a fresh window chooses nothing (and a
     // screen reader names the window); the tab key reaches the radio buttons.
     setFocus();
+    // The question is said with the window's title when it becomes active.
+    setAccessibleDescription(Label1->text().trimmed());
 }
 
 void TForm2::RadioButton1Click(TObject*) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -308,6 +309,23 @@ void TForm::Close() {
     TForm* form = *next;
     form->activateWindow();
     form->NoteActivation();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    if (menuBar_ && menuBar_->isVisible() && event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        // The desktop's key for the menu bar: the first menu opens, its first
+        // item highlighted; Escape leaves the keyboard on the menu bar, as
+        // after Alt.
+        const QList<QAction*> menus = menuBar_->actions();
+        if (!menus.isEmpty() && menus.front()->menu()) {
+            QMenu* first = menus.front()->menu();
+            menuBar_->setActiveAction(menus.front());
+            if (!first->actions().isEmpty()) first->setActiveAction(first->actions().front());
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

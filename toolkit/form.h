@@ -116,6 +116,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    // F10, the desktop's key for the menu bar, opens the first menu of a
+    // window that has one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PlaceForFirstShowing();

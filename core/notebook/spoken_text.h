@@ -1,0 +1,35 @@
+// What a screen reader says where the screen shows more than words: a text
+// with symbols set into its blank runs, the answer of a calculation, the
+// capacity of a picked substance. Texts are UTF-8.
+//
+//   SentenceWithSymbols("Тело имеет массу      ,  изготовлено …      .", 6, {"m", …, "Q"})
+//       -> "Тело имеет массу m, изготовлено … Q."
+//   SpokenAnswer(<a worked solution with two remarks>)
+//       -> "Q = 672 000 Дж. Замечаний: 2, они в решении."
+//   SpokenCapacity(4200) -> "c = 4200 Дж/(кг·°С)"
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalorin {
+
+// The text with each run of at least `minBlanks` blanks replaced, in order,
+// by the next symbol, and every other run of blanks by one blank: words and
+// symbols stand one blank apart, with no blank before a comma, full stop or
+// other closing sign. A run beyond the last symbol reads as one blank; blanks
+// at either end go.
+std::string SentenceWithSymbols(std::string_view text, int minBlanks, const std::vector<std::string>& symbols);
+
+// The answer of a worked solution as a screen reader says it: the answer
+// line without its heading, the lines that follow it up to the next blank
+// line (the substance the table suggests, a note on the data), one sentence
+// each, and the number of remarks when there are any.
+std::string SpokenAnswer(std::string_view solution);
+
+// The capacity of a picked substance: "c = 4200 Дж/(кг·°С)".
+std::string SpokenCapacity(std::int32_t capacity);
+
+}  // namespace kalorin
