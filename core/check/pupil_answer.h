@@ -53,6 +53,7 @@
 // Nothing here raises, for any bytes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,16 @@ struct PupilAnswer {
     double value = 0;                  // Number: the answer in the window's unit (finite)
     UnitKind unitKind = UnitKind::Mass;  // OtherQuantity: what the typed unit measures
 };
+
+// A number as a pupil writes it (every form above) and the unit after it, if
+// any: the reading behind ReadPupilAnswer, for a value of any quantity.
+// None for a text that is no number with a known unit, or leaves the double
+// range. "200 г" -> {200, Gram}; "6,72·10⁵" -> {672000, none}.
+struct WrittenNumber {
+    double number;                  // as written, in the unit written
+    std::optional<TypedUnit> unit;  // none: no unit
+};
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text);
 
 // Reads the pupil's answer for the window that seeks `unknown`.
 PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown);
