@@ -1,4 +1,4 @@
-// One fuzzing step over the heat-balance core: the input bytes are read as
+// One fuzzing step over the numeric core: the input bytes are read as
 // field texts and as raw doubles and sent through ReadNumber, FormatFixed,
 // FormatInteger, the five solvers, SuggestSubstance and the staged solvers;
 // the whole input is a pupil's answer checked in each window. Any broken

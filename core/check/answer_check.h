@@ -4,7 +4,7 @@
 //
 // The task is what the window's calculate button would solve: the given
 // values as ReadNumber read the fields, c from the substance picked, and the
-// window's unknown. The check runs the same solver (heat_balance.h) on them.
+// window's unknown. The check runs the same solver (formula_solvers.h) on them.
 //
 // Right: the pupil's answer p lies within 1 % of the answer a:
 // |p − a| ≤ 0,01·|a|; for a = 0 exactly, |p| < 1e-9 (WithinOnePercent).

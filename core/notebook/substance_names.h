@@ -1,7 +1,7 @@
 // The substances' names as Russian sentences need them: the name in the
 // nominative and in the genitive, lower-cased, and its grammatical gender
 // (for the adjective before it: «жидкий свинец», «твёрдая ртуть», «жидкого
-// олова»). Rows are those of Substances (heat_balance.h).
+// олова»). Rows are those of Substances (substances.h).
 //
 //   NameOf(18) -> {"свинец", "свинца", Masculine}
 //   NameOf(17) -> {"ртуть", "ртути", Feminine}

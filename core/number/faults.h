@@ -1,4 +1,4 @@
-// Faults of the heat-balance core.
+// Faults of the numeric core.
 //
 // Every arithmetic fault of reading, solving and writing is an exception
 // object that carries its message text; the shell's error box shows it.

@@ -35,7 +35,7 @@
 //                  the stages before it show.
 //
 // Plain double arithmetic, on the model's own numbers (not the working
-// format of the field solvers, heat_balance.h). Nothing raises, and no
+// format of the formula solvers, formula_solvers.h). Nothing raises, and no
 // floating-point condition but underflow and inexact is ever set, for any
 // arguments (infinities and NaNs, signalling ones too, included): results
 // that would leave the double range give NotStaged instead.

@@ -4,7 +4,7 @@
 // textbook give them. A value those tables do not give is missing here too:
 // nothing is filled in from elsewhere.
 //
-// The substance table (heat_balance.h) gives c for one state of each
+// The substance table (substances.h) gives c for one state of each
 // substance, the one it is in at room temperature (the row's own state): the
 // solid for the metals, paraffin and naphthalene, the liquid for mercury,
 // alcohol and glycerine. Water has two rows, «Лёд» (ice, 2100) and «Вода»
