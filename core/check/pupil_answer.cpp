@@ -212,7 +212,9 @@ static_assert(static_cast<int>(Quantity::Q) == 0 && static_cast<int>(Quantity::m
 
 const Sought& SoughtIn(Quantity unknown) { return kSought[static_cast<int>(unknown)]; }
 
-std::string_view UnitOf(UnitKind kind) {
+}  // namespace
+
+std::string_view UnitKindWords(UnitKind kind) {
     switch (kind) {
         case UnitKind::Mass: return "единица массы";
         case UnitKind::Heat: return "единица количества теплоты";
@@ -224,8 +226,6 @@ std::string_view UnitOf(UnitKind kind) {
     }
     return "";
 }
-
-}  // namespace
 
 std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text) {
     Cursor in(text);
@@ -281,7 +281,7 @@ std::string AnswerReadingText(std::string_view text, const PupilAnswer& answer, 
         case PupilAnswer::Status::Number: return "";
         case PupilAnswer::Status::NotUnderstood: return NotUnderstoodText(text);
         case PupilAnswer::Status::OtherQuantity:
-            return "В ответе «" + detail::QuotedText(text) + "» стоит " + std::string(UnitOf(answer.unitKind)) +
+            return "В ответе «" + detail::QuotedText(text) + "» стоит " + std::string(UnitKindWords(answer.unitKind)) +
                    ", а в этом окне ищется " + std::string(SoughtIn(unknown).name) + " " +
                    std::string(QuantitySymbol(unknown)) + ": напишите ответ в " + std::string(SoughtIn(unknown).units) +
                    ".";

@@ -79,6 +79,10 @@ struct WrittenNumber {
 };
 std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text);
 
+// What a unit of a kind is called after «стоит»: «единица массы»,
+// «единица времени», «знак процента».
+std::string_view UnitKindWords(UnitKind kind);
+
 // Reads the pupil's answer for the window that seeks `unknown`.
 PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown);
 
