@@ -4,6 +4,7 @@
 
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
+#include "core/check/pupil_answer.h"
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
 #include "core/notebook/staged_text.h"
@@ -160,6 +161,14 @@ std::pair<QString, QString> TCalculatorForm::SolutionOfFields() {
 }
 
 void TCalculatorForm::CheckAnswer() { TAnswerWindow::Open(this); }
+
+QString TCalculatorForm::AnswerQuestion() const { return QString::fromStdString(QuestionText(Unknown())); }
+
+AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
+    const AnswerTask task = TaskOfFields();
+    return {QString::fromStdString(kalorin::CheckAnswer(task, answer.toStdString())),
+            Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable};
+}
 
 void TCalculatorForm::BeginPress() { readings_.clear(); }
 

@@ -12,6 +12,7 @@
 #include "core/check/answer_check.h"
 #include "core/notebook/worked_solution.h"
 
+#include "calculators/answer_window.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
@@ -54,7 +55,7 @@ struct ResultText {
 };
 }  // namespace calculator
 
-class TCalculatorForm : public TForm {
+class TCalculatorForm : public TForm, public AnswerSource {
 public:
     explicit TCalculatorForm(const WindowProperties& properties);
 
@@ -129,9 +130,15 @@ public:
     // The worked solution (plain text and HTML) of a press on the fields as
     // they are now, built without writing anything into the window. Raises
     // what the press would raise.
-    std::pair<QString, QString> SolutionOfFields();
+    std::pair<QString, QString> SolutionOfFields() override;
     // Opens the answer check over this window.
     void CheckAnswer();
+
+    // The answer check's questions: the unknown, and the verdict of
+    // CheckAnswer (answer_check.h) on the task of the fields.
+    QWidget* AnswerWindowParent() override { return this; }
+    QString AnswerQuestion() const override;
+    Verdict CheckTypedAnswer(const QString& answer) override;
 
 protected:
     // Sets each row subscript into the gap of its "t  =" name where the face

@@ -68,8 +68,11 @@ public:
                        std::string(field.example) + ".";
             return std::nullopt;
         }
-        GivenValue given{
-            .symbol = symbol, .text = std::string(typed), .written = written->number, .value = written->number};
+        GivenValue given;
+        given.symbol = symbol;
+        given.text = std::string(typed);
+        given.written = written->number;
+        given.value = written->number;
         if (written->unit) {
             if (KindOf(*written->unit) != field.kind) {
                 problem_ = "В поле " + symbol + " стоит " + std::string(UnitKindWords(KindOf(*written->unit))) +
@@ -207,7 +210,12 @@ void ReadSource(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
     }
     if (texts.source != SourceKind::None && sought != ExchangeUnknown::Efficiency) {
         std::optional<GivenValue> eta = reader.Read(texts.efficiency, "η", kShare, "КПД η", false);
-        if (!eta && !reader.Failed()) eta = GivenValue{.symbol = "η", .value = 1, .empty = true};
+        if (!eta && !reader.Failed()) {
+            eta.emplace();
+            eta->symbol = "η";
+            eta->value = 1;
+            eta->empty = true;
+        }
         if (eta && (eta->value <= 0 || eta->value > 1)) {
             reader.Fail("КПД η = " + eta->text + " невозможен: он больше нуля и не больше 100 %.");
         }

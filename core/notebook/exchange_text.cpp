@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/notebook/stage_words.h"
+#include "core/number/number_text.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 
@@ -29,6 +30,15 @@ bool IsBodyUnknown(ExchangeUnknown unknown) {
 
 // «2,7·10⁷», as the table of fuels prints q.
 std::string FuelHeat(double q) { return Number(q / 1e7) + "·10⁷"; }
+
+// «от 0 до 0,202 кг», «от 0,0494 кг»: the values that balance.
+std::string RangeText(ExchangeUnknown unknown, const ExchangeSolution& solution) {
+    const std::string unit(ShownUnit(unknown));
+    const ValueRange range = solution.range.value_or(ValueRange{solution.value, solution.value});
+    const std::string low = Rounded(ShownValue(unknown, range.from));
+    if (std::isinf(range.to)) return "от " + low + " " + unit;
+    return "от " + low + " до " + Rounded(ShownValue(unknown, range.to)) + " " + unit;
+}
 
 // The part of the bodies that stopped part way through a change of state.
 struct PartialBody {
@@ -648,12 +658,7 @@ public:
         return out + Remarks();
     }
 
-    std::string RangeText() const {
-        const std::string unit(ShownUnit(x_.unknown));
-        const std::string low = Rounded(ShownValue(x_.unknown, s_.value));
-        if (!s_.upTo || std::isinf(*s_.upTo)) return "от " + low + " " + unit;
-        return "от " + low + " до " + Rounded(ShownValue(x_.unknown, *s_.upTo)) + " " + unit;
-    }
+    std::string RangeText() const { return kalorin::RangeText(x_.unknown, s_); }
 
     // Why the data do not balance.
     std::string ProblemWords() const {
@@ -741,11 +746,7 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
     const std::string unit(ShownUnit(unknown));
     switch (solution.outcome) {
         case Balance::Balanced: break;
-        case Balance::Undetermined: {
-            const std::string low = Rounded(ShownValue(unknown, solution.value));
-            if (!solution.upTo || std::isinf(*solution.upTo)) return "от " + low + " " + unit;
-            return "от " + low + " до " + Rounded(ShownValue(unknown, *solution.upTo)) + " " + unit;
-        }
+        case Balance::Undetermined: return RangeText(unknown, solution);
         case Balance::MissingValue:
             if (solution.bound && unknown == ExchangeUnknown::FinalTemperature) {
                 return std::string(solution.boundAbove ? "выше " : "ниже ") + Number(*solution.bound) + " °С";
