@@ -55,7 +55,8 @@
 //   UpToMissing    a stage needs a value the tables lack: the stages before
 //                  it, their sum, and `missing` says which value and where.
 //   BelowAbsoluteZero (ReachWithHeat only) the heat given off would take the
-//                  body below −273,15 °С; the stages down to it are given.
+//                  body below −273,15 °С: the stages go on past it as the
+//                  formula would, and `temperature` is where they end.
 //
 // Plain double arithmetic behind guards, as in phase_stages.h: nothing
 // raises, and no floating-point condition but underflow and inexact is set,
@@ -109,6 +110,30 @@ HeatPath HeatToReach(const Body& body, double t, State s);
 // The same to t in the state the substance has there (StateAt): a body
 // without phase data, or any.
 HeatPath HeatTo(const Body& body, double t);
+
+// The states the row's substance can be in at t: one (lower == upper), or
+// the two on either side of a transition temperature. A row without phase
+// data: Solid, which means nothing there. None for a row outside 0…27 or a
+// t that is not finite.
+//   StatesAround(«Вода», 0)   -> {Solid, Liquid}
+//   StatesAround(«Вода», 100) -> {Liquid, Gas}
+//   StatesAround(«Вода», 20)  -> {Liquid, Liquid}
+struct StatePair {
+    State lower;
+    State upper;
+};
+std::optional<StatePair> StatesAround(int row, double t);
+
+// The temperatures, °С, at which the row's substance can be in state s, ends
+// included: from its lower transition (−273,15 without one) to its upper
+// (+infinity without one). None when the substance is never in s.
+//   SpanOf(«Вода», Liquid) -> {0, 100}    SpanOf(«Лёд», Gas) -> {100, +inf}
+//   SpanOf(«Алюминий», Gas) -> none       SpanOf(«Бензин», Solid) -> whole
+struct StateSpan {
+    double from;
+    double to;
+};
+std::optional<StateSpan> SpanOf(int row, State s);
 
 // Where the heat Q (its release, for Q < 0) takes the body: stage by stage
 // from its temperature; where what remains is less than a change of state

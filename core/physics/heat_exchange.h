@@ -1,5 +1,6 @@
-// Heat exchange: two to four bodies in contact (energy_model.h), and at most
-// one source of heat, come to one common final temperature θ. No heat is
+// Heat exchange: one to four bodies in contact (energy_model.h), and at most
+// one source of heat, come to one common final temperature θ (one body only
+// with a source: water heated by a burner). No heat is
 // lost but what the source's efficiency η loses:
 //
 //     Σ Qᵢ = Q_source,   Qᵢ = the heat body i takes from its t to θ (< 0
@@ -31,11 +32,12 @@
 // warmed to 0 °С does not melt; a body that starts at θ stays as it is);
 // `range` gives every value of the unknown that leaves θ where it is, with
 // part of those bodies changed (from the least to the most; `to` +infinity:
-// no upper end).
+// no upper end). A change at θ whose λ or L the tables lack is left out of
+// the range: that body stays on its own side.
 //
 // Outcomes (Balance):
-//   Invalid          the data make no sense: fewer than 2 or more than 4
-//                    bodies; a body's row outside 0…27 (but the body whose c
+//   Invalid          the data make no sense: no body, one without a source,
+//                    or more than 4; a body's row outside 0…27 (but the body whose c
 //                    is sought: its row is ignored); a given mass, fuel mass,
 //                    P or τ not finite or ≤ 0; a given temperature (θ
 //                    included) not finite or below −273,15 °С; η not finite
@@ -50,8 +52,10 @@
 //                    of a body changing state there balances: no value
 //                    without it (the water poured onto ice at 0 °С that
 //                    leaves 0 °С). `range` holds the values; `value` is its
-//                    lower end; the paths are those of `value` with each
-//                    body on its side of θ (they need not balance).
+//                    lower end. The paths are the given bodies', each on its
+//                    own side of θ (they need not balance); the path of the
+//                    body whose value is sought is empty (outcome Invalid),
+//                    and the source's heat 0.
 //   MissingValue     the balance needs a value the tables lack (the c of a
 //                    state, a λ or L marked "–"): `missing` says which, of
 //                    which body (`missingBody`); θ unknown: `bound` is the
@@ -88,19 +92,22 @@
 //       warms, melts whole, its water warms
 //   {Вода, 0.1, 10}, {Лёд, 1, −50}     -> θ ≈ −28,92, regime Whole: the
 //       water freezes whole
-//   {Вода, 0.29, 20}, fuel Спирт 0.008 kg, θ = 80, unknown η -> ≈ 0,338
+//   {Вода, 0.29, 20} alone, fuel Спирт 0.008 kg, θ = 80, unknown η -> ≈ 0,338
 //       (73 080 J of 216 000 J)
-//   {Вода, 3.5, 25}, fuel Спирт, η = 0.4, θ = 60, unknown fuel mass
+//   {Вода, 3.5, 25} alone, fuel Спирт, η = 0.4, θ = 60, unknown fuel mass
 //                                      -> ≈ 0,0476 kg
-//   {Вода, 2, 20}, heater 1000 W, θ = 100, unknown τ -> 672 s; range
+//   {Вода, 2, 20} alone, heater 1000 W, θ = 100, unknown τ -> 672 s; range
 //       672 … 5272 s (the water may boil away in part at 100 °С)
 //   {c?, 0.2, 100}, {Вода, 0.3, 20}, θ = 25.5, unknown c of body 0
 //                                      -> c ≈ 465,1, suggested Железо
 //   {Железо, 1, 1600}, {Вода, 1, 20}   -> MissingValue: the c of liquid
-//       iron {Capacity, Liquid, row 6, at 1600}, θ below 1600
+//       iron {Capacity, Liquid, row 6, at 1600} (body 0); no bound
+//   {Нафталин, 1, 20}, {Вода, 1, 20}, heater 10 000 W for 100 s
+//                                      -> MissingValue: naphthalene's λ
+//       {FusionHeat, Solid, row 12, at 80}, bound 80, boundAbove
 //   {Вода, 1, 20}, {Вода, 1, 30}, heater 1000 W, θ = 10, unknown τ
 //                                      -> SourceCannotGive
-//   {Вода, 1, 20}, fuel Спирт 0.001 kg, θ = 100, unknown η
+//   {Вода, 1, 20} alone, fuel Спирт 0.001 kg, θ = 100, unknown η
 //                                      -> SourceCannotGive (η ≈ 12,4)
 //   {Лёд, 0.05, 0}, {Вода, m?, 20}, θ = 0, unknown mass of body 1
 //       -> Undetermined: range 0 … ≈ 0,202 kg (any such water leaves 0 °С)
@@ -142,7 +149,7 @@ enum class ExchangeUnknown {
 };
 
 struct Exchange {
-    std::vector<Body> bodies;      // two to four
+    std::vector<Body> bodies;      // one to four; one only with a source
     HeatSource source;
     ExchangeUnknown unknown = ExchangeUnknown::FinalTemperature;
     int body = 0;                  // the body whose mass, t or c is sought
