@@ -48,8 +48,7 @@ TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator)
     setObjectName(QStringLiteral("AnswerWindow"));
     setFont(toolkit::SansFont(kTextHeight));
 
-    question_ = new QLabel(calculator->AnswerQuestion(), this);
-    question_->setAccessibleName(question_->text());
+    question_ = new QLabel(this);
     auto* caption = new QLabel(QStringLiteral("Ваш ответ:"), this);
     answer_ = new QLineEdit(this);
     answer_->setAccessibleName(QStringLiteral("Ваш ответ"));
@@ -97,6 +96,9 @@ TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator)
 
 void TAnswerWindow::Show() {
     AttachTo(calculator_->AnswerWindowParent());
+    // What is sought, as the window that asks seeks it now.
+    question_->setText(calculator_->AnswerQuestion());
+    question_->setAccessibleName(question_->text());
     // Nothing is kept from an earlier check.
     answer_->clear();
     verdict_->clear();
@@ -140,7 +142,7 @@ void TAnswerWindow::Check() {
 void TAnswerWindow::ShowSolution() {
     const auto [plain, html] = calculator_->SolutionOfFields();
     if (plain.isEmpty()) return;
-    TSolutionWindow::Open(calculator_, plain, html);
+    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html);
 }
 
 }  // namespace kalorin::calculators

@@ -5,6 +5,7 @@
 
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
+#include "core/check/exchange_check.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "toolkit/builder.h"
@@ -323,9 +324,9 @@ ExchangeTexts TForm22::TextsOfFields() const {
     return texts;
 }
 
-void TForm22::SpeedButton1Click(TObject*) { Show(PressExchange(TextsOfFields())); }
+void TForm22::SpeedButton1Click(TObject*) { WritePress(PressExchange(TextsOfFields())); }
 
-void TForm22::Show(const ExchangePress& press) {
+void TForm22::WritePress(const ExchangePress& press) {
     const QString message = Text(press.message);
     resultField_->SetText(Text(press.resultText));
     Label28->SetText(message);
@@ -355,6 +356,19 @@ void TForm22::CopySolution() const {
 }
 
 void TForm22::CheckAnswer() { TAnswerWindow::Open(this); }
+
+QString TForm22::AnswerQuestion() const { return Text(ExchangeQuestionText(unknown_)); }
+
+AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
+    const ExchangeVerdict verdict = CheckExchangeAnswer(PressExchange(TextsOfFields()), answer.toStdString());
+    return {Text(verdict.text), verdict.solvable};
+}
+
+std::pair<QString, QString> TForm22::SolutionOfFields() {
+    const ExchangePress press = PressExchange(TextsOfFields());
+    if (press.solutionText.empty()) return {};
+    return {Text(press.solutionText), Text(SolutionHtml(press.solutionText))};
+}
 
 void TForm22::AddSolutionMenu(TEdit* field) {
     field->SetMenuExtension([this, field](QMenu& menu) {

@@ -17,7 +17,7 @@
 
 namespace kalorin::calculators {
 
-class TForm22 : public TForm {
+class TForm22 : public TForm, public AnswerSource {
 public:
     TForm22();
 
@@ -118,6 +118,13 @@ public:
     // Opens the answer check over this window.
     void CheckAnswer();
 
+    // The answer check's questions: the unknown picked, and the verdict of
+    // CheckExchangeAnswer on the fields as they are now.
+    QWidget* AnswerWindowParent() override { return this; }
+    QString AnswerQuestion() const override;
+    Verdict CheckTypedAnswer(const QString& answer) override;
+    std::pair<QString, QString> SolutionOfFields() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -133,7 +140,7 @@ private:
     // its c is sought).
     void ShowCapacity(int body);
     // Writes what a press gave.
-    void Show(const ExchangePress& press);
+    void WritePress(const ExchangePress& press);
     void AddSolutionMenu(TEdit* field);
 
     std::array<int, kExchangeRows> pickedRow_{-1, -1, -1, -1};

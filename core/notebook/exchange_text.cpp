@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/notebook/stage_words.h"
@@ -50,6 +51,23 @@ class SolutionWriter {
 public:
     SolutionWriter(const ExchangeTask& task, const ExchangeSolution& solution)
         : task_(task), x_(task.exchange), s_(solution) {}
+
+    // A number the solution computed, to six significant digits; notes
+    // when that dropped digits, so that the line says «≈».
+    std::string Calc(double value) const {
+        const std::string shown = SchoolNumberRounded(value, 6);
+        if (shown != Number(value)) approx_ = true;
+        return shown;
+    }
+    std::string CalcAfter(double value) const {
+        const std::string shown = Calc(value);
+        return shown.starts_with(kMinus) ? "(" + shown + ")" : shown;
+    }
+    // «=» or «≈» after the numbers written since the last call.
+    std::string_view Sign() const {
+        const bool approx = std::exchange(approx_, false);
+        return approx ? " ≈ " : " = ";
+    }
 
     // «θ», «m₂» …
     std::string Sought() const { return ExchangeSymbol(task_.unknown); }
@@ -156,7 +174,10 @@ public:
             if (CapacitySought(i)) continue;
             const int row = x_.bodies[i].row;
             if (!paths) {
-                if (row >= 0 && row < static_cast<int>(Substances.size())) {
+                const PhaseRow* phases = PhasesOf(row);
+                const std::optional<State> state = StateOf(x_.bodies[i]);
+                const bool own = !phases || (state && *state == phases->own);
+                if (own && row >= 0 && row < static_cast<int>(Substances.size())) {
                     add(CapacitySymbol(i, std::nullopt) + " = " +
                         Number(Substances[static_cast<std::size_t>(row)].HeatCapacity) + " " + std::string(kCapacityUnit));
                 }
@@ -206,23 +227,27 @@ public:
         for (std::size_t k = 0; k < path.stages.size(); ++k) {
             const Stage& stage = path.stages[k];
             const std::string plus = k > 0 ? " + " : "";
-            const bool whole = stage.mass == x_.bodies[body].mass;
+            const bool whole = stage.mass == MassOf(body);
             const std::string mass = whole ? m : "Δ" + m;
             if (IsChange(stage.kind)) {
                 const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
                 const bool negative = stage.kind == StageKind::Solidifying || stage.kind == StageKind::Condensing;
                 const std::string sign = negative ? (k > 0 ? " " + std::string(kMinus) + " " : std::string(kMinus)) : plus;
                 out.letters += sign + std::string(fusion ? "λ" : "L") + "·" + mass;
-                out.numbers += sign + TableHeat(stage.tableValue, PowerOf(stage.kind)) + " · " + After(stage.mass);
+                out.numbers += sign + TableHeat(stage.tableValue, PowerOf(stage.kind)) + " · " + CalcAfter(stage.mass);
+                const State leaves = stage.kind == StageKind::Melting     ? State::Solid
+                                     : stage.kind == StageKind::Condensing ? State::Gas
+                                                                           : State::Liquid;
+                const std::optional<Words> words = WordsOf(body);
                 out.labels += (k > 0 ? ", " : "") + std::string(ChangeNoun(stage.kind)) +
-                              (whole ? "" : " " + Rounded(stage.mass) + " кг");
+                              (whole || !words ? "" : " " + Rounded(stage.mass) + " кг " + words->Short(leaves));
                 continue;
             }
             const std::string from = k == 0 ? "t" + Digit(body) : Point(body, stage.from);
             const std::string to = k + 1 == path.stages.size() ? "θ" : Point(body, stage.to);
             out.letters += plus + CapacitySymbol(body, stage.state) + "·" + mass + "·(" + to + " − " + from + ")";
-            out.numbers += plus + Number(stage.tableValue) + " · " + After(stage.mass) + " · (" + Number(stage.to) +
-                           " − " + After(stage.from) + ")";
+            out.numbers += plus + Number(stage.tableValue) + " · " + CalcAfter(stage.mass) + " · (" + Calc(stage.to) +
+                           " − " + CalcAfter(stage.from) + ")";
             const std::optional<Words> words = WordsOf(body);
             const std::string what = words ? (PhasesOf(x_.bodies[body].row) ? words->Short(stage.state)
                                                                               : std::string(NameOf(x_.bodies[body].row).genitive))
@@ -246,8 +271,10 @@ public:
         const HeatPath& path = s_.bodies[body];
         const std::string q = "Q" + Digit(body);
         if (path.stages.empty()) return q + " = 0 (" + Name(body) + " уже при θ)\n";
+        Sign();
         const Terms terms = TermsOf(body);
-        return q + " = " + terms.letters + " = " + terms.numbers + " = " + Number(path.heat) + " Дж (" + terms.labels +
+        const std::string heat = Calc(path.heat);
+        return q + " = " + terms.letters + " = " + terms.numbers + std::string(Sign()) + heat + " Дж (" + terms.labels +
                ")\n";
     }
 
@@ -264,7 +291,7 @@ public:
         std::string out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
             if (skip && *skip == i) continue;
-            out += out.empty() ? Number(s_.bodies[i].heat) : " + " + After(s_.bodies[i].heat);
+            out += out.empty() ? Calc(s_.bodies[i].heat) : " + " + CalcAfter(s_.bodies[i].heat);
         }
         return out;
     }
@@ -294,13 +321,25 @@ public:
         }
         const std::string what = x_.source.kind == SourceKind::Fuel ? "сгорания топлива" : "нагревателя";
         return "Уравнение теплового баланса: " + sum + " = Qист, Qист = " + SourceLetters() +
-               " (телам идёт η-я часть теплоты " + what + ")\n";
+               " (тела получают долю η теплоты " + what + ")\n";
     }
 
     // «Qист = 0,4 · 2,7·10⁷ · 0,0476 = … Дж»
     std::string SourceLine() const {
         if (x_.source.kind == SourceKind::None) return "";
         const HeatSource& src = x_.source;
+        switch (x_.unknown) {
+            case ExchangeUnknown::FuelMass:
+            case ExchangeUnknown::HeaterTime:
+            case ExchangeUnknown::HeaterPower: return "";
+            case ExchangeUnknown::Efficiency:
+                return src.kind == SourceKind::Fuel
+                           ? "q·mт = " + FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + " · " + After(src.fuelMass) +
+                                 " = " + Number(s_.released) + " Дж (теплота сгорания топлива)\n"
+                           : "P·τ = " + After(src.power) + " · " + After(src.time) + " = " + Number(s_.released) +
+                                 " Дж (работа нагревателя)\n";
+            default: break;
+        }
         const std::string numbers =
             src.kind == SourceKind::Fuel
                 ? Number(src.efficiency) + " · " + FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + " · " + After(src.fuelMass)
@@ -375,21 +414,22 @@ public:
                 if (IsChange(stage.kind)) change = &stage;
             }
             if (!change) continue;
-            const double whole = change->perKilogram * x_.bodies[k].mass;
+            const double whole = change->perKilogram * MassOf(k);
             const double available = change->heat;
-            const std::string clause = ChangeClause(part.change.kind, part.change.temperature, words);
-            out += "Проверим, хватит ли теплоты: " + clause + ".\n";
-            out += "На это остаётся Q = " + Number(available) + " Дж (из баланса: всё, что другие тела и источник " +
-                   "дают до " + Number(part.change.temperature) + " °С),\n";
             const bool fusion = change->kind == StageKind::Melting || change->kind == StageKind::Solidifying;
             const std::string letter = fusion ? "λ" : "L";
-            out += "а на " + std::string(ChangeNoun(change->kind)) + " всего тела нужно " + letter + "·m" + Digit(k) +
-                   " = " + TableHeat(change->tableValue, PowerOf(change->kind)) + " · " + After(x_.bodies[k].mass) +
-                   " = " + Number(whole) + " Дж.\n";
-            out += "Теплоты меньше, значит, θ = " + Number(part.change.temperature) + " °С и " +
-                   PartialWords(part.change, x_.bodies[k].mass, true, words) + ": Δm" + Digit(k) + " = Q / " + letter +
-                   " = " + Number(std::fabs(available)) + " / " + TableHeat(change->tableValue, PowerOf(change->kind)) +
-                   " ≈ " + Rounded(part.change.mass) + " кг.\n";
+            const std::string noun(ChangeNoun(change->kind));
+            const std::string at = Number(part.change.temperature) + " °С";
+            out += Capitalised(ChangeClause(part.change.kind, part.change.temperature, words)) + ". Когда все тела " +
+                   "придут к " + at + ", на " + noun + " остаётся |Q| = " + Calc(std::fabs(available)) + " Дж,\n";
+            const State leaves = change->state;
+            out += "а на " + noun + " всего " + words.Short(leaves) + " нужно " + letter + "·m" + Digit(k) + " = " +
+                   TableHeat(change->tableValue, PowerOf(change->kind)) + " · " + After(MassOf(k)) + " = " +
+                   Number(std::fabs(whole)) + " Дж.\n";
+            out += "Теплоты не хватает, поэтому θ = " + at + " и " +
+                   PartialWords(part.change, MassOf(k), true, words) + ": Δm" + Digit(k) + " = |Q| / " + letter + " = " +
+                   Calc(std::fabs(available)) + " / " + TableHeat(change->tableValue, PowerOf(change->kind)) + " ≈ " +
+                   Rounded(part.change.mass) + " кг.\n";
         }
         return out;
     }
@@ -397,8 +437,10 @@ public:
     std::string CheckLines() const {
         std::string out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) out += BodyLine(i);
-        const std::string right = x_.source.kind == SourceKind::None ? "0" : Number(s_.sourceHeat) + " Дж";
-        out += SumLetters() + " = " + SumNumbers() + " = " + right + "\n";
+        Sign();
+        const std::string numbers = SumNumbers();
+        const std::string right = x_.source.kind == SourceKind::None ? "0" : Calc(s_.sourceHeat) + " Дж";
+        out += SumLetters() + std::string(Sign()) + numbers + " = " + right + "\n";
         return out;
     }
 
@@ -420,54 +462,72 @@ public:
     }
 
     // The line that solves the balance for an unknown other than θ.
+    // «Q₁» or «(Q₁ + Q₂)» over the bodies but `skip`.
+    std::string Grouped(std::optional<std::size_t> skip = std::nullopt) const {
+        const std::string sum = SumLetters(skip);
+        return sum.find(" + ") == std::string::npos ? sum : "(" + sum + ")";
+    }
+
+    // The line that solves the balance for an unknown other than θ.
     std::string UnknownLine() const {
         const HeatSource& src = x_.source;
         const std::string value = Statement();
+        Sign();
         switch (x_.unknown) {
             case ExchangeUnknown::FinalTemperature: return "";
             case ExchangeUnknown::FuelMass:
-                return "mт = (" + SumLetters() + ") / (η·q) = " + Number(SumHeat()) + " / (" + Number(src.efficiency) +
-                       " · " + FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + ") " + Tail(value);
+                return "mт = " + Grouped() + " / (η·q) = " + Calc(SumHeat()) + " / (" + Number(src.efficiency) + " · " +
+                       FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + ") " + Tail(value);
             case ExchangeUnknown::HeaterTime:
-                return "τ = (" + SumLetters() + ") / (η·P) = " + Number(SumHeat()) + " / (" + Number(src.efficiency) +
-                       " · " + After(src.power) + ") " + Tail(value);
+                return "τ = " + Grouped() + " / (η·P) = " + Calc(SumHeat()) + " / (" + Number(src.efficiency) + " · " +
+                       After(src.power) + ") " + Tail(value);
             case ExchangeUnknown::HeaterPower:
-                return "P = (" + SumLetters() + ") / (η·τ) = " + Number(SumHeat()) + " / (" + Number(src.efficiency) +
-                       " · " + After(src.time) + ") " + Tail(value);
+                return "P = " + Grouped() + " / (η·τ) = " + Calc(SumHeat()) + " / (" + Number(src.efficiency) + " · " +
+                       After(src.time) + ") " + Tail(value);
             case ExchangeUnknown::Efficiency: {
                 const std::string released = src.kind == SourceKind::Fuel ? "q·mт" : "P·τ";
-                return "η = (" + SumLetters() + ") / " + released + " = " + Number(SumHeat()) + " / " +
-                       Number(s_.released) + " ≈ " + Number(RoundToSignificant(s_.value, 3)) + " " + Tail(value);
+                return "η = " + Grouped() + " / (" + released + ") = " + Calc(SumHeat()) + " / " + Calc(s_.released) +
+                       " " + Tail(value);
             }
             default: break;
         }
-        // A body's m, t or c: its heat is what the others leave.
+        // A body's m, t or c: its heat is what the others and the source
+        // leave.
         const std::size_t k = static_cast<std::size_t>(x_.body);
         const std::string q = "Q" + Digit(k);
-        const std::string others = SumLetters(k);
-        const std::string source = x_.source.kind == SourceKind::None ? "" : "Qист";
-        std::string out = q + " = " + (source.empty() ? std::string(kMinus) + "(" + others + ")" : source + " − (" + others + ")") +
-                          " = " + Number(s_.bodies[k].heat) + " Дж\n";
+        const bool others = x_.bodies.size() > 1;
+        const bool source = x_.source.kind != SourceKind::None;
+        std::string balance;
+        if (source) balance = others ? "Qист − " + Grouped(k) : "Qист";
+        if (!source) balance = std::string(kMinus) + Grouped(k);
+        std::string out = q + " = " + balance + " = " + Calc(s_.bodies[k].heat) + " Дж\n";
+        Sign();
         const std::string d = Digit(k);
         const Body& b = x_.bodies[k];
         switch (x_.unknown) {
             case ExchangeUnknown::BodyMass:
-                out += "m" + d + " = " + q + " / (" + PerKilogramLetters(k) + ") = " + Number(s_.bodies[k].heat) +
-                       " / " + After(s_.bodies[k].perKilogram) + " " + Tail(value);
+                out += "m" + d + " = " + q + " / (" + PerKilogramLetters(k) + ") = " + Calc(s_.bodies[k].heat) + " / " +
+                       CalcAfter(s_.bodies[k].perKilogram) + " " + Tail(value);
                 break;
             case ExchangeUnknown::BodyTemperature:
                 out += "t" + d + " = θ − " + q + " / (" + CapacitySymbol(k, StateAtEnd(k)) + "·m" + d + ") = " +
-                       Number(s_.finalTemperature) + " − " + After(s_.bodies[k].heat) + " / (" + Number(CapacityUsed(k)) +
-                       " · " + After(b.mass) + ") " + Tail(value);
+                       Number(s_.finalTemperature) + " − " + CalcAfter(s_.bodies[k].heat) + " / (" +
+                       Number(CapacityUsed(k)) + " · " + After(b.mass) + ") " + Tail(value);
                 break;
             case ExchangeUnknown::BodyCapacity:
-                out += "c" + d + " = " + q + " / (m" + d + "·(θ − t" + d + ")) = " + Number(s_.bodies[k].heat) + " / (" +
+                out += "c" + d + " = " + q + " / (m" + d + "·(θ − t" + d + ")) = " + Calc(s_.bodies[k].heat) + " / (" +
                        Number(b.mass) + " · (" + Number(s_.finalTemperature) + " − " + After(b.temperature) + ")) " +
                        Tail(value);
                 break;
             default: break;
         }
         return out;
+    }
+
+    // The mass of a body: the one found, for the body whose mass is sought.
+    double MassOf(std::size_t body) const {
+        if (x_.unknown == ExchangeUnknown::BodyMass && static_cast<std::size_t>(x_.body) == body) return s_.value;
+        return x_.bodies[body].mass;
     }
 
     static std::string Tail(const std::string& statement) {
@@ -619,6 +679,49 @@ public:
         return top / bottom;
     }
 
+    static std::string Capitalised(std::string text) {
+        if (text.starts_with("при")) return "П" + text.substr(std::string_view("п").size());
+        return text;
+    }
+
+    std::string RightStep() const {
+        std::string step;
+        for (const PartialBody& part : Partials()) {
+            // The heat left for the change against what the whole change needs.
+            const std::size_t k = part.body;
+            for (const Stage& stage : s_.bodies[k].stages) {
+                if (!IsChange(stage.kind)) continue;
+                const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
+                return "когда все тела придут к " + Number(part.change.temperature) + " °С, на " +
+                       std::string(ChangeNoun(stage.kind)) + " остаётся " + Calc(std::fabs(stage.heat)) +
+                       " Дж, а на " + std::string(ChangeNoun(stage.kind)) + " всего " + Words(x_.bodies[k].row).Short(stage.state) + " нужно " +
+                       (fusion ? "λ" : "L") + "·m" + Digit(k) + " = " + TableHeat(stage.tableValue, PowerOf(stage.kind)) +
+                       " · " + After(MassOf(k));
+            }
+        }
+        if (x_.unknown != ExchangeUnknown::FinalTemperature) {
+            step = UnknownLine();
+        } else if (AllPlain() && Partials().empty()) {
+            step = PlainFormula();
+        } else {
+            for (std::size_t i = 0; i < x_.bodies.size() && step.empty(); ++i) {
+                for (const Stage& stage : s_.bodies[i].stages) {
+                    if (IsChange(stage.kind)) {
+                        step = "Q" + Digit(i) + " = " + TermsOf(i).letters;
+                        break;
+                    }
+                }
+            }
+            return step;
+        }
+        // The last line, without its result.
+        while (!step.empty() && step.back() == '\n') step.pop_back();
+        step = step.substr(step.rfind('\n') == std::string::npos ? 0 : step.rfind('\n') + 1);
+        const std::size_t cut = std::max(step.rfind(" = ") == std::string::npos ? 0 : step.rfind(" = "),
+                                         step.rfind(" ≈ ") == std::string::npos ? 0 : step.rfind(" ≈ "));
+        return cut > 0 ? step.substr(0, cut) : step;
+    }
+
     std::string Write() const {
         std::string out = GivenLines() + "\nРешение:\n" + BalanceLine();
         switch (s_.outcome) {
@@ -630,7 +733,7 @@ public:
                         out += "Проверка:\n" + CheckLines();
                     } else {
                         out += PartialReasoning();
-                        out += "Тепло каждого тела от его температуры до θ:\n" + CheckLines();
+                        out += "Количество теплоты, полученное каждым телом (отданное — со знаком минус):\n" + CheckLines();
                     }
                 } else {
                     for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
@@ -704,6 +807,7 @@ private:
     const ExchangeTask& task_;
     const Exchange& x_;
     const ExchangeSolution& s_;
+    mutable bool approx_ = false;
 };
 
 }  // namespace
@@ -755,7 +859,7 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
         default: return "";
     }
     const double shown = ShownValue(unknown, solution.value);
-    std::string out = std::string(Equals(shown)) + " " + Rounded(shown) + " " + unit;
+    std::string out = "≈ " + Rounded(shown) + " " + unit;
     if (unknown != ExchangeUnknown::FinalTemperature) return out;
     // Where a change stopped part way: the temperature and the masses.
     bool first = true;
@@ -771,7 +875,8 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
                              : part->kind == StageKind::Boiling                                      ? State::Gas
                                                                                                      : State::Solid;
         // The rest of the same substance at θ in the state the change enters.
-        double entered = part->mass;
+        const double changed = RoundToSignificant(part->mass, 3);
+        double entered = changed;
         for (std::size_t j = 0; j < solution.bodies.size(); ++j) {
             if (j == i || solution.bodies[j].partial) continue;
             const Body& other = task.exchange.bodies[j];
@@ -779,7 +884,7 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
             if (same && solution.bodies[j].state == enters) entered += other.mass;
         }
         out = (first ? Number(part->temperature) + " °С: " : out + "; ") + words.Short(leaves) + " ≈ " +
-              Number(body.mass) + " − " + Rounded(part->mass) + " = " + Rounded(body.mass - part->mass) + " кг, " +
+              Number(body.mass) + " − " + Number(changed) + " = " + SchoolNumberRounded(body.mass - changed, 6) + " кг, " +
               words.Short(enters) + " ≈ " + Rounded(entered) + " кг";
         first = false;
     }
@@ -792,6 +897,37 @@ std::string ExchangeProblemText(const ExchangeTask& task, const ExchangeSolution
 
 std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolution& solution) {
     return SolutionWriter(task, solution).Write();
+}
+
+std::string ExchangeRightStep(const ExchangeTask& task, const ExchangeSolution& solution) {
+    return SolutionWriter(task, solution).RightStep();
+}
+
+std::optional<double> PlainFormulaTemperature(const ExchangeTask& task, const ExchangeSolution& solution) {
+    return SolutionWriter(task, solution).PlainTemperature();
+}
+
+std::optional<double> WholeChangeTemperature(const ExchangeTask& task, const ExchangeSolution& solution) {
+    return SolutionWriter(task, solution).WholeChangeTemperature();
+}
+
+std::string ExchangeBodyName(const ExchangeTask& task, std::size_t body) {
+    const ExchangeSolution none;
+    return SolutionWriter(task, none).Name(body);
+}
+
+std::string ExchangeChangesNamed(const ExchangeSolution& solution) {
+    const ExchangeTask none;
+    return SolutionWriter(none, solution).ChangesNamed();
+}
+
+std::string ExchangeWholeChangeWords(const ExchangeTask& task, const ExchangeSolution& solution) {
+    for (std::size_t i = 0; i < solution.bodies.size() && i < task.exchange.bodies.size(); ++i) {
+        if (const std::optional<PartialChange>& part = solution.bodies[i].partial) {
+            return SolutionWriter::ChangeWhole(part->kind, Words(task.exchange.bodies[i].row));
+        }
+    }
+    return "";
 }
 
 }  // namespace kalorin
