@@ -165,6 +165,14 @@ TForm22::TForm22() : TForm(kWindow) {
         AddSolutionMenu(field);
     }
     Label28->setAccessibleName(QStringLiteral("Сообщение"));
+    // Each caption names its control for a screen reader as well (a list
+    // on this platform reads as its text, the caption tells which it is).
+    const std::pair<TLabel*, QWidget*> captions[] = {
+        {Label11, ComboBox1}, {Label12, ComboBox2}, {Label13, ComboBox3}, {Label14, ComboBox4},
+        {Label15, ComboBox5}, {Label16, ComboBox6}, {Label25, ComboBox7}, {Label17, Edit13},
+        {Label19, Edit14},    {Label21, Edit15},    {Label23, Edit16},    {Label26, Edit17},
+    };
+    for (const auto& [caption, control] : captions) caption->setBuddy(control);
 }
 
 std::array<TForm22::BodyRow, kExchangeRows> TForm22::Bodies() const {
