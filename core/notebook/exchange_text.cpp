@@ -575,6 +575,11 @@ public:
                 remarks.push_back("КПД не указан — взят 100 %: вся теплота источника идёт телам.");
             }
         }
+        if (s_.outcome == Balance::Balanced && s_.range && s_.range->to > s_.range->from) {
+            remarks.push_back("Ту же θ = " + Number(s_.finalTemperature) + " °С даёт любое значение " + Sought() + " " +
+                              RangeText() + ": сверх наименьшего теплота идёт на изменение агрегатного состояния "
+                              "при θ. Ответ — наименьшее значение.");
+        }
         if (s_.suggested) {
             const tdani& row = Substances[static_cast<std::size_t>(*s_.suggested)];
             remarks.push_back("Ближе всего по таблице — " + LowerFirst(row.Name) + " (" +
@@ -748,8 +753,8 @@ public:
             }
             case Balance::Undetermined: {
                 out += "При θ = " + Number(s_.finalTemperature) +
-                       " °С часть тела может как измениться, так и остаться: баланс сходится при любом " + Sought() +
-                       " " + RangeText() + ".\n";
+                       " °С вещество может быть сразу в двух состояниях, поэтому баланс сходится при любом " + Sought() +
+                       " " + RangeText() + ": однозначного ответа эти данные не дают.\n";
                 out += "\nОтвет: " + Sought() + " " + RangeText() + ".\n";
                 break;
             }
@@ -792,11 +797,12 @@ public:
                 }
                 return "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать.";
             case Balance::NoPositiveValue:
-                return Sought() + " вышла бы не больше нуля: с такими данными теплового баланса нет.";
+                return "Искомая величина " + Sought() + " получилась бы не больше нуля: с такими данными теплового "
+                       "баланса нет.";
             case Balance::ChangesState:
                 return "Тело " + std::to_string(task_.numbers[static_cast<std::size_t>(x_.body)]) +
-                       " по пути к θ меняло бы агрегатное состояние, а " + Sought() +
-                       " здесь ищется для тела, которое его не меняет: ответа нет.";
+                       " на пути к θ должно было бы изменить агрегатное состояние, а " + Sought() +
+                       " здесь ищется только для тела, которое его не меняет: ответа нет.";
             case Balance::Invalid:
                 return "С такими данными задача не решается: проверьте массы, температуры и источник теплоты.";
         }
