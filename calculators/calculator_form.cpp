@@ -93,18 +93,24 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
         }
     }
     result->SetMenuExtension([this](QMenu& menu) {
-        QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
-        QAction* show = menu.addAction(QStringLiteral("Показать решение"));
-        copy->setObjectName(QStringLiteral("copy-solution"));
-        show->setObjectName(QStringLiteral("show-solution"));
-        copy->setEnabled(!solution_.isEmpty());
-        show->setEnabled(!solution_.isEmpty());
-        QObject::connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopySolution(); }); });
-        QObject::connect(show, &QAction::triggered, this, [this] { RunGuarded([this] { ShowSolution(); }); });
-        QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
-        check->setObjectName(QStringLiteral("check-answer"));
-        QObject::connect(check, &QAction::triggered, this, [this] { RunGuarded([this] { CheckAnswer(); }); });
+        AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
+                                                            [this] { CheckAnswer(); }});
     });
+}
+
+void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions) {
+    QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
+    QAction* show = menu.addAction(QStringLiteral("Показать решение"));
+    copy->setObjectName(QStringLiteral("copy-solution"));
+    show->setObjectName(QStringLiteral("show-solution"));
+    copy->setEnabled(solved);
+    show->setEnabled(solved);
+    QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
+    check->setObjectName(QStringLiteral("check-answer"));
+    for (const auto& [action, handler] : {std::pair{copy, actions.copy}, std::pair{show, actions.show},
+                                          std::pair{check, actions.check}}) {
+        QObject::connect(action, &QAction::triggered, owner, [handler] { RunGuarded(handler); });
+    }
 }
 
 void TCalculatorForm::PressByEnter(TEdit* field) {

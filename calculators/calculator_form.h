@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,6 +55,16 @@ struct ResultText {
     int capacity;
 };
 }  // namespace calculator
+
+// The solution's items of a result field's context menu: «Копировать
+// решение» and «Показать решение» (enabled once there is a solution) and
+// «Проверить свой ответ…», each run through the guard.
+struct SolutionActions {
+    std::function<void()> copy;
+    std::function<void()> show;
+    std::function<void()> check;
+};
+void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions);
 
 class TCalculatorForm : public TForm, public AnswerSource {
 public:

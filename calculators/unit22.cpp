@@ -382,17 +382,8 @@ void TForm22::AddSolutionMenu(TEdit* field) {
     field->SetMenuExtension([this, field](QMenu& menu) {
         // Only the result field carries the solution.
         if (field != resultField_) return;
-        QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
-        QAction* show = menu.addAction(QStringLiteral("Показать решение"));
-        copy->setObjectName(QStringLiteral("copy-solution"));
-        show->setObjectName(QStringLiteral("show-solution"));
-        copy->setEnabled(!solution_.isEmpty());
-        show->setEnabled(!solution_.isEmpty());
-        QObject::connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopySolution(); }); });
-        QObject::connect(show, &QAction::triggered, this, [this] { RunGuarded([this] { ShowSolution(); }); });
-        QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
-        check->setObjectName(QStringLiteral("check-answer"));
-        QObject::connect(check, &QAction::triggered, this, [this] { RunGuarded([this] { CheckAnswer(); }); });
+        AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
+                                                            [this] { CheckAnswer(); }});
     });
 }
 

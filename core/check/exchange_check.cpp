@@ -284,10 +284,15 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     if (inRange) return {"Верно.", true};
     if (s.outcome == Balance::Balanced && Close(p, s.value, unknown)) return {"Верно.", true};
     const std::string step = " Верный шаг: " + ExchangeRightStep(press.task, s) + ".";
+    // Of the mistakes that give the pupil's answer, the nearest (the first
+    // of those at the same distance).
+    std::optional<ExchangeMistakeAnswer> named;
     for (const ExchangeMistakeAnswer& mistake : ExchangeMistakeAnswers(press)) {
         if (Close(mistake.value, s.value, unknown)) continue;  // no mistake on these data
-        if (Close(p, mistake.value, unknown)) return {"Неверно: " + MistakeWords(press, mistake) + "." + step, true};
+        if (!Close(p, mistake.value, unknown)) continue;
+        if (!named || std::fabs(p - mistake.value) < std::fabs(p - named->value)) named = mistake;
     }
+    if (named) return {"Неверно: " + MistakeWords(press, *named) + "." + step, true};
     return {"Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.", true};
 }
 

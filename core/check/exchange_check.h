@@ -11,7 +11,8 @@
 // unknown's quantity is converted; η as % or a fraction) after an optional
 // «θ =» of the unknown's own symbol.
 //
-// The typical mistakes, in the order they are named:
+// The typical mistakes (of those that give the answer, the nearest is named;
+// the first in this order among equals):
 //   ChangeLeftOut        θ by the formula with the rows' own c, no change of
 //                        state (8,36 kg of ice at 0 °С, 3,1 kg of water at
 //                        90 °С: 38,3 °С instead of 0 °С)

@@ -62,8 +62,8 @@ void Reset() {
     Field("θ")->SetText({});
     Pick("Найти", "θ");
     Pick("Источник", "нет");
-    for (const QString& body : {"Тело 3", "Тело 4"}) List(body)->setCurrentText({});
-    for (const QString& name : {"m3", "t3", "m4", "t4", "mт", "P", "τ", "η", "θ"}) Field(name)->SetText({});
+    for (const char* body : {"Тело 3", "Тело 4"}) List(body)->setCurrentText({});
+    for (const char* name : {"m3", "t3", "m4", "t4", "mт", "P", "τ", "η", "θ"}) Field(name)->SetText({});
     Pick("Тело 1", "Вода");
     Pick("Тело 2", "Вода");
     Field("m1")->SetText("0,2");
@@ -107,10 +107,10 @@ private slots:
     void theWindowHoldsItsFieldsNamedAndFilledByDefault() {
         HeatExchangeWindow();
         Reset();
-        for (const QString& name : {"Тело 1", "Тело 2", "Тело 3", "Тело 4", "Источник", "Топливо", "Найти"}) {
+        for (const char* name : {"Тело 1", "Тело 2", "Тело 3", "Тело 4", "Источник", "Топливо", "Найти"}) {
             QVERIFY2(List(name), qPrintable(name));
         }
-        for (const QString& name : {"m1", "t1", "c1", "m2", "t2", "c2", "m3", "t3", "c3", "m4", "t4", "c4", "θ", "mт", "P",
+        for (const char* name : {"m1", "t1", "c1", "m2", "t2", "c2", "m3", "t3", "c3", "m4", "t4", "c4", "θ", "mт", "P",
                                     "τ", "η"}) {
             QVERIFY2(!Field(name)->accessibleDescription().isEmpty(), qPrintable(name));
         }
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(Field("θ")->isReadOnly());
         QCOMPARE(Form22->ResultField(), Field("θ"));
         // Without a source its fields take no input.
-        for (const QString& name : {"mт", "P", "τ", "η"}) QVERIFY2(!Field(name)->isEnabled(), qPrintable(name));
+        for (const char* name : {"mт", "P", "τ", "η"}) QVERIFY2(!Field(name)->isEnabled(), qPrintable(name));
         QVERIFY(!List("Топливо")->isEnabled());
         Pick("Источник", "нагреватель");
         QVERIFY(Field("P")->isEnabled() && Field("τ")->isEnabled() && Field("η")->isEnabled());
@@ -148,7 +148,7 @@ private slots:
             do {
                 at = at->nextInFocusChain();
             } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled() || at->focusProxy() ||
-                     qobject_cast<QLineEdit*>(at) && qobject_cast<QComboBox*>(at->parentWidget()));
+                     (qobject_cast<QLineEdit*>(at) && qobject_cast<QComboBox*>(at->parentWidget())));
         }
         QCOMPARE(order, expected);
         Reset();
