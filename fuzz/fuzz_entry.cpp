@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/check/answer_check.h"
+#include "fuzz/exchange_check.h"
 #include "core/number/faults.h"
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
@@ -696,6 +697,11 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
                          Substances[static_cast<std::size_t>(row)].HeatCapacity, row, fields[4]);
     }
     CheckAnswerCheck(text, {raw[0], raw[1], raw[2], raw[3]}, raw_int, std::nullopt, raw[4]);
+
+    // 7. Heat exchange on the fields and on the raw doubles.
+    const double fieldNumbers[5] = {fields[0], fields[1], fields[2], fields[3], fields[4]};
+    CheckExchanges(data, size, fieldNumbers);
+    CheckExchanges(data, size, raw);
 }
 
 }  // namespace kalorin::fuzz

@@ -210,7 +210,11 @@ public:
         if (k == first || knots_[k].heat == heat_) return At(knots_[k].theta);
         const Knot& below = knots_[k - 1];
         if (below.theta == knots_[k].theta) return At(below.theta);
-        return Within(std::clamp(Extrapolated(below), below.theta, knots_[k].theta));
+        // From the nearer knot: the smaller step loses fewer digits.
+        const Knot& above = knots_[k];
+        const bool fromBelow = heat_ - below.heat <= above.heat - heat_;
+        const double theta = fromBelow ? Extrapolated(below) : Extrapolated(above, Side::Lower);
+        return Within(std::clamp(theta, below.theta, above.theta));
     }
 
 private:
@@ -268,12 +272,12 @@ private:
         return knot;
     }
 
-    // θ on the straight line from a knot (its upper side) with the slope
-    // Σ c·m of the bodies' states just above it.
-    double Extrapolated(const Knot& knot) {
+    // θ on the straight line from a knot with the slope Σ c·m of the bodies'
+    // states just above it (`side` Upper) or just below it (Lower).
+    double Extrapolated(const Knot& knot, Side side = Side::Upper) {
         double slope = 0;
         for (const Body& body : bodies_) {
-            const State s = StateOnSide(body.row, knot.theta, Side::Upper);
+            const State s = StateOnSide(body.row, knot.theta, side);
             const PhaseRow* phases = PhasesOf(body.row);
             const double c = phases ? CapacityOf(body.row, s).value_or(0)
                                     : Substances[static_cast<std::size_t>(body.row)].HeatCapacity;

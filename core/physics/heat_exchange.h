@@ -75,7 +75,8 @@
 //
 // The body whose mass is sought may change state on its way (ice thrown in
 // that melts); the body whose t is sought stays in one state (at a
-// transition temperature θ: the state on the side the heat comes from); the
+// transition temperature θ: the state on the side the heat comes from; a t
+// within 10⁻⁹ of the state's end, rounding, is taken at the end); the
 // body whose c is sought has no substance: one state, no transitions, and
 // `suggested` names the row nearest to the c found (SuggestSubstance).
 //

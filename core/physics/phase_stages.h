@@ -5,7 +5,10 @@
 // its temperature (melting +λ·m, solidifying −λ·m, boiling +L·m,
 // condensing −L·m); Q is their sum. The values come from the school table of
 // phase changes (phase_table.h); the body's state at a temperature follows
-// from that table, not from the row picked («Вода» at −10 °С is ice).
+// from that table, not from the row picked («Вода» at −10 °С is ice). Every
+// solver stands on the energy model of a body (energy_model.h): the heat and
+// the mass on the body's path between the two temperatures, the
+// temperatures on where the heat takes it (traced back from t₂ for t₁).
 //
 // Units: Q in J, m in kg, temperatures in °С. Rows are those of Substances;
 // -1 (or any row outside 0…27) is "no substance picked".

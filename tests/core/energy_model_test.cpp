@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/number/working_format.h"
+#include "tests/core/double_bits.h"
 
 namespace kalorin {
 namespace {
@@ -181,6 +186,39 @@ TEST(EnergyModel, TheHeatToReachAPointTakesTheBodyThere) {
         }
     }
     EXPECT_GT(whole, 5000);
+}
+
+// Every function of the model, on every row and on arguments from the
+// tiniest to the largest doubles, infinities and NaNs: none sets the
+// invalid-operation, division-by-zero or overflow flag.
+TEST(EnergyModel, NoArgumentsRaiseAFloatingPointCondition) {
+    SetFloatingPointEnvironment();
+    const double values[] = {0.0, -0.0, std::numeric_limits<double>::denorm_min(), 1e-300, 0.5, 20, 100, 327,
+                             -273.15, -273.16, 2.3e6, -1e7, 1e300, DBL_MAX, -DBL_MAX, kNoEnd, -kNoEnd,
+                             std::numeric_limits<double>::quiet_NaN(), FromBits(0x7FF0000000000001ULL)};
+    int flagged = 0;
+    for (int row = -1; row <= 28; ++row) {
+        for (const double a : values) {
+            for (const double b : values) {
+                for (const double c : values) {
+                    std::feclearexcept(FE_ALL_EXCEPT);
+                    for (const State s : {State::Solid, State::Liquid, State::Gas}) {
+                        HeatToReach({row, a, b}, c, s);
+                        SpanOf(row, s);
+                    }
+                    HeatTo({row, a, b}, c);
+                    ReachWithHeat({row, a, b}, c);
+                    StatesAround(row, c);
+                    StateOf({row, a, b});
+                    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+                    if (raised != 0 && ++flagged <= 10)
+                        ADD_FAILURE() << "row " << row << ", " << a << ", " << b << ", " << c << " raised " << raised;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(flagged, 0);
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

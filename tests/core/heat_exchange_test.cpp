@@ -92,6 +92,12 @@ HeatSource Heater(double power, double time, double efficiency = 1) {
     return {SourceKind::Heater, -1, 0, power, time, efficiency};
 }
 
+Exchange Heated(std::vector<Body> bodies, HeatSource source) {
+    Exchange ex = Bodies(std::move(bodies));
+    ex.source = source;
+    return ex;
+}
+
 double Sum(const ExchangeSolution& s) {
     double sum = -s.sourceHeat;
     for (const HeatPath& path : s.bodies) sum += path.heat;
@@ -284,19 +290,13 @@ TEST(HeatExchange, DataThatMakeNoSenseAreInvalid) {
         {"fuel's mass without fuel", Seeking(ExchangeUnknown::FuelMass, 30, {{kWater, 1, 20}, {kWater, 1, 40}}, Heater(1, 1))},
         {"a heater's time without a heater", Seeking(ExchangeUnknown::HeaterTime, 30, {{kWater, 1, 20}, {kWater, 1, 40}})},
         {"η without a source", Seeking(ExchangeUnknown::Efficiency, 30, {{kWater, 1, 20}, {kWater, 1, 40}})},
-        {"η over 1", Bodies({{kWater, 1, 20}, {kWater, 1, 40}})},
-        {"no such fuel", Bodies({{kWater, 1, 20}, {kWater, 1, 40}})},
-        {"fuel of no mass", Bodies({{kWater, 1, 20}, {kWater, 1, 40}})},
-        {"a heater of no power", Bodies({{kWater, 1, 20}, {kWater, 1, 40}})},
+        {"η over 1", Heated({{kWater, 1, 20}}, Heater(1, 1, 1.5))},
+        {"no such fuel", Heated({{kWater, 1, 20}}, Fuel(13, 1))},
+        {"fuel of no mass", Heated({{kWater, 1, 20}}, Fuel(0, 0))},
+        {"a heater of no power", Heated({{kWater, 1, 20}}, Heater(0, 10))},
         {"numbers beyond the double range", Bodies({{kPetrol, 1e300, 1e300}, {kPetrol, 1e300, -100}})},
     };
-    Case tweaked[std::size(cases)];
-    std::copy(std::begin(cases), std::end(cases), tweaked);
-    tweaked[14].exchange.source = Heater(1, 1, 1.5);
-    tweaked[15].exchange.source = Fuel(13, 1);
-    tweaked[16].exchange.source = Fuel(0, 0);
-    tweaked[17].exchange.source = Heater(0, 10);
-    for (const Case& c : tweaked) {
+    for (const Case& c : cases) {
         const ExchangeSolution s = SolveExchange(c.exchange);
         EXPECT_EQ(s.outcome, Balance::Invalid) << c.what << "\n" << Describe(s);
         EXPECT_TRUE(s.bodies.empty()) << c.what;
@@ -314,18 +314,12 @@ TEST(HeatExchange, AMissingTableValueIsNamedWithWhereThetaLies) {
         std::optional<double> bound;
         bool above;
     };
-    Exchange naphthalene = Bodies({{kNaphthalene, 1, 20}, {kWater, 1, 20}});
-    naphthalene.source = Heater(10000, 100);
-    Exchange glycerine = Bodies({{kGlycerine, 1, 20}, {kAluminium, 1, 20}});
-    glycerine.source = Heater(10000, 1000);
-    Exchange aluminium = Bodies({{kAluminium, 1, 20}, {kAluminium, 1, 20}});
-    aluminium.source = Heater(1e5, 1e5);
     const Case cases[] = {
         {"liquid iron", Bodies({{kIron, 1, 1600}, {kWater, 1, 20}}), 0, TableValue::Capacity, State::Liquid, 1600, {}, false},
         {"steam", Bodies({{kIron, 1, 1500}, {kWater, 0.1, 20}}), 1, TableValue::Capacity, State::Gas, 100, 100, true},
-        {"naphthalene's λ", naphthalene, 0, TableValue::FusionHeat, State::Solid, 80, 80, true},
-        {"glycerine's L", glycerine, 0, TableValue::VaporisationHeat, State::Liquid, 290, 290, true},
-        {"liquid aluminium", aluminium, 0, TableValue::Capacity, State::Liquid, 660, 660, true},
+        {"naphthalene's λ", Heated({{kNaphthalene, 1, 20}, {kWater, 1, 20}}, Heater(10000, 100)), 0, TableValue::FusionHeat, State::Solid, 80, 80, true},
+        {"glycerine's L", Heated({{kGlycerine, 1, 20}, {kAluminium, 1, 20}}, Heater(10000, 1000)), 0, TableValue::VaporisationHeat, State::Liquid, 290, 290, true},
+        {"liquid aluminium", Heated({{kAluminium, 1, 20}}, Heater(1e5, 1e5)), 0, TableValue::Capacity, State::Liquid, 660, 660, true},
         {"solid alcohol", Bodies({{kAlcohol, 1, -100}, {kIce, 10, -200}}), 0, TableValue::Capacity, State::Solid, -114, -114, false},
     };
     for (const Case& c : cases) {
