@@ -121,15 +121,17 @@ void TCalculatorForm::PressByEnter(TEdit* field) {
     if (field->isVisible() && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
 }
 
-void TCalculatorForm::ShowSolution() {
-    if (solution_.isEmpty()) return;
-    TSolutionWindow::Open(this, solution_, solutionHtml_);
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html) {
+    if (!plain.isEmpty()) TSolutionWindow::Open(window, plain, html);
 }
 
-void TCalculatorForm::CopySolution() const {
-    if (solution_.isEmpty()) return;
-    calculators::CopySolution(solution_, solutionHtml_);
+void CopyAnySolution(const QString& plain, const QString& html) {
+    if (!plain.isEmpty()) CopySolution(plain, html);
 }
+
+void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_); }
+
+void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
 Quantity TCalculatorForm::Unknown() const { return QuantityOf(resultField_->accessibleName()).value_or(Quantity::Q); }
 

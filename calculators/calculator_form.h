@@ -66,6 +66,11 @@ struct SolutionActions {
 };
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions);
 
+// A window's worked solution (plain text and HTML), shown in the solution
+// window over it or put on the clipboard; nothing while there is none.
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html);
+void CopyAnySolution(const QString& plain, const QString& html);
+
 class TCalculatorForm : public TForm, public AnswerSource {
 public:
     explicit TCalculatorForm(const WindowProperties& properties);

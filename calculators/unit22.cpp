@@ -353,15 +353,9 @@ void TForm22::WritePress(const ExchangePress& press) {
 
 void TForm22::SpeedButton2Click(TObject*) { Close(); }
 
-void TForm22::ShowSolution() {
-    if (solution_.isEmpty()) return;
-    TSolutionWindow::Open(this, solution_, solutionHtml_);
-}
+void TForm22::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_); }
 
-void TForm22::CopySolution() const {
-    if (solution_.isEmpty()) return;
-    calculators::CopySolution(solution_, solutionHtml_);
-}
+void TForm22::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
 void TForm22::CheckAnswer() { TAnswerWindow::Open(this); }
 

@@ -118,6 +118,13 @@ void RequireAboveAbsoluteZero(Reader& reader, const std::optional<GivenValue>& g
 
 bool Blank(std::string_view text) { return Trimmed(text).empty(); }
 
+// A value read goes into the model's data and into «Дано».
+void Keep(const std::optional<GivenValue>& given, double& into, ExchangeTask& task) {
+    if (!given) return;
+    into = given->value;
+    task.given.push_back(*given);
+}
+
 bool Seeks(const ExchangeChoice& choice, ExchangeUnknown unknown, int body) {
     return choice.unknown == unknown && choice.body == body;
 }
@@ -152,19 +159,13 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
         if (!Seeks(sought, ExchangeUnknown::BodyMass, i)) {
             const std::optional<GivenValue> m = reader.Read(row.mass, "m" + digit, kMass, "масса m" + digit + " " + body);
             RequirePositive(reader, m, "Масса");
-            if (m) {
-                model.mass = m->value;
-                task.given.push_back(*m);
-            }
+            Keep(m, model.mass, task);
         }
         if (!Seeks(sought, ExchangeUnknown::BodyTemperature, i)) {
             const std::optional<GivenValue> t =
                 reader.Read(row.temperature, "t" + digit, kTemperature, "температура t" + digit + " " + body);
             RequireAboveAbsoluteZero(reader, t);
-            if (t) {
-                model.temperature = t->value;
-                task.given.push_back(*t);
-            }
+            Keep(t, model.temperature, task);
         }
         if (reader.Failed()) return;
         if (soughtHere) task.exchange.body = static_cast<int>(task.exchange.bodies.size());
@@ -184,28 +185,19 @@ void ReadSource(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
         if (sought != ExchangeUnknown::FuelMass) {
             const std::optional<GivenValue> m = reader.Read(texts.fuelMass, "mт", kMass, "масса топлива mт");
             RequirePositive(reader, m, "Масса");
-            if (m) {
-                source.fuelMass = m->value;
-                task.given.push_back(*m);
-            }
+            Keep(m, source.fuelMass, task);
         }
     }
     if (texts.source == SourceKind::Heater) {
         if (sought != ExchangeUnknown::HeaterPower) {
             const std::optional<GivenValue> p = reader.Read(texts.power, "P", kPower, "мощность нагревателя P");
             RequirePositive(reader, p, "Мощность");
-            if (p) {
-                source.power = p->value;
-                task.given.push_back(*p);
-            }
+            Keep(p, source.power, task);
         }
         if (sought != ExchangeUnknown::HeaterTime) {
             const std::optional<GivenValue> t = reader.Read(texts.time, "τ", kTime, "время работы нагревателя τ");
             if (t && t->value <= 0) reader.Fail("Время τ должно быть больше нуля.");
-            if (t) {
-                source.time = t->value;
-                task.given.push_back(*t);
-            }
+            Keep(t, source.time, task);
         }
     }
     if (texts.source != SourceKind::None && sought != ExchangeUnknown::Efficiency) {
@@ -219,10 +211,7 @@ void ReadSource(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
         if (eta && (eta->value <= 0 || eta->value > 1)) {
             reader.Fail("КПД η = " + eta->text + " невозможен: он больше нуля и не больше 100 %.");
         }
-        if (eta) {
-            source.efficiency = eta->value;
-            task.given.push_back(*eta);
-        }
+        Keep(eta, source.efficiency, task);
     }
 }
 
@@ -291,10 +280,7 @@ ExchangeReading ReadExchange(const ExchangeTexts& texts) {
                                                             "общая температура θ, а без неё " +
                                                                 ExchangeSymbol(texts.unknown) + " не найти");
         RequireAboveAbsoluteZero(reader, theta);
-        if (theta) {
-            task.exchange.finalTemperature = theta->value;
-            task.given.push_back(*theta);
-        }
+        Keep(theta, task.exchange.finalTemperature, task);
     }
     RequireSourceOfUnknown(texts, reader);
     ReadSource(texts, reader, task);

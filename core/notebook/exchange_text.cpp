@@ -553,7 +553,7 @@ public:
                                       ", из уравнения баланса вышло бы θ ≈ " + Rounded(*whole) + " °С — " +
                                       (*whole < part.change.temperature ? "ниже " : "выше ") +
                                       Number(part.change.temperature) + " °С, значит, " +
-                                      NotWhole(part.change.kind, words) + ".");
+                                      ChangeWhole(part.change.kind, words, false) + ".");
                 }
             }
             if (const std::optional<double> plain = PlainTemperature()) {
@@ -622,21 +622,18 @@ public:
         return out;
     }
 
-    static std::string ChangeWhole(StageKind kind, const Words& words) {
+    // «лёд растает весь», «вода замёрзнет вся»; with `whole` false «… не
+    // весь», «… не вся».
+    static std::string ChangeWhole(StageKind kind, const Words& words, bool whole = true) {
+        const std::string not_ = whole ? "" : "не ";
         switch (kind) {
-            case StageKind::Melting: return words.Nominative(State::Solid) + (words.Water() ? " растает весь" : " расплавится весь");
-            case StageKind::Solidifying: return words.Nominative(State::Liquid) + (words.Water() ? " замёрзнет вся" : " отвердеет весь");
-            case StageKind::Boiling: return words.Nominative(State::Liquid) + " выкипит вся";
-            case StageKind::Condensing: return words.Nominative(State::Gas) + " сконденсируется весь";
-            default: return "";
-        }
-    }
-    static std::string NotWhole(StageKind kind, const Words& words) {
-        switch (kind) {
-            case StageKind::Melting: return words.Nominative(State::Solid) + (words.Water() ? " растает не весь" : " расплавится не весь");
-            case StageKind::Solidifying: return words.Nominative(State::Liquid) + (words.Water() ? " замёрзнет не вся" : " отвердеет не весь");
-            case StageKind::Boiling: return words.Nominative(State::Liquid) + " выкипит не вся";
-            case StageKind::Condensing: return words.Nominative(State::Gas) + " сконденсируется не весь";
+            case StageKind::Melting:
+                return words.Nominative(State::Solid) + (words.Water() ? " растает " : " расплавится ") + not_ + "весь";
+            case StageKind::Solidifying:
+                return words.Nominative(State::Liquid) + (words.Water() ? " замёрзнет " + not_ + "вся"
+                                                                        : " отвердеет " + not_ + "весь");
+            case StageKind::Boiling: return words.Nominative(State::Liquid) + " выкипит " + not_ + "вся";
+            case StageKind::Condensing: return words.Nominative(State::Gas) + " сконденсируется " + not_ + "весь";
             default: return "";
         }
     }

@@ -37,38 +37,36 @@ ExchangeTexts IceAndWater(std::string ice, std::string water, std::string waterT
     return texts;
 }
 
+// One body of water heated by a source to θ, `unknown` sought.
+ExchangeTexts HeatedWater(std::string mass, std::string temperature, SourceKind source, std::string theta,
+                          ExchangeUnknown unknown) {
+    ExchangeTexts texts;
+    texts.bodies[0] = BodyOf(kWater, std::move(mass), std::move(temperature));
+    texts.source = source;
+    texts.fuel = source == SourceKind::Fuel ? kAlcoholFuel : -1;
+    texts.finalTemperature = std::move(theta);
+    texts.unknown = {unknown, 0};
+    return texts;
+}
+
 // 290 g of water from 20 to 80 °С by 8 g of alcohol burnt: η sought.
 ExchangeTexts AlcoholLamp() {
-    ExchangeTexts texts;
-    texts.bodies[0] = BodyOf(kWater, "290 г", "20");
-    texts.source = SourceKind::Fuel;
-    texts.fuel = kAlcoholFuel;
+    ExchangeTexts texts = HeatedWater("290 г", "20", SourceKind::Fuel, "80", ExchangeUnknown::Efficiency);
     texts.fuelMass = "8 г";
-    texts.finalTemperature = "80";
-    texts.unknown = {ExchangeUnknown::Efficiency, 0};
     return texts;
 }
 
 // 3,5 kg of water from 25 to 60 °С at η = 40 %: the alcohol's mass sought.
 ExchangeTexts AlcoholNeeded() {
-    ExchangeTexts texts;
-    texts.bodies[0] = BodyOf(kWater, "3,5", "25");
-    texts.source = SourceKind::Fuel;
-    texts.fuel = kAlcoholFuel;
+    ExchangeTexts texts = HeatedWater("3,5", "25", SourceKind::Fuel, "60", ExchangeUnknown::FuelMass);
     texts.efficiency = "40";
-    texts.finalTemperature = "60";
-    texts.unknown = {ExchangeUnknown::FuelMass, 0};
     return texts;
 }
 
 // A kettle: 2 kg of water from 20 to 100 °С by a heater of 1 kW.
 ExchangeTexts Kettle() {
-    ExchangeTexts texts;
-    texts.bodies[0] = BodyOf(kWater, "2", "20");
-    texts.source = SourceKind::Heater;
+    ExchangeTexts texts = HeatedWater("2", "20", SourceKind::Heater, "100", ExchangeUnknown::HeaterTime);
     texts.power = "1 кВт";
-    texts.finalTemperature = "100";
-    texts.unknown = {ExchangeUnknown::HeaterTime, 0};
     return texts;
 }
 
