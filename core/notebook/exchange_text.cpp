@@ -393,6 +393,54 @@ public:
                                                                      : 0;
     }
 
+    // θ where every change is carried through: all stages but each body's
+    // last (its heating or cooling to θ) give a fixed heat Q′, the last ones
+    // c·m·(θ − t′) from where they start.
+    std::string WholeFormula() const {
+        double fixed = 0;
+        // The numerator: its letters, and its terms' numbers (a negative
+        // one is subtracted).
+        std::string letters = x_.source.kind == SourceKind::None ? std::string(kMinus) + "Q′" : "Qист − Q′";
+        std::vector<double> values;
+        if (x_.source.kind != SourceKind::None) values.push_back(s_.sourceHeat);
+        std::string bottom;
+        std::string bottomNumbers;
+        std::string lastNumbers;
+        for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
+            const std::vector<Stage>& stages = s_.bodies[i].stages;
+            for (std::size_t k = 0; k < stages.size(); ++k) {
+                const Stage& stage = stages[k];
+                if (k + 1 < stages.size() || IsChange(stage.kind)) {
+                    fixed += stage.heat;
+                    continue;
+                }
+                const std::string cm = CapacitySymbol(i, stage.state) + "·m" + Digit(i);
+                const std::string cmNumbers = Number(stage.tableValue) + " · " + After(stage.mass);
+                bottom += (bottom.empty() ? "" : " + ") + cm;
+                bottomNumbers += (bottomNumbers.empty() ? "" : " + ") + cmNumbers;
+                letters += " + " + cm + "·" + (k == 0 ? "t" + Digit(i) : Point(i, stage.from));
+                lastNumbers += " + " + cmNumbers + " · " + After(stage.from);
+            }
+        }
+        values.push_back(-fixed);
+        Sign();
+        std::string numbers;
+        for (const double value : values) {
+            const std::string shown = Calc(value);
+            if (numbers.empty()) {
+                numbers = shown;
+            } else {
+                numbers += value < 0 ? " − " + shown.substr(kMinus.size()) : " + " + shown;
+            }
+        }
+        std::string out = "Все этапы, кроме последнего у каждого тела (нагревания или охлаждения до θ), дают вместе Q′ = " +
+                          Calc(fixed) + " Дж.\n";
+        if (RoundToSignificant(s_.finalTemperature, 3) != s_.finalTemperature) approx_ = true;
+        out += "Из уравнения баланса θ = (" + letters + ") / (" + bottom + ") = (" + numbers + lastNumbers + ") / (" +
+               bottomNumbers + ")" + std::string(Sign()) + Rounded(s_.finalTemperature) + " °С\n";
+        return out;
+    }
+
     std::vector<PartialBody> Partials() const {
         std::vector<PartialBody> out;
         for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
@@ -734,7 +782,7 @@ public:
                         out += PlainFormula();
                         out += "Проверка:\n" + CheckLines();
                     } else {
-                        out += PartialReasoning();
+                        out += Partials().empty() ? WholeFormula() : PartialReasoning();
                         out += "Количество теплоты, полученное каждым телом (отданное — со знаком минус):\n" + CheckLines();
                     }
                 } else {

@@ -123,7 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
                      texts.bodies[0].temperature = "−10";
                      return texts;
                  },
-                 "≈ 37,6 °С", "", "(нагревание льда, плавление, нагревание воды)"},
+                 "≈ 37,6 °С", "",
+                 "Из уравнения баланса θ = (−Q′ + cводы·m₁·tпл + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = "
+                 "(−36\u00A0100 + 4200 · 0,1 · 0 + 4200 · 1 · 50) / (4200 · 0,1 + 4200 · 1) ≈ 37,6 °С\n"},
+        PressRow{"water_freezes_whole",
+                 [] {
+                     ExchangeTexts texts = IceAndWater("1", "0,1", "10");
+                     texts.bodies[0].temperature = "−50";
+                     return texts;
+                 },
+                 "≈ −28,9 °С", "",
+                 "θ = (−Q′ + cльда·m₁·t₁ + cльда·m₂·tпл) / (cльда·m₁ + cльда·m₂) = "
+                 "(38\u00A0200 + 2100 · 1 · (−50) + 2100 · 0,1 · 0) / (2100 · 1 + 2100 · 0,1) ≈ −28,9 °С\n"},
         PressRow{"efficiency_of_a_spirit_lamp", AlcoholLamp, "≈ 33,8 %", "",
                  "η = Q₁ / (q·mт) = 73\u00A0080 / 216\u00A0000 ≈ 33,8 %\n"},
         PressRow{"fuel_mass", AlcoholNeeded, "≈ 0,0476 кг", "", "η = 40 % = 0,4\n"},
