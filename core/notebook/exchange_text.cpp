@@ -754,19 +754,14 @@ public:
         } else if (AllPlain() && Partials().empty()) {
             step = PlainFormula();
         } else {
-            for (std::size_t i = 0; i < x_.bodies.size() && step.empty(); ++i) {
-                for (const Stage& stage : s_.bodies[i].stages) {
-                    if (IsChange(stage.kind)) {
-                        step = "Q" + Digit(i) + " = " + TermsOf(i).letters;
-                        break;
-                    }
-                }
-            }
-            return step;
+            // Every change carried through (one stopped part way returned above).
+            step = WholeFormula();
         }
         // The last line, without its result.
         while (!step.empty() && step.back() == '\n') step.pop_back();
         step = step.substr(step.rfind('\n') == std::string::npos ? 0 : step.rfind('\n') + 1);
+        constexpr std::string_view kLead = "Из уравнения баланса ";
+        if (step.starts_with(kLead)) step.erase(0, kLead.size());
         const std::size_t cut = std::max(step.rfind(" = ") == std::string::npos ? 0 : step.rfind(" = "),
                                          step.rfind(" ≈ ") == std::string::npos ? 0 : step.rfind(" ≈ "));
         return cut > 0 ? step.substr(0, cut) : step;
