@@ -157,8 +157,10 @@ QString DescriptionOf(const QString& name) {
 TForm22::TForm22() : TForm(kWindow) {
     Build(this, kControls);
     toolkit::SetCreateHandler(this, &TForm22::FormCreate);
-    // The unknowns' words and the η label hold Greek letters.
+    // The unknowns' words and the messages hold Greek letters (θ, τ, η),
+    // which the serif face gives.
     ComboBox7->setFont(SansFontWithSerifFallback(ComboBox7->font().pixelSize()));
+    Label28->setFont(SansFontWithSerifFallback(Label28->font().pixelSize(), Bold));
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12,
                          Edit13, Edit14, Edit15, Edit16, Edit17}) {
         field->setAccessibleDescription(DescriptionOf(field->accessibleName()));
