@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "core/check/answer_check.h"
 #include "core/check/pupil_answer.h"
@@ -34,6 +35,26 @@ BENCHMARK_CAPTURE(BM_CheckAnswer, FormulaAnswerWithAStagedOne,
                   (AnswerTask{.unknown = Quantity::Q, .m = 1, .t1 = -10, .t2 = 10, .c = 2100, .row = 10,
                               .staged = StagedAnswer{403000, "с учётом плавления", "лёд при этом тает"}}),
                   "42 000");
+
+// A press through melting as the calculator builds it: ice, 0,5 kg from −20
+// to 30 °С, with its staged answer, words and mistakes.
+std::vector<GivenField> IceFields() {
+    return {{Quantity::m, "0.5", 0.5, true}, {Quantity::t1, "-20", -20, true}, {Quantity::t2, "30", 30, true}};
+}
+
+void BM_TaskOfAStagedPress(benchmark::State& state) {
+    const std::vector<GivenField> fields = IceFields();
+    for (auto _ : state) benchmark::DoNotOptimize(TaskOf(Quantity::Q, fields, 2100, 10));
+}
+BENCHMARK(BM_TaskOfAStagedPress);
+
+// The capacity of water over the whole range: a mistake of the stages.
+BENCHMARK_CAPTURE(BM_CheckAnswer, StagedMistake, TaskOf(Quantity::Q, IceFields(), 2100, 10), "105 000");
+// Lead past its melting point: within the bound the stages give.
+BENCHMARK_CAPTURE(BM_CheckAnswer, WithinABound,
+                  TaskOf(Quantity::Q, {{Quantity::m, "0.5", 0.5, true}, {Quantity::t1, "100", 100, true},
+                                       {Quantity::t2, "350", 350, true}}, 140, 18),
+                  "30 кДж");
 
 void BM_ReadPupilAnswer(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReadPupilAnswer("Q = 6,72·10² кДж", Quantity::Q));

@@ -105,7 +105,7 @@ void TAnswerWindow::Show() {
     verdict_->hide();
     solution_->hide();
     FitToContent();
-    CentreOverCalculator();
+    PlaceBesideCalculator();
     ShowActive();
     answer_->setFocus(Qt::ActiveWindowFocusReason);
 }

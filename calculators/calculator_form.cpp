@@ -136,23 +136,18 @@ void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solution
 Quantity TCalculatorForm::Unknown() const { return QuantityOf(resultField_->accessibleName()).value_or(Quantity::Q); }
 
 AnswerTask TCalculatorForm::TaskOfFields() const {
-    AnswerTask task{.unknown = Unknown()};
+    std::vector<GivenField> fields;
     for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field || field->isReadOnly()) continue;
         const std::optional<Quantity> quantity = QuantityOf(field->accessibleName());
-        if (!quantity) continue;
-        const double value = ReadNumber(field->text().toStdString()).value;
-        switch (*quantity) {
-            case Quantity::Q: task.Q = value; break;
-            case Quantity::m: task.m = value; break;
-            case Quantity::t1: task.t1 = value; break;
-            case Quantity::t2: task.t2 = value; break;
-            case Quantity::c: break;
-        }
+        if (!quantity || *quantity == Quantity::c) continue;
+        std::string text = field->text().toStdString();
+        const NumberReading reading = ReadNumber(text);
+        fields.push_back({*quantity, std::move(text), reading.value, reading.position == 0});
     }
-    AddSubstance(task);
-    if (task.row) task.staged = StagedAnswerOf(task.unknown, *task.row, task.Q, task.m, task.t1, task.t2);
-    return task;
+    AnswerTask substance{.unknown = Unknown()};
+    AddSubstance(substance);
+    return TaskOf(Unknown(), fields, substance.c, substance.row);
 }
 
 void TCalculatorForm::AddSubstance(AnswerTask&) const {}

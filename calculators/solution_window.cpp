@@ -90,7 +90,7 @@ void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QStr
     AttachTo(calculator);
     Fill(plain, html);
     FitToText();
-    CentreOverCalculator();
+    PlaceBesideCalculator();
     ShowActive();
     text_->setFocus();
 }

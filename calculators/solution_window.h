@@ -3,8 +3,8 @@
 // to project in a classroom, with a button that copies it. It is created on
 // first use and hides when closed. It is as large as its text, no larger
 // than the screen's free area (there its text wraps and scrolls), and stands
-// centred over the calculator that asked for it, moved onto the screen where
-// that would cut it off. Closed, it gives the keyboard back to the calculator,
+// beside the calculator that asked for it (over it only where no side has
+// room), inside the screen. Closed, it gives the keyboard back to the calculator,
 // to the control that had the focus when it was opened.
 #pragma once
 

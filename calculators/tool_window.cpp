@@ -86,11 +86,30 @@ void TToolWindow::AttachTo(QWidget* calculator) {
     returnFocus_ = calculator ? calculator->focusWidget() : nullptr;
 }
 
-void TToolWindow::CentreOverCalculator() {
+void TToolWindow::PlaceBesideCalculator() {
     const QWidget* calculator = parentWidget();
     if (!calculator) return;
     const QSize frame = size().grownBy(Frame());
-    PlaceFrameAt(calculator->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QRect beside = calculator->frameGeometry();
+    const QScreen* screen = Screen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        const bool high = frame.height() <= area.height();
+        const bool wide = frame.width() <= area.width();
+        if (high && beside.right() + frame.width() <= area.right()) {
+            PlaceFrameAt({beside.right() + 1, beside.top()});
+            return;
+        }
+        if (high && beside.left() - frame.width() >= area.left()) {
+            PlaceFrameAt({beside.left() - frame.width(), beside.top()});
+            return;
+        }
+        if (wide && beside.bottom() + frame.height() <= area.bottom()) {
+            PlaceFrameAt({beside.left(), beside.bottom() + 1});
+            return;
+        }
+    }
+    PlaceFrameAt(beside.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 void TToolWindow::ShowActive() {

@@ -1,7 +1,8 @@
 // What the small windows a calculator opens over itself share (the solution
 // window, the answer check): a tool window of the calculator that asked for
-// it, with no taskbar entry of its own, standing centred over it and moved
-// onto the screen where that would cut it off; closed, it gives the keyboard
+// it, with no taskbar entry of its own, standing beside it (right, else
+// left, else below; over it only where no side has room) inside the screen,
+// so that the calculator's data stay in sight; closed, it gives the keyboard
 // back to the calculator, to the control that had the focus when it opened.
 #pragma once
 
@@ -34,8 +35,10 @@ protected:
     // Makes the window a tool window of `calculator` and remembers the
     // control of it that has the keyboard now.
     void AttachTo(QWidget* calculator);
-    // Moves the window centred over its calculator, inside the screen.
-    void CentreOverCalculator();
+    // Moves the window beside its calculator where the screen's free area
+    // has room for it: to the right, else to the left, else below; where no
+    // side has room, centred over it. Always inside the free area.
+    void PlaceBesideCalculator();
     // Shows the window in front, active.
     void ShowActive();
     // The screen the window stands on and the width of the frame the window

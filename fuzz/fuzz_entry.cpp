@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/check/answer_check.h"
-#include "fuzz/exchange_check.h"
+#include "fuzz/fuzz_exchange.h"
 #include "core/number/faults.h"
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
@@ -610,7 +610,11 @@ void CheckAnswerCheck(std::string_view text, const double (&given)[4], std::int3
             if (message.empty() != number) Fail("an answer not read, and only that, has a message", args());
             AnswerTask task{.unknown = unknown, .Q = given[0], .m = given[1], .t1 = given[2], .t2 = given[3], .c = c,
                             .row = row};
-            for (const std::optional<StagedAnswer>& staging : stagings) {
+            // The staged answer the calculator gives on these data, with its
+            // bound or its slips, as well as the made-up ones.
+            std::vector<std::optional<StagedAnswer>> all(std::begin(stagings), std::end(stagings));
+            if (row) all.push_back(StagedAnswerOf(unknown, *row, given[0], given[1], given[2], given[3]));
+            for (const std::optional<StagedAnswer>& staging : all) {
                 task.staged = staging;
                 const std::string verdict = CheckAnswer(task, text);
                 if (verdict.empty() || !ValidUtf8(verdict)) {

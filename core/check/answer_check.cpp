@@ -1,12 +1,16 @@
 #include "core/check/answer_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "core/number/faults.h"
+#include "core/number/number_text.h"
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
 #include "core/check/pupil_answer.h"
+#include "core/notebook/quoted_text.h"
 #include "core/notebook/substance_names.h"
 
 namespace kalorin {
@@ -99,6 +103,24 @@ double Formula(Quantity unknown, const Values& v) {
     return 0;
 }
 
+// Whether the staged answer, with its value, is the one expected.
+bool StagedExpected(const AnswerTask& task) {
+    return task.staged && std::isfinite(task.staged->value) &&
+           task.staged->expected == StagedAnswer::Expected::StagedOnly;
+}
+
+Mistake SlipMistake(StagedAnswer::Slip::Kind kind) {
+    using Kind = StagedAnswer::Slip::Kind;
+    switch (kind) {
+        case Kind::ChangeLeftOut: return Mistake::ChangeLeftOut;
+        case Kind::StageLeftOut: return Mistake::StageLeftOut;
+        case Kind::OtherStateCapacity: return Mistake::OtherStateCapacity;
+        case Kind::ThousandTimesMore: return Mistake::ThousandTimesMore;
+        case Kind::ThousandTimesLess: return Mistake::ThousandTimesLess;
+    }
+    return Mistake::ChangeLeftOut;
+}
+
 // The mistakes of the windows that seek Q, m or c.
 void ProductMistakes(const AnswerTask& task, const Values& v, double answer, std::vector<MistakeAnswer>& out) {
     const Quantity u = task.unknown;
@@ -114,6 +136,7 @@ void ProductMistakes(const AnswerTask& task, const Values& v, double answer, std
                        w.t1 = 0;
                    })});
     out.push_back({Mistake::SumOfTemperatures, with([](Values& w) { w.t1 = -w.t1; })});
+    if (StagedExpected(task)) return;  // the staged answer's own factors instead
     out.push_back({Mistake::ThousandTimesMore, answer * 1000});
     out.push_back({Mistake::ThousandTimesLess, answer / 1000});
 }
@@ -124,9 +147,11 @@ void TemperatureMistakes(const AnswerTask& task, const Values& v, std::vector<Mi
     const double base = initial ? v.t2 : v.t1;
     const double sign = initial ? -1 : 1;
     const double S = v.Q / (v.c * v.m);
+    out.push_back({Mistake::GivenTemperatureCopied, base, -1, initial ? Quantity::t2 : Quantity::t1});
     out.push_back({Mistake::SwappedTemperatures, base - sign * S});
     out.push_back({Mistake::ChangeAsTemperature, S});
     out.push_back({Mistake::SumOfTemperatures, S - base});
+    if (StagedExpected(task)) return;
     out.push_back({Mistake::ThousandTimesMore, base + sign * S * 1000});
     out.push_back({Mistake::ThousandTimesLess, base + sign * S / 1000});
 }
@@ -246,7 +271,8 @@ std::string SumText(const AnswerTask& task) {
 }
 
 // The one sentence that explains a mistake.
-std::string MistakeText(const AnswerTask& task, const MistakeAnswer& mistake, double pupil) {
+std::string MistakeText(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
+                        const std::optional<TypedValue>& typed) {
     const Quantity u = task.unknown;
     switch (mistake.mistake) {
         case Mistake::SwappedTemperatures:
@@ -256,10 +282,32 @@ std::string MistakeText(const AnswerTask& task, const MistakeAnswer& mistake, do
         case Mistake::ChangeAsTemperature:
             return "похоже, в ответе изменение температуры Q / (m·c), а не сама " + Symbol(u);
         case Mistake::SumOfTemperatures: return SumText(task);
-        case Mistake::ThousandTimesMore: return ThousandText(u, true);
-        case Mistake::ThousandTimesLess: return ThousandText(u, false);
+        case Mistake::ThousandTimesMore:
+        case Mistake::ThousandTimesLess:
+            if (typed) {
+                // The pupil's own unit: the factor lies in its conversion.
+                return "похоже, перепутаны единицы: " + SchoolNumber(typed->number) + " " +
+                       std::string(UnitSymbol(typed->unit)) + " = " + SchoolNumber(pupil) + " " + Unit(u);
+            }
+            return ThousandText(u, mistake.mistake == Mistake::ThousandTimesMore);
         case Mistake::PhaseChangeLeftOut:
+            if (task.staged->bound) {
+                return "похоже, не учтено, что " + task.staged->whatHappens + ": так считает формула " +
+                       std::string(FormulaOf(u)) + ", а по таблицам учебника " + task.staged->bound->statement;
+            }
             return "похоже, не учтено, что " + task.staged->whatHappens + ": нужен ответ " + task.staged->takesIntoAccount;
+        case Mistake::ChangeLeftOut:
+        case Mistake::StageLeftOut:
+        case Mistake::OtherStateCapacity:
+            return "похоже, " + task.staged->slips[static_cast<std::size_t>(mistake.slip)].words;
+        case Mistake::BeyondBound:
+            return "по таблицам учебника " + task.staged->bound->statement + " (точнее посчитать нельзя: " +
+                   task.staged->bound->why + ")";
+        case Mistake::GivenTemperatureCopied: {
+            const double value = mistake.given == Quantity::t1 ? task.t1 : task.t2;
+            return "похоже, взята " + Symbol(mistake.given) + " = " + SchoolNumber(value) + " " + Unit(mistake.given) +
+                   ", а не найдена " + Symbol(u);
+        }
         case Mistake::PhaseChangeCounted:
             return "похоже, ответ дан " + task.staged->takesIntoAccount + ", а в этой задаче так считать не нужно";
         case Mistake::OtherRow:
@@ -289,6 +337,35 @@ std::string RightStep(const AnswerTask& task) {
     return SubstitutionText(task.unknown, values);
 }
 
+bool IsTemperature(Quantity q) { return q == Quantity::t1 || q == Quantity::t2; }
+
+// Why the data cannot be, where the solution says so.
+std::optional<Impossible> ImpossibleData(const AnswerTask& task, double a) {
+    constexpr double kAbsoluteZero = -273.15;
+    const Quantity u = task.unknown;
+    if (task.staged && task.staged->impossible) return Impossible::BelowAbsoluteZero;
+    for (const Quantity t : {Quantity::t1, Quantity::t2}) {
+        if (t != u && (t == Quantity::t1 ? task.t1 : task.t2) < kAbsoluteZero) return Impossible::GivenBelowAbsoluteZero;
+    }
+    if (u != Quantity::m && task.m < 0) return Impossible::GivenNegativeMass;
+    const bool stagedAnswer = task.staged && (std::isfinite(task.staged->value) || task.staged->bound);
+    if (stagedAnswer && task.staged->expected != StagedAnswer::Expected::FormulaOnly) return std::nullopt;
+    if (IsTemperature(u) && a < kAbsoluteZero) return Impossible::BelowAbsoluteZero;
+    if (u == Quantity::m && a <= 0) return Impossible::NegativeMass;
+    if (u == Quantity::c && a <= 0) return Impossible::NegativeCapacity;
+    return std::nullopt;
+}
+
+// Whether p lies on the bound's side (or within tolerance of it); the
+// modulus of heat given out counts.
+bool WithinBound(const AnswerTask& task, const StagedAnswer::Bound& bound, double p,
+                 const std::function<bool(double, double)>& near) {
+    if (!std::isfinite(bound.value)) return true;
+    if (near(p, bound.value)) return true;
+    if (task.unknown == Quantity::Q && bound.value < 0 && (p > 0 || near(-p, bound.value))) p = -p;
+    return bound.side == StagedAnswer::Bound::Side::AtLeast ? p >= bound.value : p <= bound.value;
+}
+
 Diagnosis DiagnoseSolved(const AnswerTask& task, const Solved& solved, double pupil) {
     Diagnosis d{};
     d.mark = Diagnosis::Mark::Unsolvable;
@@ -298,39 +375,150 @@ Diagnosis DiagnoseSolved(const AnswerTask& task, const Solved& solved, double pu
     const double a = *solved.answer;
     d.answer = a;
     d.pupil = pupil;
+    if (const std::optional<Impossible> why = ImpossibleData(task, a)) {
+        d.mark = Diagnosis::Mark::Impossible;
+        d.why = *why;
+        return d;
+    }
     using Expected = StagedAnswer::Expected;
     const bool staged = task.staged && std::isfinite(task.staged->value);
+    const bool bounded = task.staged && task.staged->bound && task.staged->expected != Expected::FormulaOnly;
     const Expected expected = staged ? task.staged->expected : Expected::FormulaOnly;
-    const bool formulaRight = expected != Expected::StagedOnly;
+    const bool formulaRight = expected != Expected::StagedOnly && !bounded;
     const bool stagedRight = staged && expected != Expected::FormulaOnly;
-    if (stagedRight && WithinOnePercent(pupil, task.staged->value)) {
+    const double s = staged ? task.staged->value : a;
+    // The solution's answer, for the tolerance of a temperature.
+    const double solution = stagedRight ? s : bounded && std::isfinite(task.staged->bound->value) ? task.staged->bound->value : a;
+    const double tolerance = TemperatureTolerance(task, solution);
+    const auto near = [&](double p, double reference) {
+        if (!IsTemperature(task.unknown)) return WithinOnePercent(p, reference);
+        return std::isfinite(p) && std::isfinite(reference) && std::fabs(p - reference) <= tolerance;
+    };
+    if (stagedRight && near(pupil, s)) {
         d.mark = Diagnosis::Mark::RightStaged;
         return d;
     }
-    if (formulaRight && WithinOnePercent(pupil, a)) {
+    if (formulaRight && near(pupil, a)) {
         d.mark = staged && expected == Expected::Either ? Diagnosis::Mark::RightByFormula : Diagnosis::Mark::Right;
         return d;
     }
-    d.mark = Diagnosis::Mark::Wrong;
-    const auto right = [&](double value) {
-        return (formulaRight && WithinOnePercent(value, a)) || (stagedRight && WithinOnePercent(value, task.staged->value));
-    };
-    // The first mistake that matches; of the rows, which stand together, the
-    // nearest to the pupil's answer.
-    for (const MistakeAnswer& mistake : MistakeAnswers(task, a)) {
-        if (!WithinOnePercent(pupil, mistake.value) || right(mistake.value)) continue;
-        if (d.mistake) {
-            if (mistake.mistake != Mistake::OtherRow) break;
-            if (std::fabs(pupil - mistake.value) < std::fabs(pupil - d.mistake->value)) d.mistake = mistake;
-            continue;
+    // Heat given out: its modulus is right too.
+    if (task.unknown == Quantity::Q && pupil > 0) {
+        if (stagedRight && s < 0 && near(-pupil, s)) {
+            d.mark = Diagnosis::Mark::RightStaged;
+            d.heatGivenOut = true;
+            return d;
         }
-        d.mistake = mistake;
-        if (mistake.mistake != Mistake::OtherRow) break;
+        if (formulaRight && a < 0 && near(-pupil, a)) {
+            d.mark = staged && expected == Expected::Either ? Diagnosis::Mark::RightByFormula : Diagnosis::Mark::Right;
+            d.heatGivenOut = true;
+            return d;
+        }
+    }
+    d.mark = Diagnosis::Mark::Wrong;
+    if (bounded) {
+        // The formula leaves out what the stages show; past that, the bound.
+        if (near(pupil, a) || (task.unknown == Quantity::Q && a < 0 && near(-pupil, a))) {
+            d.mistake = MistakeAnswer{Mistake::PhaseChangeLeftOut, a};
+        } else if (WithinBound(task, *task.staged->bound, pupil, near)) {
+            d.mark = Diagnosis::Mark::WithinBound;
+        } else {
+            d.mistake = MistakeAnswer{Mistake::BeyondBound, task.staged->bound->value};
+        }
+        return d;
+    }
+    const auto right = [&](double value) {
+        return (formulaRight && (near(value, a) || (task.unknown == Quantity::Q && a < 0 && near(-value, a)))) ||
+               (stagedRight && (near(value, s) || (task.unknown == Quantity::Q && s < 0 && near(-value, s))));
+    };
+    // Of the mistakes that match, the nearest to the pupil's answer; the
+    // first of those at the same distance.
+    for (const MistakeAnswer& mistake : MistakeAnswers(task, a)) {
+        if (!near(pupil, mistake.value) || right(mistake.value)) continue;
+        if (!d.mistake || std::fabs(pupil - mistake.value) < std::fabs(pupil - d.mistake->value)) d.mistake = mistake;
     }
     return d;
 }
 
+std::string ImpossibleText(Quantity u, Impossible why) {
+    std::string reason;
+    switch (why) {
+        case Impossible::BelowAbsoluteZero:
+            reason = "температура " + Symbol(u) + " выходит ниже −273,15 °С, а такой температуры не бывает";
+            break;
+        case Impossible::GivenBelowAbsoluteZero: reason = "температуры ниже −273,15 °С не бывает"; break;
+        case Impossible::NegativeMass: reason = "масса выходит нулевой или отрицательной, а так не бывает"; break;
+        case Impossible::NegativeCapacity:
+            reason = "удельная теплоёмкость выходит нулевой или отрицательной, а так не бывает";
+            break;
+        case Impossible::GivenNegativeMass: reason = "масса не бывает отрицательной"; break;
+    }
+    return "Таких данных быть не может: " + reason + ". Верного ответа у этой задачи нет.";
+}
+
+// «тело отдаёт 420 000 Дж; по формуле Q = m·c·(t₂ − t₁) выходит −420 000 Дж:
+// минус значит, что теплота отдана».
+std::string GivenOutText(const AnswerTask& task, double q, bool staged) {
+    const std::string where = staged ? std::string("в решении Q = ")
+                                     : "по формуле " + std::string(FormulaOf(Quantity::Q)) + " выходит ";
+    return "тело отдаёт " + SchoolNumber(-q) + " Дж; " + where + SchoolNumber(q) + " Дж: минус значит, что теплота отдана";
+}
+
+// The right step of a wrong answer: a step of the solution the check
+// judges by.
+std::string RightStepOf(const AnswerTask& task) {
+    if (StagedExpected(task) && !task.staged->rightStep.empty()) return task.staged->rightStep;
+    return RightStep(task);
+}
+
+std::string VerdictAlone(const AnswerTask& task, const Diagnosis& d) {
+    switch (d.mark) {
+        case Diagnosis::Mark::Right:
+            if (d.heatGivenOut) return "Верно: " + GivenOutText(task, d.answer, false) + ".";
+            return "Верно.";
+        case Diagnosis::Mark::RightStaged:
+            if (d.heatGivenOut) {
+                return "Верно " + task.staged->takesIntoAccount + ": " + GivenOutText(task, task.staged->value, true) + ".";
+            }
+            return "Верно " + task.staged->takesIntoAccount + ".";
+        case Diagnosis::Mark::RightByFormula: {
+            // A staged mass or temperature as the solution rounds it.
+            const double value = task.staged->value;
+            const bool rounded = task.unknown != Quantity::Q && RoundToSignificant(value, 3) != value;
+            const std::string number = task.unknown == Quantity::Q ? SchoolNumber(value) : SchoolNumberRounded(value, 3);
+            return "Верно по формуле, но " + task.staged->whatHappens + ": " + task.staged->takesIntoAccount +
+                   " ответ " + (rounded ? "≈ " : "") + number + " " + Unit(task.unknown) + ".";
+        }
+        case Diagnosis::Mark::Unsolvable: return UnsolvableText(task, d);
+        case Diagnosis::Mark::Impossible: return ImpossibleText(task.unknown, d.why);
+        case Diagnosis::Mark::WithinBound: {
+            const StagedAnswer::Bound& bound = *task.staged->bound;
+            if (!std::isfinite(bound.value)) return "Проверить ответ по таблицам учебника нельзя: " + bound.why + ".";
+            return "Ответ не противоречит таблицам учебника: " + bound.statement + ". Но точно проверить его нельзя: " +
+                   bound.why + ".";
+        }
+        case Diagnosis::Mark::Wrong: break;
+    }
+    if (!d.mistake) {
+        return "Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.";
+    }
+    std::string out = "Неверно: " + MistakeText(task, *d.mistake, d.pupil, d.typed) + ".";
+    if (d.mistake->mistake != Mistake::PhaseChangeLeftOut && d.mistake->mistake != Mistake::BeyondBound) {
+        out += " Верный шаг: " + RightStepOf(task) + ".";
+    }
+    return out;
+}
+
 }  // namespace
+
+double TemperatureTolerance(const AnswerTask& task, double answer) {
+    const double base = task.unknown == Quantity::t1 ? task.t2 : task.t1;
+    const double change = std::fabs(answer - base);
+    if (!std::isfinite(change)) return 0.5;
+    // The answer as the solution rounds it, to three significant digits.
+    const double rounding = answer != 0 ? 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(answer))) - 2) : 0;
+    return std::max({0.01 * change, 0.5, rounding});
+}
 
 bool WithinOnePercent(double pupil, double reference) {
     if (!std::isfinite(pupil) || !std::isfinite(reference)) return false;
@@ -351,6 +539,12 @@ std::vector<MistakeAnswer> MistakeAnswers(const AnswerTask& task, double answer)
     }
     if (task.staged) {
         if (task.staged->expected == StagedAnswer::Expected::StagedOnly) out.push_back({Mistake::PhaseChangeLeftOut, answer});
+        if (StagedExpected(task)) {
+            const std::vector<StagedAnswer::Slip>& slips = task.staged->slips;
+            for (std::size_t i = 0; i < slips.size(); ++i) {
+                out.push_back({SlipMistake(slips[i].kind), slips[i].value, -1, Quantity::t1, static_cast<int>(i)});
+            }
+        }
         if (task.staged->expected == StagedAnswer::Expected::FormulaOnly) {
             out.push_back({Mistake::PhaseChangeCounted, task.staged->value});
         }
@@ -364,7 +558,7 @@ std::vector<MistakeAnswer> MistakeAnswers(const AnswerTask& task, double answer)
         }
     }
     OperationsSwapped(u, v, out);
-    out.push_back({Mistake::AnswerSign, -answer});
+    out.push_back({Mistake::AnswerSign, StagedExpected(task) ? -task.staged->value : -answer});
     for (const Quantity t : {Quantity::t1, Quantity::t2}) {
         if (t == u) continue;
         Values w = v;
@@ -376,24 +570,47 @@ std::vector<MistakeAnswer> MistakeAnswers(const AnswerTask& task, double answer)
     return out;
 }
 
+AnswerTask TaskOf(Quantity unknown, const std::vector<GivenField>& fields, std::int32_t c, std::optional<int> row) {
+    AnswerTask task{.unknown = unknown, .c = c, .row = row};
+    for (const GivenField& field : fields) {
+        if (field.quantity == unknown) continue;
+        double value = field.value;
+        if (const std::optional<double> meant = MeantValue(field)) {
+            task.readings.push_back({field.quantity, field.text, field.value, *meant});
+            value = *meant;
+        }
+        switch (field.quantity) {
+            case Quantity::Q: task.Q = value; break;
+            case Quantity::m: task.m = value; break;
+            case Quantity::t1: task.t1 = value; break;
+            case Quantity::t2: task.t2 = value; break;
+            case Quantity::c: break;
+        }
+    }
+    if (task.row) task.staged = StagedAnswerOf(unknown, *task.row, task.Q, task.m, task.t1, task.t2);
+    return task;
+}
+
 Diagnosis Diagnose(const AnswerTask& task, double pupil) { return DiagnoseSolved(task, Solve(task), pupil); }
 
 std::string VerdictText(const AnswerTask& task, const Diagnosis& d) {
-    switch (d.mark) {
-        case Diagnosis::Mark::Right: return "Верно.";
-        case Diagnosis::Mark::RightStaged: return "Верно " + task.staged->takesIntoAccount + ".";
-        case Diagnosis::Mark::RightByFormula:
-            return "Верно по формуле, но " + task.staged->whatHappens + ": " + task.staged->takesIntoAccount +
-                   " ответ " + SchoolNumber(task.staged->value) + " " + Unit(task.unknown) + ".";
-        case Diagnosis::Mark::Unsolvable: return UnsolvableText(task, d);
-        case Diagnosis::Mark::Wrong: break;
+    std::string out = VerdictAlone(task, d);
+    if (task.readings.empty() || d.mark == Diagnosis::Mark::Unsolvable) return out;
+    // The values the check took, where the calculator read a field otherwise.
+    std::string meant;
+    std::string notes;
+    for (const FieldReading& reading : task.readings) {
+        const std::string unit = Unit(reading.quantity);
+        meant += (meant.empty() ? "" : ", ") + Symbol(reading.quantity) + " = " + SchoolNumber(reading.meant) + " " + unit;
+        notes += std::string(notes.empty() ? "" : "; ") + "в поле " + Symbol(reading.quantity) + " записано «" +
+                 detail::QuotedText(reading.text) + "», а калькулятор прочитал " + SchoolNumber(reading.read) + " " + unit;
     }
-    if (!d.mistake) {
-        return "Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.";
+    const bool right = d.mark == Diagnosis::Mark::Right || d.mark == Diagnosis::Mark::RightStaged ||
+                       d.mark == Diagnosis::Mark::RightByFormula;
+    if (right && out.ends_with(".") && out.find(':') == std::string::npos) {
+        return out.substr(0, out.size() - 1) + " для " + meant + ": " + notes + ".";
     }
-    std::string out = "Неверно: " + MistakeText(task, *d.mistake, d.pupil) + ".";
-    if (d.mistake->mistake != Mistake::PhaseChangeLeftOut) out += " Верный шаг: " + RightStep(task) + ".";
-    return out;
+    return out + " Ответ проверен для " + meant + ": " + notes + ".";
 }
 
 std::string CheckAnswer(const AnswerTask& task, std::string_view pupilText) {
@@ -401,7 +618,9 @@ std::string CheckAnswer(const AnswerTask& task, std::string_view pupilText) {
     if (!solved.answer) return VerdictText(task, DiagnoseSolved(task, solved, 0));
     const PupilAnswer read = ReadPupilAnswer(pupilText, task.unknown);
     if (read.status != PupilAnswer::Status::Number) return AnswerReadingText(pupilText, read, task.unknown);
-    return VerdictText(task, DiagnoseSolved(task, solved, read.value));
+    Diagnosis d = DiagnoseSolved(task, solved, read.value);
+    d.typed = read.typed;
+    return VerdictText(task, d);
 }
 
 }  // namespace kalorin

@@ -3,22 +3,39 @@
 // when it is not, which typical mistake gives the pupil's number.
 //
 // The task is what the window's calculate button would solve: the given
-// values as ReadNumber read the fields, c from the substance picked, and the
-// window's unknown. The check runs the same solver (formula_solvers.h) on them.
+// values as the worked solution says the pupil meant them (TaskOf: «200 г»
+// is 0,2 kg, «0,2» is 0,2 though the field reads 0; the verdict says so), c
+// from the substance picked, and the window's unknown. The check runs the
+// same solver (formula_solvers.h) on them, and judges by what the worked
+// solution concludes:
+//   - where the data cross a change of state, the staged answer alone is
+//     right (StagedAnswer::Expected::StagedOnly, as TaskOf gives it) and the
+//     formula's is the change left out;
+//   - where the stages stop at a value the tables lack, nothing is «Верно»:
+//     an answer beyond the solution's bound is wrong with the bound's
+//     reason, one within it (WithinBound) agrees with the tables but cannot
+//     be checked exactly; the formula's answer is the change left out;
+//   - where the data cannot be (a temperature below −273,15 °С, a mass or c
+//     of zero or less, from the data or given), the verdict says so and
+//     nothing is right (Impossible).
 //
 // Right: the pupil's answer p lies within 1 % of the answer a:
-// |p − a| ≤ 0,01·|a|; for a = 0 exactly, |p| < 1e-9 (WithinOnePercent).
-// A caller that has a phase-change (staged) solution of the task passes its
-// answer s and a few words on it; then s is right as well, and the verdict
-// says which of the two the pupil gave. The caller may instead say that only
-// one of them is expected; the other is then a mistake (the phase change
-// left out, or counted where the task does not want it).
+// |p − a| ≤ 0,01·|a|; for a = 0 exactly, |p| < 1e-9 (WithinOnePercent); a
+// temperature within TemperatureTolerance (1 % of the task's change, at
+// least 0,5 °С, so that 273 К is 0 °С). In the heat window, the modulus of a
+// negative Q is right too, with a sentence on the sign. Hand-made tasks may
+// still pass a staged answer with Expected::Either (both right, the verdict
+// says which the pupil gave) or FormulaOnly (the staged one a mistake).
 //
 // A wrong answer is compared with the answers of the typical mistakes, made
 // on the same data in plain double arithmetic, in the order of enum Mistake
-// below; the first within 1 % of p is named (of the rows of the table, the
-// one nearest to p; the first of those at the same distance). A mistake whose answer lies
-// within 1 % of a right answer is no mistake and is passed over.
+// below; of those within tolerance of p the nearest to p is named, the first
+// of those at the same distance. A mistake whose answer lies within
+// tolerance of a right answer is no mistake and is passed over. Where the
+// staged answer is expected, the factors of 1000 and the lost sign are taken
+// on it, and the staged answer's own slips (the heat of the change left
+// out, a stage left out, another state's c over the whole range) join in;
+// the right step is then a step of the staged solution.
 //
 // With D = t₂ − t₁, S = Q/(c·m), cᵣ the capacity of another row r, a the
 // answer and s the staged one, each window's mistakes give:
@@ -37,6 +54,7 @@
 //
 //                         t₁ window         t₂ window
 //   the answer            t₂ − S            t₁ + S
+//   GivenTemperatureCopied t₂               t₁                (a given value copied)
 //   SwappedTemperatures   t₂ + S            t₁ − S            (t₁ − t₂ = S)
 //   ChangeAsTemperature   S                 S                 (Δt given as t)
 //   SumOfTemperatures     S − t₂            S − t₁            (t₁ + t₂ = S)
@@ -47,6 +65,8 @@
 //
 //   every window:
 //   PhaseChangeLeftOut    a, when only the staged answer is expected
+//   ChangeLeftOut, StageLeftOut, OtherStateCapacity
+//                         the staged answer's slips (StagedAnswer::Slip)
 //   PhaseChangeCounted    s, when only the formula's answer is expected
 //   AnswerSign            −a
 //   GivenSign             the formula with a negative given t₁ or t₂ taken
@@ -89,6 +109,16 @@
 //      the formula's answer -> «Верно по формуле, но лёд при этом тает:
 //                              с учётом плавления ответ 403 000 Дж.»
 //
+//   ice, 0,5 kg from −20 to 30 °С (staged 254 000):
+//                 105 000  -> «Неверно: похоже, на всём промежутке от −20 до
+//                              30 °С взята удельная теплоёмкость воды, 4200.
+//                              Верный шаг: Q = Q₁ + Q₂ + Q₃ = 21 000 + 170 000
+//                              + 63 000.»
+//   lead, 0,5 kg from 100 to 350 °С (no c of liquid lead):
+//                 30 кДж   -> «Ответ не противоречит таблицам учебника: Q не
+//                              меньше 26 801 Дж. Но точно проверить его нельзя:
+//                              удельной теплоёмкости жидкого свинца в таблице нет.»
+//
 // Nothing here raises.
 #pragma once
 
@@ -100,9 +130,20 @@
 #include <vector>
 
 #include "core/notebook/staged_text.h"
+#include "core/notebook/typed_units.h"
 #include "core/notebook/worked_solution.h"
 
 namespace kalorin {
+
+// A field whose text means another value than the calculator read: a unit
+// the worked solution's remark converts («200 г»), or a decimal comma
+// («0,2», read as 0).
+struct FieldReading {
+    Quantity quantity;
+    std::string text;  // as typed
+    double read;       // what the calculator read
+    double meant;      // what the remark says was meant
+};
 
 // What the calculate button would solve.
 struct AnswerTask {
@@ -117,6 +158,9 @@ struct AnswerTask {
     std::optional<int> row = std::nullopt;  // the row of Substances picked; none in
                                             // the specific-heat window or with no pick
     std::optional<StagedAnswer> staged = std::nullopt;
+    // The fields read otherwise than meant; the values above are the meant
+    // ones.
+    std::vector<FieldReading> readings = {};
 };
 
 enum class Mistake {
@@ -127,8 +171,13 @@ enum class Mistake {
     SumOfTemperatures,
     ThousandTimesMore,
     ThousandTimesLess,
+    GivenTemperatureCopied,
     PhaseChangeLeftOut,
+    ChangeLeftOut,
+    StageLeftOut,
+    OtherStateCapacity,
     PhaseChangeCounted,
+    BeyondBound,
     OtherRow,
     OperationsSwapped,
     AnswerSign,
@@ -149,7 +198,18 @@ struct MistakeAnswer {
     Mistake mistake;
     double value;                   // in the window's unit; may be ±∞ or NaN
     int row = -1;                   // OtherRow: the row whose c it takes
-    Quantity given = Quantity::t1;  // GivenSign: the value taken without its minus
+    Quantity given = Quantity::t1;  // GivenSign: the value taken without its minus;
+                                    // GivenTemperatureCopied: the value copied
+    int slip = -1;                  // a mistake of the staged answer's slips: its index
+};
+
+// Why the data cannot be, though the button computes an answer.
+enum class Impossible {
+    BelowAbsoluteZero,  // the answer (or the staged one) lies below −273,15 °С
+    GivenBelowAbsoluteZero,
+    NegativeMass,       // m window: m ≤ 0
+    NegativeCapacity,   // c window: c ≤ 0
+    GivenNegativeMass,  // a given m < 0
 };
 
 struct Diagnosis {
@@ -159,6 +219,8 @@ struct Diagnosis {
         RightByFormula,  // the formula's answer where the staged one is right too
         Wrong,
         Unsolvable,
+        WithinBound,     // the solution only bounds the answer, and it lies within
+        Impossible,      // the data cannot be: nothing is right
     };
     Mark mark;
     double answer = 0;                   // the calculate button's answer (not Unsolvable)
@@ -166,11 +228,20 @@ struct Diagnosis {
     std::optional<MistakeAnswer> mistake = std::nullopt;  // Wrong: the typical mistake named, if any
     Unsolvable cause = Unsolvable::TooLarge;  // Unsolvable: why
     bool anyValueFits = false;           // Unsolvable: Q = 0 as well, so 0/0
+    Impossible why = Impossible::BelowAbsoluteZero;  // Impossible
+    bool heatGivenOut = false;           // Right, RightStaged: the modulus of a negative Q
+    std::optional<TypedValue> typed = std::nullopt;  // the pupil's number and unit, when
+                                                     // not in the window's own unit
 };
 
 // |p − reference| ≤ 0,01·|reference|; |p| < 1e-9 for a reference of exactly
 // 0; false when either is not finite.
 bool WithinOnePercent(double pupil, double reference);
+
+// How far a temperature answer may lie from the right one: 1 % of the
+// task's change of temperature, and never less than 0,5 °С, nor than the
+// answer's rounding to three significant digits (5 °С from 1000 °С on).
+double TemperatureTolerance(const AnswerTask& task, double answer);
 
 // The typical mistakes' answers (see the table above), in the order they are
 // named, for the calculate button's answer `answer` on the task.
@@ -181,6 +252,12 @@ Diagnosis Diagnose(const AnswerTask& task, double pupil);
 
 // The verdict's text.
 std::string VerdictText(const AnswerTask& task, const Diagnosis& diagnosis);
+
+// The task of a window's given fields (as typed and read; the unknown's own
+// field left out), with c and the row picked: the values the solution's
+// remarks say were meant (MeantValue), each such field noted in `readings`,
+// and the staged answer of those values.
+AnswerTask TaskOf(Quantity unknown, const std::vector<GivenField>& fields, std::int32_t c, std::optional<int> row);
 
 // The whole check of a typed answer: on data the button cannot solve, the
 // Unsolvable verdict; then an answer that is not read gives

@@ -11,7 +11,7 @@ namespace kalorin {
 namespace {
 
 constexpr std::string_view kBlanks[] = {" ", "\t", "\u00A0", "\u202F", "\u2009"};
-constexpr std::string_view kTimes[] = {"·", "⋅", "*", "×"};
+constexpr std::string_view kTimes[] = {"·", "⋅", "*", "×", "х", "x"};
 constexpr std::string_view kExponentLetters[] = {"e", "E", "е", "Е"};  // Latin, then Cyrillic
 constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 
@@ -100,6 +100,7 @@ std::optional<int> ExponentAfterTen(Cursor& in) {
         if (bracket && !in.Take(")")) return std::nullopt;
         return exponent;
     }
+    in.SkipBlanks();  // "10 ⁵"
     const bool negative = in.Take("⁻");
     int exponent = 0;
     bool any = false;
@@ -248,8 +249,13 @@ std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text) {
 
 PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown) {
     constexpr PupilAnswer kNotUnderstood{PupilAnswer::Status::NotUnderstood};
-    Cursor in(text);
+    // A final period ends the sentence: "252 000 Дж.", "1 кг.".
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.remove_suffix(1);
+    if (trimmed.ends_with('.') && !trimmed.ends_with("..")) trimmed.remove_suffix(1);
+    Cursor in(trimmed);
     in.SkipBlanks();
+    if (in.Take("≈")) in.SkipBlanks();
     SkipOwnSymbol(in, unknown);
     const std::optional<WrittenNumber> written = ReadWrittenNumber(in.Rest());
     if (!written) return kNotUnderstood;
@@ -258,7 +264,9 @@ PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown) {
     if (KindOf(unit) != SoughtIn(unknown).kind) return {PupilAnswer::Status::OtherQuantity, 0, KindOf(unit)};
     const double converted = ToProgramUnit({written->number, unit});
     if (!std::isfinite(converted)) return kNotUnderstood;
-    return {PupilAnswer::Status::Number, converted};
+    PupilAnswer answer{PupilAnswer::Status::Number, converted};
+    if (!IsProgramUnit(unit)) answer.typed = TypedValue{written->number, unit};
+    return answer;
 }
 
 std::string QuestionText(Quantity unknown) {
@@ -279,7 +287,9 @@ std::string NotUnderstoodText(std::string_view text) {
 std::string AnswerReadingText(std::string_view text, const PupilAnswer& answer, Quantity unknown) {
     switch (answer.status) {
         case PupilAnswer::Status::Number: return "";
-        case PupilAnswer::Status::NotUnderstood: return NotUnderstoodText(text);
+        case PupilAnswer::Status::NotUnderstood:
+            if (text.find_first_not_of(" \t") == std::string_view::npos) return "Введите ответ.";
+            return NotUnderstoodText(text);
         case PupilAnswer::Status::OtherQuantity:
             return "В ответе «" + detail::QuotedText(text) + "» стоит " + std::string(UnitKindWords(answer.unitKind)) +
                    ", а в этом окне ищется " + std::string(SoughtIn(unknown).name) + " " +

@@ -19,6 +19,9 @@
 //   "10⁵", "10^5"         -> 100000     a power of ten alone
 //   "1.5e5", "1,5E5"      -> 150000     "e" or "E", Latin or Cyrillic
 //   "1.5е5", "2e-3", "2e+3"
+//   "≈252000", "252 000 Дж." -> 252000  "≈" before, a period after
+//   "1,5х10⁵", "1,5x10⁵", "1,5 · 10 ⁵" -> 150000   ("х" Cyrillic or Latin)
+//   "252 kJ", "252 КДЖ"   -> 252000     kilojoules in any case, Latin too
 //   "672 кДж"             -> 672000     a unit after the number, with or
 //   "672кДж", "0,672 МДж" -> 672000     without a blank; converted as
 //   "672 000 Дж"          -> 672000     typed_units.h converts (to 15
@@ -48,7 +51,8 @@
 //     "5 мДж", "--5", "− 5" (a blank after the sign), "m = 2" in the Q window,
 //     "Q = " alone
 //       -> «Не понял ответ: «сорок». Напишите число, например 672~000 или
-//           6,72·10⁵.»  (the text cut to 40 characters, whole UTF-8)
+//           6,72·10⁵.»  (the text cut to 40 characters, whole UTF-8);
+//     an empty or blank answer -> «Введите ответ.»
 //
 // Nothing here raises, for any bytes.
 #pragma once
@@ -67,6 +71,9 @@ struct PupilAnswer {
     Status status;
     double value = 0;                  // Number: the answer in the window's unit (finite)
     UnitKind unitKind = UnitKind::Mass;  // OtherQuantity: what the typed unit measures
+    // Number: the number as typed and its unit, when that is not the
+    // window's own unit ("1 т" in the mass window: {1, Tonne}).
+    std::optional<TypedValue> typed = std::nullopt;
 };
 
 // A number as a pupil writes it (every form above) and the unit after it, if

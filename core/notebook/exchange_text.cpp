@@ -762,9 +762,7 @@ public:
         step = step.substr(step.rfind('\n') == std::string::npos ? 0 : step.rfind('\n') + 1);
         constexpr std::string_view kLead = "Из уравнения баланса ";
         if (step.starts_with(kLead)) step.erase(0, kLead.size());
-        const std::size_t cut = std::max(step.rfind(" = ") == std::string::npos ? 0 : step.rfind(" = "),
-                                         step.rfind(" ≈ ") == std::string::npos ? 0 : step.rfind(" ≈ "));
-        return cut > 0 ? step.substr(0, cut) : step;
+        return WithoutResult(step);
     }
 
     std::string Write() const {

@@ -5,6 +5,7 @@
 // pupil writes them.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -179,6 +180,16 @@ inline std::optional<StageKind> MissingChange(const MissingValue& missing, bool 
         case TableValue::VaporisationHeat: return heating ? StageKind::Boiling : StageKind::Condensing;
     }
     return std::nullopt;
+}
+
+// A line up to its last " = " or " ≈ ", without the result (and its "\n").
+inline std::string WithoutResult(const std::string& line) {
+    const std::size_t equals = line.rfind(" = ");
+    const std::size_t about = line.rfind(" ≈ ");
+    const std::size_t at = equals == std::string::npos ? about
+                           : about == std::string::npos ? equals
+                                                        : std::max(equals, about);
+    return at == std::string::npos ? line : line.substr(0, at);
 }
 
 }  // namespace kalorin::stage_words

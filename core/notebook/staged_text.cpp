@@ -1,9 +1,13 @@
 #include "core/notebook/staged_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "core/number/number_text.h"
 #include "core/physics/phase_stages.h"
+#include "core/physics/substances.h"
 #include "core/notebook/stage_words.h"
 #include "core/notebook/substance_names.h"
 
@@ -14,6 +18,12 @@ namespace {
 using namespace stage_words;
 
 constexpr double kAbsoluteZero = -273.15;
+
+// A staged mass or temperature as the answer gives it: three significant
+// digits, after "≈" where that rounds it.
+std::string Approximately(double value) {
+    return (RoundToSignificant(value, 3) == value ? "= " : "≈ ") + SchoolNumberRounded(value, 3);
+}
 
 class SectionWriter {
 public:
@@ -33,14 +43,29 @@ public:
     StagedAnswer AnswerToCheck() const {
         std::string happens;
         if (changes_.empty()) {
-            const double start = s_.stages.empty() ? t1_ : s_.stages.front().from;
-            happens = "при " + Number(start) + " °С это " + words_.Nominative(s_.stages.front().state);
+            const bool none = s_.stages.empty();
+            const double start = none ? (s_.missing ? s_.missing->at : t1_) : s_.stages.front().from;
+            const State state = none && s_.missing ? s_.missing->state : s_.stages.front().state;
+            happens = "при " + Number(start) + " °С это " + words_.Nominative(state);
         } else {
             for (std::size_t i = 0; i < changes_.size(); ++i) {
                 happens += (i > 0 ? ", " : "") + ChangeClause(changes_[i].kind, changes_[i].at, words_);
             }
         }
-        return {.value = *s_.result, .takesIntoAccount = Topic(), .whatHappens = happens};
+        StagedAnswer answer{.value = std::numeric_limits<double>::quiet_NaN(),
+                            .takesIntoAccount = Topic(),
+                            .whatHappens = happens,
+                            .expected = StagedAnswer::Expected::StagedOnly};
+        if (s_.outcome == Staging::StagedUpToMissing) {
+            answer.bound = TheBound();
+        } else if (Impossible()) {
+            answer.impossible = true;
+        } else {
+            answer.value = *s_.result;
+            answer.rightStep = RightStep();
+            answer.slips = Slips();
+        }
+        return answer;
     }
 
     StagedText Write() {
@@ -213,64 +238,214 @@ private:
     // The answer line; a temperature below absolute zero is first said to
     // be impossible.
     std::string Answer(const std::string& statement) const {
-        std::string out;
-        if ((unknown_ == Quantity::t1 || unknown_ == Quantity::t2) && s_.result && *s_.result < kAbsoluteZero) {
-            out = "Но температуры ниже " + std::string(kMinus) + "273,15 °С не бывает: таких данных быть не может.\n";
+        if (Impossible()) {
+            return "Но температуры ниже " + std::string(kMinus) + "273,15 °С не бывает: таких данных быть не может.\n";
         }
-        return out + "Ответ " + Topic() + ": " + statement + ".\n";
+        return "Ответ " + Topic() + ": " + statement + ".\n";
+    }
+
+    bool Impossible() const {
+        return (unknown_ == Quantity::t1 || unknown_ == Quantity::t2) && s_.outcome == Staging::Staged && s_.result &&
+               *s_.result < kAbsoluteZero;
+    }
+
+    // What the stages before a value the tables lack show, as the answer
+    // line says it.
+    StagedAnswer::Bound TheBound() const {
+        using Side = StagedAnswer::Bound::Side;
+        const std::string why = MissingWords(*s_.missing, words_, row_) + " в таблице нет";
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        const std::string notFound(kNotFound);
+        switch (unknown_) {
+            case Quantity::Q:
+                if (s_.stages.empty()) return {Side::AtLeast, none, "Q " + notFound, why};
+                if (heating_) return {Side::AtLeast, s_.heat, "Q не меньше " + Number(s_.heat) + " Дж", why};
+                return {Side::AtMost, s_.heat, "тело отдаёт не меньше " + Number(-s_.heat) + " Дж", why};
+            case Quantity::m:
+                if (s_.stages.empty() || !s_.bound) return {Side::AtMost, none, "m " + notFound, why};
+                return {Side::AtMost, *s_.bound, "m не больше " + Number(*s_.bound) + " кг", why};
+            case Quantity::t1:
+            case Quantity::t2: {
+                // Past a missing λ or L the body may stop part way through
+                // the change, at its temperature; past a missing c it goes on.
+                const bool strict = s_.missing->value == TableValue::Capacity;
+                const bool above = unknown_ == Quantity::t2 ? heating_ : !heating_;
+                const std::string side = above ? (strict ? "выше " : "не ниже ") : (strict ? "ниже " : "не выше ");
+                return {above ? Side::AtLeast : Side::AtMost, *s_.bound,
+                        std::string(QuantitySymbol(unknown_)) + " " + side + Number(*s_.bound) + " °С", why};
+            }
+            case Quantity::c: break;
+        }
+        return {Side::AtLeast, none, "", why};
+    }
+
+    // A step of the solution whose numbers lead to the answer, without it.
+    std::string RightStep() const {
+        const std::size_t n = s_.stages.size();
+        if (n == 0) return "";
+        const std::string sum = Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "");
+        switch (unknown_) {
+            case Quantity::Q: return n > 1 ? "Q = " + sum : WithoutResult(StageLine(s_.stages[0], 0));
+            case Quantity::m: {
+                const std::string names = n > 1 ? "(" + Names('q', 0, n) + ")" : Names('q', 0, n);
+                const std::string values = n > 1 ? "(" + Values(0, n, true) + ")" : Values(0, n, true);
+                return "m = Q / " + names + " = " + Number(Q_) + " / " + values;
+            }
+            case Quantity::t2:
+                if (s_.partial) return WithoutResult(RestLine(n - 1, 0, n - 1));
+                if (!IsChange(s_.stages.back().kind)) return WithoutResult(TemperatureLine(s_.stages.back(), n - 1, true));
+                return "Q = " + sum;
+            case Quantity::t1:
+                if (s_.partial) return WithoutResult(RestLine(0, 1, n));
+                if (!IsChange(s_.stages.front().kind)) return WithoutResult(TemperatureLine(s_.stages.front(), 0, false));
+                return "Q = " + sum;
+            case Quantity::c: break;
+        }
+        return "";
+    }
+
+    // The typical mistakes made on the stages.
+    std::vector<StagedAnswer::Slip> Slips() const {
+        using Kind = StagedAnswer::Slip::Kind;
+        std::vector<StagedAnswer::Slip> out;
+        const double answer = *s_.result;
+        if (unknown_ == Quantity::t1 || unknown_ == Quantity::t2) {
+            // Grams for kilograms: the change a thousand times smaller.
+            for (const auto& [kind, m] : {std::pair{Kind::ThousandTimesLess, m_ * 1000}, std::pair{Kind::ThousandTimesMore, m_ / 1000}}) {
+                const StagedSolution other = unknown_ == Quantity::t2 ? StagedFinalTemperature(row_, m, Q_, t1_)
+                                                                      : StagedInitialTemperature(row_, m, Q_, t2_);
+                if (other.result) out.push_back({kind, *other.result, ""});
+            }
+            return out;
+        }
+        const bool mass = unknown_ == Quantity::m;
+        // The answer from a total heat and a total per kilogram.
+        const auto from = [&](double heat, double perKilogram) { return mass ? Q_ / perKilogram : heat; };
+        double changeHeat = 0;
+        double changePerKilogram = 0;
+        for (const Stage& stage : s_.stages) {
+            if (!IsChange(stage.kind)) continue;
+            changeHeat += stage.heat;
+            changePerKilogram += stage.perKilogram;
+        }
+        if (!changes_.empty()) {
+            std::string names;
+            for (std::size_t i = 0; i < changes_.size(); ++i) {
+                names += std::string(i > 0 ? " и " : "") + std::string(ChangeGenitive(changes_[i].kind));
+            }
+            out.push_back({Kind::ChangeLeftOut, from(s_.heat - changeHeat, s_.perKilogram - changePerKilogram),
+                           "не учтена теплота " + names});
+        }
+        const std::size_t n = s_.stages.size();
+        for (std::size_t i = 0; n > 1 && i < n; ++i) {
+            const Stage& stage = s_.stages[i];
+            if (IsChange(stage.kind)) continue;
+            out.push_back({Kind::StageLeftOut, from(s_.heat - stage.heat, s_.perKilogram - stage.perKilogram),
+                           "не учтено " + Label(stage) + " от " + Number(stage.from) + " до " + Number(stage.to) + " °С"});
+        }
+        const double own = Substances[static_cast<std::size_t>(row_)].HeatCapacity;
+        std::vector<double> taken;
+        for (const Stage& stage : s_.stages) {
+            if (IsChange(stage.kind) || stage.tableValue == own ||
+                std::find(taken.begin(), taken.end(), stage.tableValue) != taken.end()) {
+                continue;
+            }
+            taken.push_back(stage.tableValue);
+            const double change = t2_ - t1_;
+            out.push_back({Kind::OtherStateCapacity, from(stage.tableValue * m_ * change, stage.tableValue * change),
+                           "на всём промежутке от " + Number(t1_) + " до " + Number(t2_) +
+                               " °С взята удельная теплоёмкость " + words_.Genitive(stage.state) + ", " +
+                               Number(stage.tableValue)});
+        }
+        out.push_back({Kind::ThousandTimesMore, answer * 1000, ""});
+        out.push_back({Kind::ThousandTimesLess, answer / 1000, ""});
+        return out;
     }
 
     // «Дальше — нагревание жидкого железа, но удельной теплоёмкости жидкого
     // железа в таблице нет.»
-    std::string MissingLine() const {
+    // `first`: no stage is written before it. In the initial-temperature
+    // window the stage that lacks the value came first and is written first.
+    std::string MissingLine(bool first) const {
         const MissingValue& missing = *s_.missing;
         std::string next;
-        if (const std::optional<StageKind> change = MissingChange(missing, heating_)) {
+        const std::optional<StageKind> change = MissingChange(missing, heating_);
+        if (change) {
             next = std::string(ChangeNoun(*change));
         } else {
             next = std::string(heating_ ? "нагревание " : "охлаждение ") + words_.Genitive(missing.state);
         }
-        const std::string lead = s_.stages.empty() ? "Сразу с " + Number(missing.at) + " °С идёт " : "Дальше идёт ";
+        std::string lead;
+        if (unknown_ == Quantity::t1) {
+            // Written before the stages that came after it.
+            lead = (change ? "Сначала, при " : "Сначала, до ") + Number(missing.at) + " °С, шло ";
+        } else {
+            lead = first ? "Сразу с " + Number(missing.at) + " °С идёт " : "Дальше идёт ";
+        }
         return lead + next + ", но " + MissingWords(missing, words_, row_) + " в таблице нет.\n";
+    }
+
+    // How many stages came before the one that lacks a value: the walk of
+    // the heat and mass windows goes on past a missing c.
+    std::size_t BeforeMissing() const {
+        std::size_t k = 0;
+        const double at = s_.missing->at;
+        for (const Stage& stage : s_.stages) {
+            const bool before = heating_ ? stage.from < at : stage.from > at;
+            if (!before && !(stage.from == at && IsChange(stage.kind) && s_.missing->value == TableValue::Capacity)) break;
+            ++k;
+        }
+        return k;
     }
 
     static constexpr std::string_view kNotFound = "по таблицам учебника не найти";
 
     void HeatLines(std::string& out) const {
         const std::size_t n = s_.stages.size();
-        for (std::size_t i = 0; i < n; ++i) out += StageLine(s_.stages[i], i);
         if (s_.outcome == Staging::Staged) {
+            for (std::size_t i = 0; i < n; ++i) out += StageLine(s_.stages[i], i);
             out += "Q = " + Names('Q', 0, n) + " = " + (n > 1 ? Values(0, n, false) + " = " : "") + Number(s_.heat) +
                    " Дж\n";
             out += Answer("Q = " + Number(*s_.result) + " Дж");
             return;
         }
-        out += MissingLine();
+        const std::size_t k = BeforeMissing();
+        for (std::size_t i = 0; i < k; ++i) out += StageLine(s_.stages[i], i);
+        out += MissingLine(k == 0);
+        for (std::size_t i = k; i < n; ++i) out += StageLine(s_.stages[i], i);
         if (n == 0) {
-            out += Answer("Q " + std::string(kNotFound));
+            out += Answer(TheBound().statement);
             return;
         }
-        const std::string relation = heating_ ? "не меньше " : "не больше ";
-        out += "Значит, Q " + relation + Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "") + " = " +
-               Number(s_.heat) + " Дж.\n";
-        out += Answer("Q " + relation + Number(s_.heat) + " Дж");
+        const std::string sum = Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "") + " = " + Number(s_.heat) + " Дж";
+        if (heating_) {
+            out += "Значит, Q не меньше " + sum + ".\n";
+        } else {
+            out += "Значит, Q не больше " + sum + ": тело отдаёт не меньше " + Number(-s_.heat) + " Дж.\n";
+        }
+        out += Answer(TheBound().statement);
     }
 
     void MassLines(std::string& out) const {
         const std::size_t n = s_.stages.size();
-        for (std::size_t i = 0; i < n; ++i) {
+        const auto line = [&](std::size_t i) {
             const Stage& stage = s_.stages[i];
             out += "q" + Subscript(static_cast<int>(i + 1)) + " = " + Formula(stage, i, true) + " = " +
                    Number(stage.perKilogram) + " Дж/кг (" + Label(stage, "1 кг ") + ")\n";
-        }
+        };
         const std::string sum = n > 1 ? "(" + Names('q', 0, n) + ")" : Names('q', 0, n);
         const std::string values = n > 1 ? "(" + Values(0, n, true) + ")" : Values(0, n, true);
         if (s_.outcome == Staging::Staged) {
-            out += "m = Q / " + sum + " = " + Number(Q_) + " / " + values + " = " + Number(*s_.result) + " кг\n";
-            out += Answer("m = " + Number(*s_.result) + " кг");
+            for (std::size_t i = 0; i < n; ++i) line(i);
+            const std::string m = Approximately(*s_.result);
+            out += "m = Q / " + sum + " = " + Number(Q_) + " / " + values + " " + m + " кг\n";
+            out += Answer("m " + m + " кг");
             return;
         }
-        out += MissingLine();
+        const std::size_t k = BeforeMissing();
+        for (std::size_t i = 0; i < k; ++i) line(i);
+        out += MissingLine(k == 0);
+        for (std::size_t i = k; i < n; ++i) line(i);
         if (n == 0 || !s_.bound) {
             out += Answer("m " + std::string(kNotFound));
             return;
@@ -304,8 +479,8 @@ private:
         const std::string op = final ? " + " : " − ";
         const double result = final ? stage.to : stage.from;
         return std::string(final ? "t₂" : "t₁") + " = " + Symbol(base, index, final) + op + q + " / (" + c + "·m) = " + Number(base) +
-               op + After(stage.heat) + " / (" + Number(stage.tableValue) + " · " + After(m_) + ") = " +
-               Number(result) + " °С\n";
+               op + After(stage.heat) + " / (" + Number(stage.tableValue) + " · " + After(m_) + ") " +
+               Approximately(result) + " °С\n";
     }
 
     // «m′ = Q₂ / λ = 78 880 / 3,4·10⁵ ≈ 0,232 кг»
@@ -330,13 +505,13 @@ private:
         const std::size_t whole = restAtEnd ? n - 1 : n;
         for (std::size_t i = 0; i < whole; ++i) out += StageLine(s_.stages[i], i);
         if (!staged) {
-            out += MissingLine();
-            const std::string side = heating_ ? "выше " : "ниже ";
-            out += "Значит, t₂ " + side + Number(*s_.bound) + " °С, а насколько — " + std::string(kNotFound) + ".\n";
-            out += Answer("t₂ " + side + Number(*s_.bound) + " °С");
+            out += MissingLine(whole == 0);
+            const std::string bound = TheBound().statement;
+            out += "Значит, " + bound + ", а насколько — " + std::string(kNotFound) + ".\n";
+            out += Answer(bound);
             return;
         }
-        std::string answer = "t₂ = " + Number(*s_.result) + " °С";
+        std::string answer = "t₂ " + Approximately(*s_.result) + " °С";
         if (restAtEnd) {
             const Stage& last = s_.stages[n - 1];
             out += RestLine(n - 1, 0, n - 1);
@@ -350,7 +525,7 @@ private:
             out += "Q = " + Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "") + " = " + Number(Q_) +
                    " Дж: теплоты хватает ровно на " + std::string(ChangeNoun(s_.stages.back().kind)) + " всего тела.\n";
         }
-        if (!restAtEnd || s_.partial) out += "t₂ = " + Number(*s_.result) + " °С\n";
+        if (!restAtEnd || s_.partial) out += "t₂ " + Approximately(*s_.result) + " °С\n";
         out += Answer(answer);
     }
 
@@ -359,15 +534,15 @@ private:
         const bool staged = s_.outcome == Staging::Staged;
         const bool restAtStart = staged && n > 0 && (s_.partial || !IsChange(s_.stages.front().kind));
         const std::size_t first = restAtStart ? 1 : 0;
+        if (!staged) out += MissingLine(true);
         for (std::size_t i = first; i < n; ++i) out += StageLine(s_.stages[i], i);
         if (!staged) {
-            out += MissingLine();
-            const std::string side = Q_ >= 0 ? "ниже " : "выше ";
-            out += "Значит, t₁ " + side + Number(*s_.bound) + " °С, а насколько — " + std::string(kNotFound) + ".\n";
-            out += Answer("t₁ " + side + Number(*s_.bound) + " °С");
+            const std::string bound = TheBound().statement;
+            out += "Значит, " + bound + ", а насколько — " + std::string(kNotFound) + ".\n";
+            out += Answer(bound);
             return;
         }
-        std::string answer = "t₁ = " + Number(*s_.result) + " °С";
+        std::string answer = "t₁ " + Approximately(*s_.result) + " °С";
         if (restAtStart) {
             const Stage& rest = s_.stages.front();
             out += RestLine(0, 1, n);
@@ -378,7 +553,7 @@ private:
                 out += TemperatureLine(rest, 0, false);
             }
         }
-        if (!restAtStart || s_.partial) out += "t₁ = " + Number(*s_.result) + " °С\n";
+        if (!restAtStart || s_.partial) out += "t₁ " + Approximately(*s_.result) + " °С\n";
         out += Answer(answer);
     }
 
@@ -407,25 +582,26 @@ StagedSolution Solve(Quantity unknown, int row, double Q, double m, double t1, d
     return {};
 }
 
+// Whether the solution has a section to write.
+bool Written(Quantity unknown, const StagedSolution& solution) {
+    if (solution.outcome == Staging::Staged) return solution.result && !solution.stages.empty();
+    if (solution.outcome != Staging::StagedUpToMissing || !solution.missing) return false;
+    return unknown == Quantity::Q || unknown == Quantity::m || solution.bound;
+}
+
 }  // namespace
 
 std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2) {
+    if (unknown == Quantity::c) return std::nullopt;
     const StagedSolution solution = Solve(unknown, row, Q, m, t1, t2);
-    if (solution.outcome != Staging::Staged || !solution.result || solution.stages.empty()) return std::nullopt;
+    if (!Written(unknown, solution)) return std::nullopt;
     return SectionWriter(unknown, row, Q, m, t1, t2, solution).AnswerToCheck();
 }
 
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2) {
-    StagedSolution solution;
     if (unknown == Quantity::c) return std::nullopt;
-    solution = Solve(unknown, row, Q, m, t1, t2);
-    if (solution.outcome != Staging::Staged && solution.outcome != Staging::StagedUpToMissing) return std::nullopt;
-    if (solution.outcome == Staging::Staged && !solution.result) return std::nullopt;
-    if (solution.outcome == Staging::StagedUpToMissing && !solution.missing) return std::nullopt;
-    if (unknown != Quantity::Q && unknown != Quantity::m && solution.outcome == Staging::StagedUpToMissing &&
-        !solution.bound) {
-        return std::nullopt;
-    }
+    const StagedSolution solution = Solve(unknown, row, Q, m, t1, t2);
+    if (!Written(unknown, solution)) return std::nullopt;
     return SectionWriter(unknown, row, Q, m, t1, t2, solution).Write();
 }
 

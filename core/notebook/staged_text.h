@@ -26,12 +26,20 @@
 //
 // Numbers are the model's own, in the school's notation, rounded to 15
 // significant digits (so that 0,1 + 10 shows as 10,1); a changed part of
-// the mass to three significant digits. Nothing here raises.
+// the mass, and a staged mass or temperature found, to three significant
+// digits after "≈" where that rounds them («m ≈ 0,248 кг»). Bounds say
+// «не меньше», «не больше», «тело отдаёт не меньше … Дж»; a temperature past
+// a missing λ or L «не ниже» or «не выше» (the body may stop part way
+// through the change), past a missing c «выше» or «ниже». Where the stages
+// end below −273,15 °С the section says the data cannot be and gives no
+// «Ответ». In the initial-temperature window a stage that lacks a value,
+// which came first, is told first. Nothing here raises.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/notebook/worked_solution.h"
 
@@ -45,10 +53,43 @@ struct StagedAnswer {
         FormulaOnly,  // the staged answer is a phase change counted where
                       // the task wants none
     };
-    double value;                  // in the window's unit
+    // Where the tables lack a value the stages need, what the stages that
+    // can be computed show about the answer, as the solution words it.
+    struct Bound {
+        enum class Side { AtLeast, AtMost };
+        Side side;
+        double value;           // in the window's unit; for heat given out, negative
+        std::string statement;  // «Q не меньше 26 801 Дж», «t₂ не ниже 80 °С»,
+                                // «тело отдаёт не меньше 40 520 Дж»
+        std::string why;        // «удельной теплоёмкости жидкого свинца в таблице нет»
+    };
+    // A typical mistake made on the stages, for the check to name.
+    struct Slip {
+        enum class Kind {
+            ChangeLeftOut,       // the heat of the changes of state left out
+            StageLeftOut,        // one stage of temperature change left out
+            OtherStateCapacity,  // another state's c over the whole range
+            ThousandTimesMore,   // the staged answer with m or Q 1000 times off
+            ThousandTimesLess,
+        };
+        Kind kind;
+        double value;       // in the window's unit
+        std::string words;  // «не учтена теплота плавления (λ·m)», «не учтено
+                            // нагревание льда от −20 до 0 °С», «на всём промежутке
+                            // взята удельная теплоёмкость воды, 4200»; "" for the
+                            // factors of 1000
+    };
+    double value;                  // in the window's unit; NaN with a bound or impossible
     std::string takesIntoAccount;  // how it differs: "с учётом плавления"
     std::string whatHappens;       // what the formula leaves out: "лёд при этом тает"
     Expected expected = Expected::Either;
+    std::optional<Bound> bound = std::nullopt;
+    // The stages end below −273,15 °С: the data cannot be.
+    bool impossible = false;
+    // A step of the staged solution whose numbers lead to the answer, without
+    // its result: «Q = Q₁ + Q₂ + Q₃ = 21 000 + 340 000 + 42 000».
+    std::string rightStep = {};
+    std::vector<Slip> slips = {};
 };
 
 struct StagedText {
@@ -65,11 +106,15 @@ struct StagedText {
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2);
 
 // The staged answer of the same press, for checking a pupil's answer: its
-// value and words («с учётом плавления», «при 0 °С лёд плавится»); none
-// where the staged solution has no answer of its own (no stages, or stages
-// only up to a value the tables lack).
+// value and words («с учётом плавления», «при 0 °С лёд плавится»), which
+// alone is right (StagedOnly): the formula leaves the change out. Where the
+// stages stop at a value the tables lack, no value but the bound the
+// solution gives; where they end below −273,15 °С, `impossible`. None where
+// the press has no staged solution.
 //   (Q, «Лёд», m 1, t₁ −10, t₂ 10) -> {403 000, "с учётом плавления",
-//                                      "при 0 °С лёд плавится"}
+//                                      "при 0 °С лёд плавится", StagedOnly}
+//   (Q, «Свинец», m 0,5, t₁ 100, t₂ 350) -> bound {AtLeast, 26 801,
+//       "Q не меньше 26 801 Дж", "удельной теплоёмкости жидкого свинца в таблице нет"}
 std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2);
 
 }  // namespace kalorin

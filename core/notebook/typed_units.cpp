@@ -144,12 +144,21 @@ std::optional<TypedValue> ReadTypedUnit(std::string_view text) {
     return TypedValue{value, *unit};
 }
 
+// Joules and kilojoules in any case of their letters, Latin too ("kJ",
+// "КДЖ"); the other units keep their case ("мДж" is no megajoule).
+constexpr Replacement kJouleLetters[] = {
+    {"К", "к"}, {"k", "к"}, {"Д", "д"}, {"Ж", "ж"}, {"J", "дж"}, {"j", "дж"},
+};
+
 std::optional<TypedUnit> UnitNamed(std::string_view spelling) {
     const std::string canonical = Replaced(spelling, kCanonical);
     if (canonical.find('/') != std::string::npos) return CapacityUnitNamed(canonical);
     for (const UnitSpelling& known : kSpellings) {
         if (canonical == known.text) return known.unit;
     }
+    const std::string folded = Replaced(canonical, kJouleLetters);
+    if (folded == "кдж") return TypedUnit::Kilojoule;
+    if (folded == "дж") return TypedUnit::Joule;
     return std::nullopt;
 }
 

@@ -32,6 +32,7 @@
 //
 //   Kilogram "кг"   Gram "г"   Milligram "мг"   Tonne "т"
 //   Joule "Дж", "дж"   Kilojoule "кДж", "кдж"   Megajoule "МДж", "Мдж"
+//   (joules and kilojoules in any case, and Latin: "ДЖ", "J", "КДЖ", "kJ")
 //   Celsius "°С", "С", "ºС" (the ordinal sign for the degree), "℃"
 //   Kelvin "К"
 //   Second "с"   Minute "мин"   Hour "ч"

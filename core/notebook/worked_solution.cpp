@@ -281,6 +281,24 @@ std::string ReadAs(const GivenField& field) {
     return out;
 }
 
+// A unit of the field's own quantity after its number, that converts.
+std::optional<TypedValue> TypedIn(const GivenField& field) {
+    const std::optional<TypedValue> typed = ReadTypedUnit(TrimSpaces(field.text));
+    if (typed && Measures(KindOf(typed->unit), field.quantity) && std::isfinite(ToProgramUnit(*typed))) return typed;
+    return std::nullopt;
+}
+
+// A number written with one decimal comma, as the point would give it.
+std::optional<std::string> WithPoint(std::string_view text) {
+    Decimal withPoint;
+    std::string pointed = CommaToPoint(text);
+    if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string_view::npos &&
+        ParseFieldDecimal(pointed, withPoint)) {
+        return pointed;
+    }
+    return std::nullopt;
+}
+
 // The remark on a field the program did not read as the pupil meant, or none.
 std::optional<std::string> FieldRemark(const GivenField& field) {
     const std::string name(QuantitySymbol(field.quantity));
@@ -288,25 +306,32 @@ std::optional<std::string> FieldRemark(const GivenField& field) {
     if (text.empty()) return "Поле " + name + " пустое — прочитано 0.";
     if (field.isNumber) return std::nullopt;
     const std::string quoted = "В поле " + name + " записано «" + detail::QuotedText(field.text) + "»";
-    if (const std::optional<TypedValue> typed = ReadTypedUnit(text);
-        typed && Measures(KindOf(typed->unit), field.quantity) && std::isfinite(ToProgramUnit(*typed))) {
+    if (const std::optional<TypedValue> typed = TypedIn(field)) {
         const double converted = ToProgramUnit(*typed);
         return quoted + ": программа считает " + std::string(CountedIn(field.quantity)) + " и прочитала " +
                ReadAs(field) + ". " + SchoolNumber(typed->number) + " " + std::string(UnitSymbol(typed->unit)) +
                " = " + WithUnit(SchoolNumber(converted), field.quantity) + " — введите " +
                Shortest(converted, Notation::Field) + ".";
     }
-    Decimal withPoint;
-    const std::string pointed = CommaToPoint(text);
-    if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string_view::npos &&
-        ParseFieldDecimal(pointed, withPoint)) {
+    if (const std::optional<std::string> pointed = WithPoint(text)) {
         return quoted + ": программа отделяет дробную часть только точкой и прочитала " + ReadAs(field) +
-               ". Введите " + detail::QuotedText(pointed) + ".";
+               ". Введите " + detail::QuotedText(*pointed) + ".";
     }
     return quoted + " — это не число; прочитано " + ReadAs(field) + ".";
 }
 
 }  // namespace
+
+std::optional<double> MeantValue(const GivenField& field) {
+    if (field.isNumber || TrimSpaces(field.text).empty()) return std::nullopt;
+    if (const std::optional<TypedValue> typed = TypedIn(field)) return ToProgramUnit(*typed);
+    if (const std::optional<std::string> pointed = WithPoint(TrimSpaces(field.text))) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(pointed->data(), pointed->data() + pointed->size(), value);
+        if (error == std::errc() && end == pointed->data() + pointed->size() && std::isfinite(value)) return value;
+    }
+    return std::nullopt;
+}
 
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
     return std::string(QuantitySymbol(unknown)) + " = " + Substitution(unknown, values);
@@ -436,7 +461,12 @@ std::string WorkedSolution(const Press& press) {
     // after the remarks.
     std::optional<StagedText> staged;
     if (press.substance && !press.substance->name.empty()) {
-        const auto at = [&](Quantity q) { return v[static_cast<int>(q)]; };
+        // What the pupil meant in a field the remark explains.
+        std::array<double, 5> meant = v;
+        for (const GivenField& field : press.fields) {
+            if (const std::optional<double> value = MeantValue(field)) meant[static_cast<int>(field.quantity)] = *value;
+        }
+        const auto at = [&](Quantity q) { return meant[static_cast<int>(q)]; };
         staged = StagedSolutionText(press.unknown, RowNamed(press.substance->name), at(Quantity::Q), at(Quantity::m),
                                     at(Quantity::t1), at(Quantity::t2));
         if (staged) remarks.push_back(staged->remark);

@@ -85,6 +85,13 @@ struct Press {
 // with "=" when that text reads back as the computed double, "≈" otherwise.
 std::string WorkedSolution(const Press& press);
 
+// The value a field's text means where the program read it otherwise and the
+// solution's remark says what was meant: a unit of the field's quantity
+// converted («200 г» -> 0,2 kg, «263 К» -> −10,15 °С) or a decimal comma
+// («0,2», read as 0 -> 0,2); none where the field reads as typed or the text
+// means nothing else. The staged solution and the answer check use it.
+std::optional<double> MeantValue(const GivenField& field);
+
 // The same solution as an HTML fragment for a tooltip or a word processor:
 // headings in bold, subscript and superscript digits as <sub> and <sup>,
 // special characters escaped, each line ending in <br>.

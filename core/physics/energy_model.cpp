@@ -61,7 +61,7 @@ public:
     }
 
     // The stages from t1 in s1 to t2 in s2, per kilogram (mass and heat 0).
-    void Between(double t1, State s1, double t2, State s2) {
+    void Between(double t1, State s1, double t2, State s2, AtMissing atMissing) {
         path.temperature = t1;
         path.state = s1;
         if (t1 == t2 && s1 == s2) return;
@@ -73,8 +73,8 @@ public:
             if (!boundary) break;  // the order of the states makes one exist
             if (t != *boundary) {
                 const std::optional<std::int32_t> c = Capacity(s, t);
-                if (!c) return;
-                Push(TemperatureStage(s, up, *c, t, *boundary));
+                if (!c && atMissing == AtMissing::Stop) return;
+                if (c) Push(TemperatureStage(s, up, *c, t, *boundary));
                 path.temperature = *boundary;
             }
             const std::optional<double> latent = Latent(s, up, *boundary);
@@ -172,10 +172,12 @@ private:
     }
 
     // The c of state s, or none (and the walk records it missing at t).
+    // (Only the first missing value is recorded: a path may go on past a
+    // missing c.)
     std::optional<std::int32_t> Capacity(State s, double t) {
         if (!real_) return Substances[static_cast<std::size_t>(row_)].HeatCapacity;
         const std::optional<std::int32_t> c = CapacityOf(row_, s);
-        if (!c) path.missing = MissingValue{TableValue::Capacity, s, row_, t};
+        if (!c && !path.missing) path.missing = MissingValue{TableValue::Capacity, s, row_, t};
         return c;
     }
 
@@ -242,19 +244,19 @@ std::optional<StateSpan> SpanOf(int row, State s) {
     return StateSpan{Boundary(*phases, s, false).value_or(kAbsoluteZero), Boundary(*phases, s, true).value_or(kNoEnd)};
 }
 
-HeatPath HeatToReach(const Body& body, double t, State s) {
+HeatPath HeatToReach(const Body& body, double t, State s, AtMissing atMissing) {
     if (!IsBody(body) || !IsTemperature(t)) return {};
     Walk walk(body.row);
     if (!walk.CanBe(t, s)) return {};
-    walk.Between(body.temperature, walk.StateAtT(body.temperature), t, s);
+    walk.Between(body.temperature, walk.StateAtT(body.temperature), t, s, atMissing);
     walk.WithMass(body.mass);
     return walk.Finish();
 }
 
-HeatPath HeatTo(const Body& body, double t) {
+HeatPath HeatTo(const Body& body, double t, AtMissing atMissing) {
     if (!IsBody(body) || !IsTemperature(t)) return {};
     const std::optional<State> s = StateAt(body.row, t);
-    return HeatToReach(body, t, s.value_or(State::Solid));
+    return HeatToReach(body, t, s.value_or(State::Solid), atMissing);
 }
 
 HeatPath ReachWithHeat(const Body& body, double Q) {

@@ -103,13 +103,25 @@ struct HeatPath {
 // invalid body.
 std::optional<State> StateOf(const Body& body);
 
+// What a path does at a value the tables lack.
+enum class AtMissing {
+    Stop,          // it ends there
+    SkipCapacity,  // a stage whose c is missing is left out and the path goes
+                   // on past it (`missing` names the first such c), so the
+                   // stages after it still bound the heat; it stops at a
+                   // missing λ or L. HeatToReach({«Ртуть», 1, −50}, 20,
+                   // Liquid, SkipCapacity) -> UpToMissing, heat 20 260:
+                   // Melting at −39, Heating −39 → 20; missing {Capacity,
+                   // Solid, row 17, at −50}
+};
+
 // The heat to bring the body from its temperature (in its state) to t in
 // state s: the stages on the way and their sum.
-HeatPath HeatToReach(const Body& body, double t, State s);
+HeatPath HeatToReach(const Body& body, double t, State s, AtMissing atMissing = AtMissing::Stop);
 
 // The same to t in the state the substance has there (StateAt): a body
 // without phase data, or any.
-HeatPath HeatTo(const Body& body, double t);
+HeatPath HeatTo(const Body& body, double t, AtMissing atMissing = AtMissing::Stop);
 
 // The states the row's substance can be in at t: one (lower == upper), or
 // the two on either side of a transition temperature. A row without phase

@@ -1,7 +1,7 @@
 // Heat exchange: one to four bodies in contact (energy_model.h), and at most
 // one source of heat, come to one common final temperature θ (one body only
-// with a source: water heated by a burner). No heat is
-// lost but what the source's efficiency η loses:
+// with a source: water heated by a burner). No heat is lost but what the
+// source's efficiency η loses:
 //
 //     Σ Qᵢ = Q_source,   Qᵢ = the heat body i takes from its t to θ (< 0
 //                        when it gives heat off), through its changes of
@@ -37,8 +37,9 @@
 //
 // Outcomes (Balance):
 //   Invalid          the data make no sense: no body, one without a source,
-//                    or more than 4; a body's row outside 0…27 (but the body whose c
-//                    is sought: its row is ignored); a given mass, fuel mass,
+//                    or more than 4; a body's row outside 0…27 (but the
+//                    body whose c is sought: its row is ignored, and the
+//                    field of whatever is sought); a given mass, fuel mass,
 //                    P or τ not finite or ≤ 0; a given temperature (θ
 //                    included) not finite or below −273,15 °С; η not finite
 //                    or outside (0, 1]; a fuel row outside 0…12; `body`

@@ -96,7 +96,8 @@ HeatPath Reversed(HeatPath path) {
 StagedSolution StagedHeat(int row, double m, double t1, double t2) {
     const Start start = Begin(row, IsMass(m) && IsTemperature(t1) && IsTemperature(t2));
     if (!start.phases) return Outcome(start.outcome);
-    StagedSolution solution = Staged(HeatTo({row, m, t1}, t2), *start.phases);
+    // Past a missing c: the stages after it still bound Q.
+    StagedSolution solution = Staged(HeatTo({row, m, t1}, t2, AtMissing::SkipCapacity), *start.phases);
     if (solution.outcome == Staging::Staged) solution.result = solution.heat;
     if (solution.outcome == Staging::StagedUpToMissing) solution.bound = solution.heat;
     return solution;

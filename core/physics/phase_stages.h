@@ -57,8 +57,12 @@
 //   StagedHeat(«Железо», 1, 20, 1600) -> StagedUpToMissing, bound 968 740:
 //       Heating Solid 20 → 1539 (698 740), Melting 1539 (270 000); missing
 //       {Capacity, Liquid, row 6, at 1539}
-//   StagedHeat(«Ртуть», 1, −50, 20)   -> StagedUpToMissing, no stages,
-//                                        missing {Capacity, Solid, row 17, at −50}
+//   StagedHeat(«Ртуть», 1, −50, 20)   -> StagedUpToMissing, missing {Capacity,
+//                                        Solid, row 17, at −50}; the stages
+//                                        after it (melting at −39, heating
+//                                        to 20) still bound Q: 20 260
+//   StagedHeat(«Алюминий», 2, 700, 20) -> StagedUpToMissing, missing {Capacity,
+//                                        Liquid, row 0, at 700}, bound −1 932 000
 //   StagedHeat(«Нафталин», 1, 20, 90) -> StagedUpToMissing, heating to 80,
 //                                        missing {FusionHeat, Solid, row 12, at 80}
 //   StagedHeat(«Бензин», 1, 20, 90)   -> NoPhaseData
@@ -149,7 +153,9 @@ struct StagedSolution {
     // Staged: the sought quantity (Q, m, t₁ or t₂).
     std::optional<double> result;
     // StagedUpToMissing, what the stages before the missing value show:
-    //   heat quantity: |Q| is at least |bound| (bound = heat)
+    //   heat quantity: |Q| is at least |bound| (bound = heat, the sum of the
+//     stages computed: a stage whose c is missing is left out and the walk
+//     goes on past it; it stops at a missing λ or L)
     //   mass: m is at most bound = Q / perKilogram (none without a stage)
     //   final temperature: t₂ lies beyond bound = missing->at, above it when
     //     heating (Q > 0), below it when cooling; initial temperature: t₁

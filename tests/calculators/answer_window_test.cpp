@@ -232,9 +232,10 @@ private slots:
         TAnswerWindow& opened = TAnswerWindow::Open(form);
         QVERIFY(!opened.SolutionButton()->isVisible());
         Answer(&opened, answer);
-        QCOMPARE(opened.Verdict()->text(), verdict);
-        QCOMPARE(opened.Verdict()->accessibleName(), verdict);
-        QCOMPARE(opened.Verdict()->accessibleDescription(), verdict);
+        // A verdict that differs is printed as text, not as escapes cut short.
+        COMPARE_SOLUTION(opened.Verdict()->text(), verdict);
+        COMPARE_SOLUTION(opened.Verdict()->accessibleName(), verdict);
+        COMPARE_SOLUTION(opened.Verdict()->accessibleDescription(), verdict);
         QVERIFY(Within([&opened] { return QApplication::focusWidget() == opened.Verdict(); }));
         QCOMPARE(opened.SolutionButton()->isVisible(), solution);
         // The window holds its verdict inside the screen's free area.
@@ -245,6 +246,92 @@ private slots:
                                                                       .arg(opened.frameGeometry().width())
                                                                       .arg(opened.frameGeometry().height())));
         QVERIFY(opened.Verdict()->height() >= opened.Verdict()->heightForWidth(opened.Verdict()->width()));
+    }
+
+    // Opened again, the check shows nothing of the last one.
+    void aReopenedCheckShowsNoOldVerdict() {
+        WaterTask("Form4", kWater);
+        TAnswerWindow& opened = TAnswerWindow::Open(Form4);
+        Answer(&opened, "840000");
+        QVERIFY(opened.Verdict()->text().startsWith("Неверно"));
+        QTest::keyClick(opened.Verdict(), Qt::Key_Escape);
+        QVERIFY(!opened.isVisible());
+        TAnswerWindow& again = TAnswerWindow::Open(Form4);
+        QCOMPARE(&again, &opened);
+        QVERIFY(again.isVisible());
+        QVERIFY(again.AnswerField()->text().isEmpty());
+        QVERIFY(again.Verdict()->text().isEmpty());
+        QVERIFY(!again.Verdict()->isVisible());
+        QVERIFY(!again.SolutionButton()->isVisible());
+    }
+
+    // The check stands beside its calculator, so that the data stay in
+    // sight: right where the screen has room, else left, else below, and
+    // over it only where no side has room; always inside the screen.
+    void theCheckStandsBesideItsCalculator_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("room on the right") << "right";
+        QTest::newRow("room on the left only") << "left";
+        QTest::newRow("room below only") << "below";
+        QTest::newRow("no room beside") << "over";
+    }
+    void theCheckStandsBesideItsCalculator() {
+        QFETCH(QString, where);
+        TCalculatorForm* form = Form4;
+        QVERIFY(ShowWithFocusIn(form, Edits(form).front()));
+        const QRect area = form->screen()->availableGeometry();
+        TAnswerWindow& opened = TAnswerWindow::Open(form);
+        const QSize check = opened.frameGeometry().size();
+        opened.hide();
+        // The calculator's frame is made as wide and high as each case needs.
+        QSize size = form->frameGeometry().size();
+        const QMargins frame(form->geometry().left() - form->frameGeometry().left(),
+                             form->geometry().top() - form->frameGeometry().top(),
+                             form->frameGeometry().right() - form->geometry().right(),
+                             form->frameGeometry().bottom() - form->geometry().bottom());
+        QPoint corner = area.topLeft();
+        if (where == "right") {
+            size.setWidth(std::min(size.width(), area.width() - check.width() - 10));
+        } else if (where == "left") {
+            size.setWidth(std::min(size.width(), area.width() - check.width() - 10));
+            corner.setX(area.right() + 1 - size.width());
+        } else {
+            // Too wide for the check beside it on either side.
+            size.setWidth(area.width() - check.width() / 2);
+            corner.setX(area.left() + check.width() / 4);
+            if (where == "below") size.setHeight(std::min(size.height(), area.height() - check.height() - 10));
+            if (where == "over") size.setHeight(area.height());
+        }
+        // The calculator as it was, for the tests after this one.
+        struct Restore {
+            TCalculatorForm* form;
+            QSize minimum = form->minimumSize(), maximum = form->maximumSize(), size = form->size();
+            QPoint position = form->pos();
+            ~Restore() {
+                form->setMinimumSize(minimum);
+                form->setMaximumSize(maximum);
+                form->resize(size);
+                form->move(position);
+            }
+        } const restore{form};
+        form->setMinimumSize(0, 0);
+        form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        form->resize(size.shrunkBy(frame));
+        form->move(corner);
+        QVERIFY(Within([&] { return form->frameGeometry().topLeft() == corner; }));
+        TAnswerWindow::Open(form);
+        const QRect calculator = form->frameGeometry();
+        const QRect placed = opened.frameGeometry();
+        const QString figures = QString("calculator %1,%2 %3×%4; check %5,%6 %7×%8; screen %9×%10")
+                                    .arg(calculator.x()).arg(calculator.y()).arg(calculator.width()).arg(calculator.height())
+                                    .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                    .arg(area.width()).arg(area.height());
+        QVERIFY2(area.contains(placed), qPrintable("outside the screen: " + figures));
+        if (where == "right") QVERIFY2(placed.left() > calculator.right(), qPrintable(figures));
+        if (where == "left") QVERIFY2(placed.right() < calculator.left(), qPrintable(figures));
+        if (where == "below") QVERIFY2(placed.top() > calculator.bottom(), qPrintable(figures));
+        if (where == "over") QVERIFY2(calculator.contains(placed.center()), qPrintable(figures));
+        if (where != "over") QVERIFY2(!placed.intersects(calculator), qPrintable(figures));
     }
 
     // «Показать решение» before any press shows what the press will write.

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QtTest>
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -163,5 +165,38 @@ inline bool ShowWithFocusIn(TCalculatorForm* form, QWidget* field) {
     field->setFocus();
     return Within([field] { return QApplication::focusWidget() == field; });
 }
+
+// A line as a failure shows it: the no-break space that groups digits as "~",
+// as the expected solutions write it.
+inline QString Readable(QString line) { return line.replace(QChar(0x00A0), '~'); }
+
+// Where two texts (solutions, verdicts) part, as readable text: the number
+// of the first line that differs and both versions of it; empty when they
+// are the same.
+inline QString FirstDifference(const QString& actual, const QString& expected) {
+    if (actual == expected) return {};
+    const QStringList got = actual.split('\n');
+    const QStringList wanted = expected.split('\n');
+    for (qsizetype i = 0; i < std::max(got.size(), wanted.size()); ++i) {
+        const QString a = i < got.size() ? Readable(got[i]) : "(the solution has ended)";
+        const QString e = i < wanted.size() ? Readable(wanted[i]) : "(the solution has ended)";
+        if (a != e) {
+            // The whole solution goes straight to the error stream: a test
+            // message is cut at a thousand bytes.
+            std::fprintf(stderr, "the whole actual solution:\n%s\n", qPrintable(Readable(actual)));
+            return QString("the texts differ from line %1 on:\n   actual: %2\n expected: %3")
+                .arg(i + 1)
+                .arg(a, e);
+        }
+    }
+    return "the texts differ in a way no line shows";
+}
+
+// Compares two texts line by line and prints the first line that differs.
+#define COMPARE_SOLUTION(actual, expected)                                  \
+    do {                                                                    \
+        const QString difference = FirstDifference((actual), (expected));   \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));             \
+    } while (false)
 
 }  // namespace calculator_test

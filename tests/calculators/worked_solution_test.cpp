@@ -75,38 +75,6 @@ QAction* MenuAction(QMenu* menu, const QString& text) {
     QAction* action = MenuAction(menu, text);                                                               \
     QVERIFY2(action, qPrintable(QString("no item «%1» in the menu: %2").arg(text, MenuTexts(menu).join(" | "))))
 
-// A line as a failure shows it: the no-break space that groups digits as "~",
-// as the expected solutions write it.
-QString Readable(QString line) { return line.replace(QChar(0x00A0), '~'); }
-
-// Where two solutions part, as readable text: the number of the first line
-// that differs and both versions of it; empty when they are the same.
-QString FirstDifference(const QString& actual, const QString& expected) {
-    if (actual == expected) return {};
-    const QStringList got = actual.split('\n');
-    const QStringList wanted = expected.split('\n');
-    for (qsizetype i = 0; i < std::max(got.size(), wanted.size()); ++i) {
-        const QString a = i < got.size() ? Readable(got[i]) : "(the solution has ended)";
-        const QString e = i < wanted.size() ? Readable(wanted[i]) : "(the solution has ended)";
-        if (a != e) {
-            // The whole solution goes straight to the error stream: a test
-            // message is cut at a thousand bytes.
-            std::fprintf(stderr, "the whole actual solution:\n%s\n", qPrintable(Readable(actual)));
-            return QString("the solutions differ from line %1 on:\n   actual: %2\n expected: %3")
-                .arg(i + 1)
-                .arg(a, e);
-        }
-    }
-    return "the solutions differ in a way no line shows";
-}
-
-// Compares two solutions line by line and prints the first line that differs.
-#define COMPARE_SOLUTION(actual, expected)                                  \
-    do {                                                                    \
-        const QString difference = FirstDifference((actual), (expected));   \
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));             \
-    } while (false)
-
 // Checks that a solution holds a text, printing the solution when it does not.
 #define VERIFY_SOLUTION_HOLDS(solution, part)                                                               \
     do {                                                                                                    \
@@ -622,9 +590,8 @@ t₁ = 20 − 4~200~000 / (1 · 4200) = −980 °С
 Q₂ = λ·m = 3,4·10⁵ · 1 = 340~000 Дж (плавление)
 Q₃ = cводы·m·(t₂ − tпл) = 4200 · 1 · (20 − 0) = 84~000 Дж (нагревание воды)
 Q₁ = Q − (Q₂ + Q₃) = 4~200~000 − (340~000 + 84~000) = 3~776~000 Дж (нагревание льда)
-t₁ = tпл − Q₁ / (cльда·m) = 0 − 3~776~000 / (2100 · 1) = −1798,09523809524 °С
+t₁ = tпл − Q₁ / (cльда·m) = 0 − 3~776~000 / (2100 · 1) ≈ −1800 °С
 Но температуры ниже −273,15 °С не бывает: таких данных быть не может.
-Ответ с учётом плавления: t₁ = −1798,09523809524 °С.
 )");
     // The remarks' boundaries, from both sides.
     QTest::newRow("ice warmed just to its melting point") << "Form4" << "Лёд" << "m=1; t1=-10; t2=0" << Notebook(R"(Дано:
@@ -908,7 +875,6 @@ Q₃ = cводы·m·(t₂ − tпл) = 4200 · 1 · (20 − 0) = 84~000 Дж (�
 Q₁ = Q − (Q₂ + Q₃) = 10~084~000 − (340~000 + 84~000) = 9~660~000 Дж (нагревание льда)
 t₁ = tпл − Q₁ / (cльда·m) = 0 − 9~660~000 / (2100 · 1) = −4600 °С
 Но температуры ниже −273,15 °С не бывает: таких данных быть не может.
-Ответ с учётом плавления: t₁ = −4600 °С.
 )");
     QTest::newRow("negative values bracketed only after an operator") << "Form4" << "Медь" << "m=1; t1=-30; t2=-10" << Notebook(R"(Дано:
 m = 1 кг
@@ -1463,11 +1429,15 @@ Q = 1 · 140 · (20 − (−50)) = 9800 Дж
 Ответ: Q = 9800 Дж.
 
 Замечания:
-• При −50 °С это твёрдая ртуть, а формула Q = m·c·(t₂ − t₁) берёт удельную теплоёмкость жидкой ртути. Решение с учётом состояния вещества — ниже.
+• При −39 °С твёрдая ртуть плавится, а формула Q = m·c·(t₂ − t₁) этого не учитывает. Решение с учётом плавления — ниже.
 
-С учётом состояния вещества:
+С учётом плавления:
+Дано из таблиц: tпл = −39 °С; λ = 0,12·10⁵ Дж/кг; cртути = 140 Дж/(кг·°С)
 Сразу с −50 °С идёт нагревание твёрдой ртути, но удельной теплоёмкости твёрдой ртути в таблице нет.
-Ответ с учётом состояния вещества: Q по таблицам учебника не найти.
+Q₁ = λ·m = 0,12·10⁵ · 1 = 12~000 Дж (плавление)
+Q₂ = cртути·m·(t₂ − tпл) = 140 · 1 · (20 − (−39)) = 8260 Дж (нагревание ртути)
+Значит, Q не меньше Q₁ + Q₂ = 12~000 + 8260 = 20~260 Дж.
+Ответ с учётом плавления: Q не меньше 20~260 Дж.
 )");
     QTest::newRow("water from ice at its own freezing point") << "Form4" << "Вода" << "m=1; t1=-10; t2=0" << Notebook(R"(Дано:
 m = 1 кг

@@ -3,13 +3,19 @@
 // solve, phase-change answers, and the verdicts' texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/check/answer_check.h"
+#include "core/number/number_text.h"
+#include "core/physics/phase_stages.h"
+#include "core/physics/phase_table.h"
 #include "core/physics/substances.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/substance_names.h"
@@ -288,10 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RightRow{"just_over_one_percent_beyond_a_negative_answer_is_wrong", HeatTask(2, 100, 20, kWater),
                                -678721, Mark::Wrong},
                       RightRow{"a_rounded_mass", MassTask(100000, 20, 30, kWater), 2.38, Mark::Right},
-                      // 20,2 °С: 0,2 is within 1 %; 20,4 °С would not be.
-                      RightRow{"a_temperature_rounded_within_one_percent", InitialTask(672000, 2, 100.2, kWater), 20,
+                      // 20,8 °С: 0,8 is 1 % of the change of 80 °С; 21 °С is not.
+                      RightRow{"a_temperature_within_one_percent_of_the_change", InitialTask(672000, 2, 100.8, kWater), 20,
                                Mark::Right},
-                      RightRow{"a_temperature_rounded_beyond_one_percent", InitialTask(672000, 2, 100.4, kWater), 20,
+                      RightRow{"a_temperature_beyond_one_percent_of_the_change", InitialTask(672000, 2, 101, kWater), 20,
+                               Mark::Wrong},
+                      // A small change: 0,5 °С is allowed all the same.
+                      RightRow{"half_a_degree_off_a_small_change", FinalTask(8400, 2, 20, kWater), 21.5, Mark::Right},
+                      RightRow{"more_than_half_a_degree_off_a_small_change", FinalTask(8400, 2, 20, kWater), 21.6,
                                Mark::Wrong},
                       // No change of temperature: the answer is exactly 0.
                       RightRow{"zero_for_an_exact_zero", HeatTask(2, 20, 20, kWater), 0, Mark::Right},
@@ -442,6 +452,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Верно с учётом плавления."},
         VerdictRow{"the_formulas_answer_gives_the_staged_one", WithStaged(kIceHeat, 403000, StagedAnswer::Expected::Either),
                    "42 000", "Верно по формуле, но лёд при этом тает: с учётом плавления ответ 403~000 Дж."},
+        // A staged mass where the formula's is accepted too, as the solution rounds it.
+        VerdictRow{"a_staged_mass_rounded_to_three_figures",
+                   WithStaged(MassTask(403000, -10, 10, kIce), 1.0 / 3, StagedAnswer::Expected::Either), "9,6",
+                   "Верно по формуле, но лёд при этом тает: с учётом плавления ответ ≈ 0,333 кг."},
         VerdictRow{"the_phase_change_left_out_shows_no_formula_step",
                    WithStaged(kIceHeat, 403000, StagedAnswer::Expected::StagedOnly), "42 000",
                    "Неверно: похоже, не учтено, что лёд при этом тает: нужен ответ с учётом плавления."},
@@ -479,25 +493,398 @@ namespace kalorin {
 namespace {
 
 // The staged answer of a press, as the check takes it: ice warmed from −10
-// to 10 °С, where both 42 000 (the formula's) and 403 000 (through melting)
-// are right, and the verdict says which the pupil gave.
+// to 10 °С: 403 000 (through melting) alone is right, and the formula's
+// 42 000 is melting left out.
 TEST(StagedAnswerOfTest, ThePressThroughMeltingGivesItsStagedAnswerAndWordsToTheCheck) {
     const int ice = RowNamed("Лёд");
     const std::optional<StagedAnswer> staged = StagedAnswerOf(Quantity::Q, ice, 0, 1, -10, 10);
     ASSERT_TRUE(staged.has_value());
     EXPECT_EQ(staged->value, 403000);
+    EXPECT_EQ(staged->expected, StagedAnswer::Expected::StagedOnly);
     EXPECT_EQ(staged->takesIntoAccount, "с учётом плавления");
     EXPECT_EQ(staged->whatHappens, "при 0 °С лёд плавится");
     const AnswerTask task{.unknown = Quantity::Q, .m = 1, .t1 = -10, .t2 = 10, .c = 2100, .row = ice, .staged = staged};
     EXPECT_EQ(CheckAnswer(task, "403 000"), "Верно с учётом плавления.");
     EXPECT_EQ(CheckAnswer(task, "42000 Дж"),
-              "Верно по формуле, но при 0 °С лёд плавится: с учётом плавления ответ 403\u00A0000 Дж.");
+              "Неверно: похоже, не учтено, что при 0 °С лёд плавится: нужен ответ с учётом плавления.");
 }
 
-TEST(StagedAnswerOfTest, NoStagedAnswerWithoutAChangeOfStateOrPastAMissingValue) {
+TEST(StagedAnswerOfTest, NoStagedAnswerWithoutAChangeOfState) {
     EXPECT_FALSE(StagedAnswerOf(Quantity::Q, RowNamed("Вода"), 0, 1, 20, 50).has_value());
-    EXPECT_FALSE(StagedAnswerOf(Quantity::Q, RowNamed("Свинец"), 0, 1, 20, 400).has_value());
     EXPECT_FALSE(StagedAnswerOf(Quantity::c, RowNamed("Лёд"), 1000, 1, -10, 10).has_value());
+}
+
+TEST(StagedAnswerOfTest, PastAMissingValueOnlyTheBoundTheStagesGive) {
+    // Lead, 1 kg from 20 to 400 °С: heated to 327 °С and melted; liquid
+    // lead has no c in the tables.
+    const std::optional<StagedAnswer> staged = StagedAnswerOf(Quantity::Q, RowNamed("Свинец"), 0, 1, 20, 400);
+    ASSERT_TRUE(staged.has_value());
+    EXPECT_TRUE(std::isnan(staged->value));
+    ASSERT_TRUE(staged->bound.has_value());
+    EXPECT_EQ(staged->bound->side, StagedAnswer::Bound::Side::AtLeast);
+    EXPECT_EQ(staged->bound->value, Capacity(RowNamed("Свинец")) * (327 - 20) + 25000);
+    EXPECT_EQ(staged->bound->statement, "Q не меньше 63\u00A0682 Дж");
+    EXPECT_EQ(staged->bound->why, "удельной теплоёмкости жидкого свинца в таблице нет");
+}
+
+}  // namespace
+}  // namespace kalorin
+
+namespace kalorin {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The check against the worked solution: a press's fields as typed, the
+// task as the calculator builds it, and the verdict the pupil reads.
+
+GivenField Typed(Quantity quantity, std::string text) {
+    const NumberReading reading = ReadNumber(text);
+    return {quantity, std::move(text), reading.value, reading.position == 0};
+}
+
+AnswerTask PressOf(Quantity unknown, const char* substance, std::vector<GivenField> fields) {
+    const int row = RowNamed(substance);
+    return TaskOf(unknown, fields, Substances[static_cast<std::size_t>(row)].HeatCapacity, row);
+}
+
+struct SolutionCase {
+    const char* name;
+    AnswerTask task;
+    const char* pupil;
+    std::string verdict;  // "~" stands for the no-break space that groups digits
+};
+
+void PrintTo(const SolutionCase& row, std::ostream* os) { *os << row.name << ": \"" << row.pupil << "\" on " << row.task; }
+
+class SolutionAgreementTest : public ::testing::TestWithParam<SolutionCase> {};
+
+TEST_P(SolutionAgreementTest, TheVerdictAgreesWithTheWorkedSolution) {
+    EXPECT_EQ(CheckAnswer(GetParam().task, GetParam().pupil), Nb(GetParam().verdict));
+}
+
+constexpr Quantity kQ = Quantity::Q, kM = Quantity::m, kT1 = Quantity::t1, kT2 = Quantity::t2;
+
+// Lead, 0,5 kg from 100 to 350 °С: liquid lead has no c in the tables.
+const AnswerTask kLeadHeated = PressOf(kQ, "Свинец", {Typed(kM, "0.5"), Typed(kT1, "100"), Typed(kT2, "350")});
+// Water, 1 kg from 20 °С given 5 MJ: it boils away, steam has no c.
+const AnswerTask kWaterBoiled = PressOf(kT2, "Вода", {Typed(kQ, "5000000"), Typed(kM, "1"), Typed(kT1, "20")});
+// Naphthalene, 1 kg from 20 °С given 100 kJ: no λ of naphthalene.
+const AnswerTask kNaphthalene = PressOf(kT2, "Нафталин", {Typed(kQ, "100000"), Typed(kM, "1"), Typed(kT1, "20")});
+// Ice, 1 kg from −10 °С given 100 kJ: it stops at 0 °С, part of it melted.
+const AnswerTask kIceWarmed = PressOf(kT2, "Лёд", {Typed(kQ, "100000"), Typed(kM, "1"), Typed(kT1, "-10")});
+// Ice, 0,5 kg from −20 to 30 °С: 21 000 + 170 000 + 63 000 = 254 000 J.
+const AnswerTask kIceMelted = PressOf(kQ, "Лёд", {Typed(kM, "0.5"), Typed(kT1, "-20"), Typed(kT2, "30")});
+// Mercury, 2 kg cooled from 20 to −50 °С: solid mercury has no c.
+const AnswerTask kMercuryCooled = PressOf(kQ, "Ртуть", {Typed(kM, "2"), Typed(kT1, "20"), Typed(kT2, "-50")});
+// Mercury, 1 kg heated to 20 °С by 50 kJ: it was solid below −39 °С.
+const AnswerTask kMercuryBefore = PressOf(kT1, "Ртуть", {Typed(kQ, "50000"), Typed(kM, "1"), Typed(kT2, "20")});
+// Aluminium, 2 kg cooled from 700 to 20 °С: liquid aluminium has no c.
+const AnswerTask kAluminiumCooled = PressOf(kQ, "Алюминий", {Typed(kM, "2"), Typed(kT1, "700"), Typed(kT2, "20")});
+const AnswerTask kWaterTwoKg = PressOf(kQ, "Вода", {Typed(kM, "2"), Typed(kT1, "20"), Typed(kT2, "100")});
+
+constexpr const char* kIceStep = " Верный шаг: Q = Q₁ + Q₂ + Q₃ = 21~000 + 170~000 + 63~000.";
+
+INSTANTIATE_TEST_SUITE_P(
+    OneRightAnswer, SolutionAgreementTest,
+    ::testing::Values(
+        // Past a value the tables lack: never «Верно».
+        SolutionCase{"the_formula_below_the_bound_is_the_melting_left_out", kLeadHeated, "15750",
+                     "Неверно: похоже, не учтено, что при 327 °С свинец плавится: так считает формула Q = m·c·(t₂ − "
+                     "t₁), а по таблицам учебника Q не меньше 26~801 Дж."},
+        SolutionCase{"an_answer_within_the_bound_cannot_be_checked_exactly", kLeadHeated, "30 кДж",
+                     "Ответ не противоречит таблицам учебника: Q не меньше 26~801 Дж. Но точно проверить его нельзя: "
+                     "удельной теплоёмкости жидкого свинца в таблице нет."},
+        SolutionCase{"an_answer_beyond_the_bound_is_wrong", kLeadHeated, "20000",
+                     "Неверно: по таблицам учебника Q не меньше 26~801 Дж (точнее посчитать нельзя: удельной "
+                     "теплоёмкости жидкого свинца в таблице нет)."},
+        SolutionCase{"the_formula_above_the_boiling_point_is_still_the_boiling_left_out", kWaterBoiled, "1210,48",
+                     "Неверно: похоже, не учтено, что при 100 °С вода кипит: так считает формула t₂ = Q / (m·c) + t₁, "
+                     "а по таблицам учебника t₂ выше 100 °С."},
+        SolutionCase{"a_final_temperature_below_the_boiling_point_is_wrong", kWaterBoiled, "90",
+                     "Неверно: по таблицам учебника t₂ выше 100 °С (точнее посчитать нельзя: удельной теплоёмкости "
+                     "водяного пара в таблице нет)."},
+        SolutionCase{"the_formula_through_a_melting_point_without_its_lambda", kNaphthalene, "96,92",
+                     "Неверно: похоже, не учтено, что при 80 °С нафталин плавится: так считает формула t₂ = Q / (m·c) + "
+                     "t₁, а по таблицам учебника t₂ не ниже 80 °С."},
+        SolutionCase{"the_melting_point_itself_is_within_a_bound_of_not_below", kNaphthalene, "80",
+                     "Ответ не противоречит таблицам учебника: t₂ не ниже 80 °С. Но точно проверить его нельзя: "
+                     "удельной теплоты плавления нафталина в таблице нет."},
+        // Through a change of state the staged answer alone is right.
+        SolutionCase{"ice_does_not_get_past_its_melting_point", kIceWarmed, "37,6",
+                     "Неверно: похоже, не учтено, что при 0 °С лёд плавится: нужен ответ с учётом плавления."},
+        SolutionCase{"ice_stops_at_its_melting_point", kIceWarmed, "0", "Верно с учётом плавления."},
+        SolutionCase{"a_given_temperature_copied_is_named_as_such", kIceWarmed, "-10",
+                     "Неверно: похоже, взята t₁ = −10 °С, а не найдена t₂. Верный шаг: Q₂ = Q − Q₁ = 100~000 − 21~000."},
+        SolutionCase{"the_staged_answer", kIceMelted, "254 000 Дж.", "Верно с учётом плавления."},
+        SolutionCase{"the_staged_answer_in_kilojoules", kIceMelted, "254 кДж", "Верно с учётом плавления."},
+        SolutionCase{"the_formulas_answer", kIceMelted, "52500",
+                     "Неверно: похоже, не учтено, что при 0 °С лёд плавится: нужен ответ с учётом плавления."}),
+    [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    StagedMistakes, SolutionAgreementTest,
+    ::testing::Values(
+        SolutionCase{"the_capacity_of_water_over_the_whole_range", kIceMelted, "105000",
+                     std::string("Неверно: похоже, на всём промежутке от −20 до 30 °С взята удельная теплоёмкость воды, 4200.") + kIceStep},
+        SolutionCase{"the_heat_of_melting_left_out", kIceMelted, "84000",
+                     std::string("Неверно: похоже, не учтена теплота плавления.") + kIceStep},
+        SolutionCase{"the_ice_not_warmed_to_its_melting_point", kIceMelted, "233000",
+                     std::string("Неверно: похоже, не учтено нагревание льда от −20 до 0 °С.") + kIceStep},
+        SolutionCase{"the_meltwater_not_warmed", kIceMelted, "191000",
+                     std::string("Неверно: похоже, не учтено нагревание воды от 0 до 30 °С.") + kIceStep},
+        SolutionCase{"the_staged_answer_in_kilojoules_without_its_unit", kIceMelted, "254",
+                     "Неверно: похоже, ответ записан в килоджоулях, а его просят в джоулях." + std::string(kIceStep)},
+        SolutionCase{"the_staged_answers_sign_turned", kIceMelted, "−254 000",
+                     std::string("Неверно: похоже, в ответе лишний знак минус.") + kIceStep},
+        SolutionCase{"no_staged_mistake", kIceMelted, "300000",
+                     "Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением "
+                     "программы."}),
+    [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatThePupilMeant, SolutionAgreementTest,
+    ::testing::Values(
+        SolutionCase{"grams_in_the_mass_field",
+                     PressOf(kQ, "Вода", {Typed(kM, "200 г"), Typed(kT1, "20"), Typed(kT2, "50")}), "25200",
+                     "Верно для m = 0,2 кг: в поле m записано «200 г», а калькулятор прочитал 200 кг."},
+        SolutionCase{"a_mistake_on_what_was_meant",
+                     PressOf(kQ, "Вода", {Typed(kM, "200 г"), Typed(kT1, "20"), Typed(kT2, "50")}), "25,2",
+                     "Неверно: похоже, ответ записан в килоджоулях, а его просят в джоулях. Верный шаг: Q = 0,2 · 4200 "
+                     "· (50 − 20). Ответ проверен для m = 0,2 кг: в поле m записано «200 г», а калькулятор прочитал "
+                     "200 кг."},
+        SolutionCase{"a_decimal_comma_in_the_mass_field",
+                     PressOf(kQ, "Вода", {Typed(kM, "0,2"), Typed(kT1, "20"), Typed(kT2, "50")}), "25200",
+                     "Верно для m = 0,2 кг: в поле m записано «0,2», а калькулятор прочитал 0 кг."},
+        SolutionCase{"kilojoules_in_the_heat_field",
+                     PressOf(kT2, "Вода", {Typed(kQ, "84 кДж"), Typed(kM, "1"), Typed(kT1, "20")}), "40",
+                     "Верно для Q = 84~000 Дж: в поле Q записано «84 кДж», а калькулятор прочитал 84 Дж."},
+        // The staged answer too: −10,15 → 19,85 °С is 21 315 + 340 000 + 83 370 J.
+        SolutionCase{"kelvins_in_the_temperature_fields",
+                     PressOf(kQ, "Лёд", {Typed(kM, "1"), Typed(kT1, "263 К"), Typed(kT2, "293 К")}), "444 685",
+                     "Верно с учётом плавления для t₁ = −10,15 °С, t₂ = 19,85 °С: в поле t₁ записано «263 К», а "
+                     "калькулятор прочитал 263 °С; в поле t₂ записано «293 К», а калькулятор прочитал 293 °С."},
+        SolutionCase{"tonnes_are_judged_as_tonnes",
+                     PressOf(kM, "Вода", {Typed(kQ, "4200"), Typed(kT1, "20"), Typed(kT2, "21")}), "1 т",
+                     "Неверно: похоже, перепутаны единицы: 1 т = 1000 кг. Верный шаг: m = 4200 / (4200 · (21 − 20))."},
+        SolutionCase{"an_empty_answer", kWaterTwoKg, "", "Введите ответ."}),
+    [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NearestMistake, SolutionAgreementTest,
+    ::testing::Values(
+        // Alcohol: t₁ = −10 − 48 500 / 2425 = −30 °С; −10 − 0,02 (the change
+        // a thousand times less) lies within tolerance of −10 as well.
+        SolutionCase{"the_final_temperature_copied_rather_than_a_factor_of_a_thousand",
+                     PressOf(kT1, "Спирт", {Typed(kQ, "48500"), Typed(kM, "1"), Typed(kT2, "-10")}), "-10",
+                     "Неверно: похоже, взята t₂ = −10 °С, а не найдена t₁. Верный шаг: t₁ = −10 − 48~500 / (1 · 2425)."},
+        SolutionCase{"grams_not_converted_named_in_its_own_words", kWaterTwoKg, "672 000 000",
+                     "Неверно: похоже, масса взята в граммах, а её надо перевести в килограммы. Верный шаг: Q = 2 · 4200 "
+                     "· (100 − 20)."},
+        SolutionCase{"kilojoules_named_in_their_own_words", kWaterTwoKg, "672",
+                     "Неверно: похоже, ответ записан в килоджоулях, а его просят в джоулях. Верный шаг: Q = 2 · 4200 · "
+                     "(100 − 20)."},
+        // m = −168 000 / (4200 · (0 − 20)) = 2 kg; −2 is the swap and the
+        // sum alike, and the swap comes first.
+        SolutionCase{"swapped_temperatures_before_their_sum",
+                     PressOf(kM, "Вода", {Typed(kQ, "-168000"), Typed(kT1, "20"), Typed(kT2, "0")}), "-2",
+                     "Неверно: похоже, перепутаны t₁ и t₂: изменение температуры — это t₂ − t₁, конечная минус "
+                     "начальная. Верный шаг: m = −168~000 / (4200 · (0 − 20))."}),
+    [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ImpossibleData, SolutionAgreementTest,
+    ::testing::Values(
+        SolutionCase{"a_staged_temperature_below_absolute_zero",
+                     PressOf(kT2, "Вода", {Typed(kQ, "-1000000"), Typed(kM, "1"), Typed(kT1, "20")}), "−274,3",
+                     "Таких данных быть не может: температура t₂ выходит ниже −273,15 °С, а такой температуры не "
+                     "бывает. Верного ответа у этой задачи нет."},
+        SolutionCase{"a_negative_mass", PressOf(kM, "Вода", {Typed(kQ, "-100000"), Typed(kT1, "20"), Typed(kT2, "30")}),
+                     "−2,38",
+                     "Таких данных быть не может: масса выходит нулевой или отрицательной, а так не бывает. Верного "
+                     "ответа у этой задачи нет."},
+        SolutionCase{"a_formulas_temperature_below_absolute_zero",
+                     PressOf(kT2, "Бензин", {Typed(kQ, "-700000"), Typed(kM, "1"), Typed(kT1, "20")}), "−480",
+                     "Таких данных быть не может: температура t₂ выходит ниже −273,15 °С, а такой температуры не "
+                     "бывает. Верного ответа у этой задачи нет."}),
+    [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    TextbookTemperaturesAndSigns, SolutionAgreementTest,
+    ::testing::Values(
+        SolutionCase{"the_heat_given_out_as_the_textbook_prints_it",
+                     PressOf(kQ, "Вода", {Typed(kM, "2"), Typed(kT1, "80"), Typed(kT2, "30")}), "420000",
+                     "Верно: тело отдаёт 420~000 Дж; по формуле Q = m·c·(t₂ − t₁) выходит −420~000 Дж: минус значит, "
+                     "что теплота отдана."},
+        SolutionCase{"the_heat_given_out_with_its_sign",
+                     PressOf(kQ, "Вода", {Typed(kM, "2"), Typed(kT1, "80"), Typed(kT2, "30")}), "−420000", "Верно."},
+        // Water, 1 kg from 20 to −10 °С: 84 000 + 340 000 + 21 000 given out.
+        SolutionCase{"the_staged_heat_given_out",
+                     PressOf(kQ, "Вода", {Typed(kM, "1"), Typed(kT1, "20"), Typed(kT2, "-10")}), "445 кДж",
+                     "Верно с учётом отвердевания: тело отдаёт 445~000 Дж; в решении Q = −445~000 Дж: минус значит, что "
+                     "теплота отдана."},
+        SolutionCase{"zero_degrees_in_kelvins",
+                     PressOf(kT2, "Вода", {Typed(kQ, "-84000"), Typed(kM, "1"), Typed(kT1, "20")}), "273 К", "Верно."}),
+    [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+// Each bound's direction: the side the solution states is within it, the
+// other beyond it.
+INSTANTIATE_TEST_SUITE_P(
+    BoundsDirections, SolutionAgreementTest,
+    ::testing::Values(
+        SolutionCase{"heat_given_out_at_least", kMercuryCooled, "45000",
+                     "Ответ не противоречит таблицам учебника: тело отдаёт не меньше 40~520 Дж. Но точно проверить его "
+                     "нельзя: удельной теплоёмкости твёрдой ртути в таблице нет."},
+        SolutionCase{"heat_given_out_too_little", kMercuryCooled, "-30000",
+                     "Неверно: по таблицам учебника тело отдаёт не меньше 40~520 Дж (точнее посчитать нельзя: удельной "
+                     "теплоёмкости твёрдой ртути в таблице нет)."},
+        SolutionCase{"an_initial_temperature_below_the_bound", kMercuryBefore, "-50",
+                     "Ответ не противоречит таблицам учебника: t₁ ниже −39 °С. Но точно проверить его нельзя: удельной "
+                     "теплоёмкости твёрдой ртути в таблице нет."},
+        SolutionCase{"an_initial_temperature_above_the_bound", kMercuryBefore, "0",
+                     "Неверно: по таблицам учебника t₁ ниже −39 °С (точнее посчитать нельзя: удельной теплоёмкости "
+                     "твёрдой ртути в таблице нет)."},
+        SolutionCase{"an_initial_temperature_not_below_a_solidifying_point",
+                     PressOf(kT1, "Латунь", {Typed(kQ, "-1000000"), Typed(kM, "1"), Typed(kT2, "900")}), "1100",
+                     "Ответ не противоречит таблицам учебника: t₁ не ниже 1000 °С. Но точно проверить его нельзя: "
+                     "удельной теплоты плавления латуни в таблице нет."},
+        SolutionCase{"a_final_temperature_above_the_bound_on_cooling",
+                     PressOf(kT2, "Ртуть", {Typed(kQ, "-50000"), Typed(kM, "1"), Typed(kT1, "20")}), "-30",
+                     "Неверно: по таблицам учебника t₂ ниже −39 °С (точнее посчитать нельзя: удельной теплоёмкости "
+                     "твёрдой ртути в таблице нет)."},
+        SolutionCase{"a_final_temperature_not_below_a_melting_point_on_heating",
+                     PressOf(kT2, "Цинк", {Typed(kQ, "200000"), Typed(kM, "1"), Typed(kT1, "20")}), "419",
+                     "Ответ не противоречит таблицам учебника: t₂ не ниже 420 °С. Но точно проверить его нельзя: "
+                     "удельной теплоты плавления цинка в таблице нет."},
+        SolutionCase{"a_mass_at_most", PressOf(kM, "Железо", {Typed(kQ, "1937480"), Typed(kT1, "20"), Typed(kT2, "1600")}),
+                     "2,5",
+                     "Неверно: по таблицам учебника m не больше 2 кг (точнее посчитать нельзя: удельной теплоёмкости "
+                     "жидкого железа в таблице нет)."},
+        SolutionCase{"the_stages_after_a_missing_capacity_bound_the_heat", kAluminiumCooled, "1 932 000",
+                     "Ответ не противоречит таблицам учебника: тело отдаёт не меньше 1~932~000 Дж. Но точно проверить "
+                     "его нельзя: удельной теплоёмкости жидкого алюминия в таблице нет."}),
+    [](const ::testing::TestParamInfo<SolutionCase>& info) { return std::string(info.param.name); });
+
+// The staged text as a pupil reads it: the state's name, the bound's side
+// and the stages in the order they happened.
+struct StagedWordsRow {
+    const char* name;
+    Quantity unknown;
+    const char* substance;
+    double Q, m, t1, t2;
+    const char* words;  // a line of the section or the remark; "~" the no-break space
+};
+
+void PrintTo(const StagedWordsRow& row, std::ostream* os) { *os << row.name; }
+
+class StagedWordsTest : public ::testing::TestWithParam<StagedWordsRow> {};
+
+TEST_P(StagedWordsTest, TheSolutionSaysIt) {
+    const StagedWordsRow& row = GetParam();
+    const std::optional<StagedText> text =
+        StagedSolutionText(row.unknown, RowNamed(row.substance), row.Q, row.m, row.t1, row.t2);
+    ASSERT_TRUE(text.has_value());
+    const std::string all = text->remark + "\n" + text->section;
+    EXPECT_NE(all.find(Nb(row.words)), std::string::npos) << "no «" << Nb(row.words) << "» in:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StagedWordsTest,
+    ::testing::Values(
+        StagedWordsRow{"liquid_iron_in_the_neuter", kQ, "Железо", 0, 1, 1600, 1700, "При 1600 °С это жидкое железо"},
+        StagedWordsRow{"liquid_copper_in_the_feminine_genitive", kQ, "Медь", 0, 1, 1000, 1100,
+                       "удельной теплоёмкости жидкой меди в таблице нет"},
+        StagedWordsRow{"an_initial_temperature_below_a_melting_point", kT1, "Ртуть", 50000, 1, 0, 20,
+                       "Ответ с учётом плавления: t₁ ниже −39 °С."},
+        StagedWordsRow{"heat_given_out_on_cooling", kQ, "Ртуть", 0, 2, 20, -50,
+                       "Ответ с учётом отвердевания: тело отдаёт не меньше 40~520 Дж."},
+        StagedWordsRow{"a_final_temperature_not_below_a_melting_point", kT2, "Нафталин", 100000, 1, 20, 0,
+                       "Ответ с учётом плавления: t₂ не ниже 80 °С."},
+        StagedWordsRow{"the_stage_before_those_written_comes_first", kT1, "Свинец", 50000, 1, 0, 400,
+                       "Сначала, до 400 °С, шло нагревание жидкого свинца, но удельной теплоёмкости жидкого свинца в "
+                       "таблице нет."},
+        StagedWordsRow{"a_staged_mass_rounded_to_three_figures", kM, "Лёд", 100000, 0, -10, 10,
+                       "Ответ с учётом плавления: m ≈ 0,248 кг."}),
+    [](const ::testing::TestParamInfo<StagedWordsRow>& info) { return std::string(info.param.name); });
+
+// Temperatures typed in kelvins: the staged solution works with what the
+// remark says was meant, not with 263 °С.
+TEST(StagedWordsTest, TheStagedSolutionTakesTheFieldsAsMeant) {
+    const Press press{.unknown = Quantity::Q,
+                      .fields = {Typed(Quantity::m, "1"), Typed(Quantity::t1, "263 К"), Typed(Quantity::t2, "293 К")},
+                      .substance = PickedSubstance{.name = "Лёд", .capacity = 2100, .shown = "Лёд"},
+                      .result = 63000,
+                      .resultText = "63000"};
+    const std::string solution = WorkedSolution(press);
+    EXPECT_NE(solution.find("Q₁ = cльда·m·(tпл − t₁) = 2100 · 1 · (0 − (−10,15)) = 21\u00A0315 Дж"), std::string::npos)
+        << solution;
+    EXPECT_EQ(solution.find("При 263 °С"), std::string::npos) << solution;
+}
+
+TEST(StagedWordsTest, NoAnswerAfterSayingTheDataCannotBe) {
+    const std::optional<StagedText> text = StagedSolutionText(Quantity::t2, RowNamed("Вода"), -1000000, 1, 20, 0);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->section.find("не бывает"), std::string::npos) << text->section;
+    EXPECT_EQ(text->section.find("Ответ"), std::string::npos) << text->section;
+}
+
+// For random data through changes of state, in every window and for every
+// row with phase data: the solution's own answer is right as written, in
+// kJ, g or K, and rounded to three figures; the formula's answer is not,
+// where it differs; past a missing value nothing is «Верно».
+TEST(SolutionAgreementProperty, TheCheckSaysRightToTheSolutionsAnswerAndToNoOther) {
+    std::mt19937_64 random(22);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int checked = 0;
+    int bounded = 0;
+    for (int row = 0; row < static_cast<int>(Substances.size()); ++row) {
+        const PhaseRow* phases = PhasesOf(row);
+        if (!phases) continue;
+        std::vector<double> points;
+        for (const std::optional<double>& point : {phases->meltingPoint, phases->boilingPoint}) {
+            if (point) points.push_back(*point);
+        }
+        if (points.empty()) continue;
+        const double low = std::max(-270.0, points.front() - 150), high = points.back() + 150;
+        for (int i = 0; i < 150; ++i) {
+            const double m = 0.1 + 10 * unit(random);
+            const double t1 = low + unit(random) * (high - low), t2 = low + unit(random) * (high - low);
+            const StagedSolution heat = StagedHeat(row, m, t1, t2);
+            const double Q = heat.result ? *heat.result : (heat.bound ? *heat.bound : 1000);
+            for (const Quantity unknown : {kQ, kM, kT1, kT2}) {
+                AnswerTask task{.unknown = unknown, .Q = Q, .m = m, .t1 = t1, .t2 = t2, .c = Capacity(row), .row = row};
+                task.staged = StagedAnswerOf(unknown, row, Q, m, t1, t2);
+                if (!task.staged || task.staged->impossible) continue;
+                const double formula = Diagnose(task, 0).answer;
+                const auto verdict = [&](const std::string& text) {
+                    return CheckAnswer(task, text) + "  <- «" + text + "» on " + ::testing::PrintToString(task);
+                };
+                const auto right = [&](const std::string& text) { return CheckAnswer(task, text).starts_with("Верно"); };
+                if (task.staged->bound) {
+                    ++bounded;
+                    if (std::isfinite(task.staged->bound->value)) {
+                        EXPECT_FALSE(right(SchoolNumber(task.staged->bound->value))) << verdict(SchoolNumber(task.staged->bound->value));
+                    }
+                    EXPECT_FALSE(right(SchoolNumber(formula))) << verdict(SchoolNumber(formula));
+                    continue;
+                }
+                ++checked;
+                const double s = task.staged->value;
+                EXPECT_TRUE(right(SchoolNumber(s))) << verdict(SchoolNumber(s));
+                EXPECT_TRUE(right(SchoolNumberRounded(s, 3))) << verdict(SchoolNumberRounded(s, 3));
+                const std::string inUnit = unknown == kQ   ? SchoolNumber(s / 1000) + " кДж"
+                                           : unknown == kM ? SchoolNumber(s * 1000) + " г"
+                                                           : SchoolNumber(s + 273.15) + " К";
+                EXPECT_TRUE(right(inUnit)) << verdict(inUnit);
+                const bool differs = unknown == kT1 || unknown == kT2
+                                         ? std::fabs(formula - s) > TemperatureTolerance(task, s)
+                                         : !WithinOnePercent(formula, s);
+                if (differs) EXPECT_FALSE(right(SchoolNumber(formula))) << verdict(SchoolNumber(formula));
+            }
+        }
+    }
+    // The data reach both kinds of staged answers.
+    EXPECT_GT(checked, 500);
+    EXPECT_GT(bounded, 100);
 }
 
 }  // namespace

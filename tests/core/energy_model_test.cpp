@@ -25,6 +25,7 @@ constexpr int kIron = 6;
 constexpr int kIce = 10;
 constexpr int kNaphthalene = 12;
 constexpr int kAluminium = 0;
+constexpr int kMercury = 17;
 constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
 std::string Describe(const HeatPath& p) {
@@ -88,6 +89,10 @@ TEST(EnergyModel, TheHeatToReachATemperatureInAState) {
          {Path::UpToMissing, 968740, {K::Heating, K::Melting}, 1539, State::Liquid, TableValue::Capacity, 1539}},
         {"naphthalene up to its λ", HeatToReach({kNaphthalene, 1, 20}, 90, State::Liquid),
          {Path::UpToMissing, 78000, {K::Heating}, 80, State::Solid, TableValue::FusionHeat, 80}},
+        {"mercury stops at its solid c", HeatToReach({kMercury, 1, -50}, 20, State::Liquid),
+         {Path::UpToMissing, 0, {}, -50, State::Solid, TableValue::Capacity, -50}},
+        {"mercury past its solid c", HeatToReach({kMercury, 1, -50}, 20, State::Liquid, AtMissing::SkipCapacity),
+         {Path::UpToMissing, 20260, {K::Melting, K::Heating}, 20, State::Liquid, TableValue::Capacity, -50}},
         {"no gas at 20 °С", HeatToReach({kWater, 1, 20}, 20, State::Gas), {Path::Invalid, 0, {}, 0, State::Solid}},
         {"no liquid at −5 °С", HeatToReach({kWater, 1, 20}, -5, State::Liquid), {Path::Invalid, 0, {}, 0, State::Solid}},
         {"no mass", HeatToReach({kWater, 0, 20}, 30, State::Liquid), {Path::Invalid, 0, {}, 0, State::Solid}},

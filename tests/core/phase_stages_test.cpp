@@ -188,6 +188,7 @@ const int kWater = RowNamed("Вода");
 const int kLead = RowNamed("Свинец");
 const int kAlcohol = RowNamed("Спирт");
 const int kMercury = RowNamed("Ртуть");
+const int kAluminium = RowNamed("Алюминий");
 const int kIron = RowNamed("Железо");
 const int kNaphthalene = RowNamed("Нафталин");
 const int kGlycerine = RowNamed("Глицерин");
@@ -239,8 +240,12 @@ TEST(StagedHeat, WaterThroughItsStatesStageByStage) {
          {Staging::StagedUpToMissing,
           {{kHeating, kLiquid, 90, 100, 4200, 1, 42000}, {kBoiling, kLiquid, 100, 100, 2.3e6, 1, 2300000}},
           None(), 2342000, Lacks(TableValue::Capacity, kGas, kWater, 100)}},
+        // The c of steam comes first; condensing and cooling the water
+        // after it still bound the heat given out.
         {"steam cooled needs its c before anything", [] { return StagedHeat(kWater, 1, 120, 20); },
-         {Staging::StagedUpToMissing, {}, None(), 0, Lacks(TableValue::Capacity, kGas, kWater, 120)}},
+         {Staging::StagedUpToMissing,
+          {{kCondensing, kGas, 100, 100, 2.3e6, 1, -2300000}, {kCooling, kLiquid, 100, 20, 4200, 1, -336000}}, None(),
+          -2636000, Lacks(TableValue::Capacity, kGas, kWater, 120)}},
     });
 }
 
@@ -262,7 +267,8 @@ TEST(StagedHeat, TheBoundaryStatesDecideWhetherAChangeIsCrossed) {
           Lacks(TableValue::Capacity, kLiquid, kLead, 327)}},
         {"lead from above its melting point down is liquid from the start",
          [] { return StagedHeat(kLead, 1, 350, 327); },
-         {Staging::StagedUpToMissing, {}, None(), 0, Lacks(TableValue::Capacity, kLiquid, kLead, 350)}},
+         {Staging::StagedUpToMissing, {{kSolidifying, kLiquid, 327, 327, 0.25e5, 1, -25000}}, None(), -25000,
+          Lacks(TableValue::Capacity, kLiquid, kLead, 350)}},
         {"alcohol up to its boiling point stays liquid", [] { return StagedHeat(kAlcohol, 1, 20, 78); },
          {Staging::NoTransition}},
         {"alcohol from its boiling point down stays liquid", [] { return StagedHeat(kAlcohol, 1, 78, 20); },
@@ -281,9 +287,16 @@ TEST(StagedHeat, StagingStopsWhereTheTablesLackAValue) {
          {Staging::StagedUpToMissing,
           {{kHeating, kSolid, 20, 1539, 460, 1, 698740}, {kMelting, kSolid, 1539, 1539, 2.7e5, 1, 270000}},
           None(), 968740, Lacks(TableValue::Capacity, kLiquid, kIron, 1539)}},
-        {"mercury from −50 is solid and its c is not in the tables",
+        {"mercury from −50 is solid and its c is not in the tables: the stages from −39 on still bound Q",
          [] { return StagedHeat(kMercury, 1, -50, 20); },
-         {Staging::StagedUpToMissing, {}, None(), 0, Lacks(TableValue::Capacity, kSolid, kMercury, -50)}},
+         {Staging::StagedUpToMissing,
+          {{kMelting, kSolid, -39, -39, 0.12e5, 1, 12000}, {kHeating, kLiquid, -39, 20, 140, 1, 8260}}, None(), 20260,
+          Lacks(TableValue::Capacity, kSolid, kMercury, -50)}},
+        {"aluminium cooled from 700 lacks the c of liquid aluminium: the stages from 660 down still bound Q",
+         [] { return StagedHeat(kAluminium, 2, 700, 20); },
+         {Staging::StagedUpToMissing,
+          {{kSolidifying, kLiquid, 660, 660, 3.9e5, 2, -780000}, {kCooling, kSolid, 660, 20, 900, 2, -1152000}},
+          None(), -1932000, Lacks(TableValue::Capacity, kLiquid, kAluminium, 700)}},
         {"mercury cooled below −39 solidifies, then needs the c of solid mercury",
          [] { return StagedHeat(kMercury, 1, 20, -50); },
          {Staging::StagedUpToMissing,
@@ -600,7 +613,10 @@ TEST(StagedSolvers, EachSolverUndoesTheStagedHeatOfRandomData) {
                     ASSERT_FALSE(s->partial) << Describe(*s);
                     ASSERT_LE(std::fabs(s->heat - Q), 1e-9 * std::fabs(Q)) << Describe(*s);
                 }
-            } else if (heat.outcome == Staging::StagedUpToMissing && !heat.stages.empty()) {
+            } else if (heat.outcome == Staging::StagedUpToMissing && !heat.stages.empty() &&
+                       heat.stages.back().to == heat.missing->at) {
+                // (Stages after a missing c, which bound Q from beyond it, are
+                // rows of their own above.)
                 ++upToMissing;
                 const MissingValue& missing = *heat.missing;
                 const StagedSolution reach = StagedFinalTemperature(row, m, *heat.bound, t1);

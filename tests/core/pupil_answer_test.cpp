@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerRow{"subscript_t2", kT2, "t₂=100°С", Status::Number, 100},
         AnswerRow{"a_cyrillic_c_as_the_symbol", kC, "с = 4200", Status::Number, 4200},
         AnswerRow{"kilograms", kM, "2 кг", Status::Number, 2},
+        // As pupils write answers at the end of a sentence or copy them.
+        AnswerRow{"a_full_stop_after_the_unit", kQ, "252 000 Дж.", Status::Number, 252000},
+        AnswerRow{"a_full_stop_after_kilograms", kM, "1 кг.", Status::Number, 1},
+        AnswerRow{"a_full_stop_after_the_number", kQ, "252000.", Status::Number, 252000},
+        AnswerRow{"approximately_before_the_number", kQ, "≈252000", Status::Number, 252000},
+        AnswerRow{"latin_kilojoules", kQ, "252 kJ", Status::Number, 252000},
+        AnswerRow{"kilojoules_in_capitals", kQ, "252 КДЖ", Status::Number, 252000},
+        AnswerRow{"joules_in_capitals", kQ, "252 ДЖ", Status::Number, 252},
+        AnswerRow{"a_cyrillic_x_as_the_times_sign", kQ, "1,5х10⁵", Status::Number, 150000},
+        AnswerRow{"a_latin_x_as_the_times_sign", kQ, "1,5x10⁵", Status::Number, 150000},
+        AnswerRow{"blanks_around_the_dot_and_before_the_power", kQ, "1,5 · 10 ⁵", Status::Number, 150000},
+        AnswerRow{"tonnes_in_the_mass_window", kM, "1 т", Status::Number, 1000},
         AnswerRow{"grams", kM, "200 г", Status::Number, 0.2},
         AnswerRow{"milligrams", kM, "500 мг", Status::Number, 0.0005},
         AnswerRow{"tonnes", kM, "2 т", Status::Number, 2000},
@@ -165,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerRow{"a_power_below_the_double_range", kQ, "1e-400", Status::NotUnderstood},
                       AnswerRow{"a_misspelt_unit", kM, "5 гр", Status::NotUnderstood},
                       AnswerRow{"millijoules", kQ, "5 мДж", Status::NotUnderstood},
-                      AnswerRow{"a_full_stop_after_the_unit", kM, "2 кг.", Status::NotUnderstood},
+                      AnswerRow{"millijoules_in_capitals_are_not_megajoules", kQ, "5 мДЖ", Status::NotUnderstood},
+                      AnswerRow{"two_full_stops_after_the_unit", kM, "2 кг..", Status::NotUnderstood},
                       AnswerRow{"two_minus_signs", kQ, "--5", Status::NotUnderstood},
                       AnswerRow{"a_blank_after_the_minus", kQ, "− 5", Status::NotUnderstood},
                       AnswerRow{"another_windows_symbol", kQ, "m = 2", Status::NotUnderstood},
@@ -178,6 +191,21 @@ TEST(AnswerReadingTextTest, AnAnswerThatIsNotReadIsQuotedWithAnExampleOfANumber)
     EXPECT_EQ(AnswerReadingText("сорок", answer, Quantity::Q),
               "Не понял ответ: «сорок». Напишите число, например 672\u00A0000 или 6,72·10⁵.");
     EXPECT_EQ(AnswerReadingText("672", ReadPupilAnswer("672", Quantity::Q), Quantity::Q), "");
+}
+
+TEST(AnswerReadingTextTest, AnEmptyAnswerAsksForOne) {
+    for (const char* text : {"", "   "}) {
+        EXPECT_EQ(AnswerReadingText(text, ReadPupilAnswer(text, Quantity::Q), Quantity::Q), "Введите ответ.") << '"' << text << '"';
+    }
+}
+
+TEST(PupilAnswerUnitTest, AnAnswerInAnotherUnitThanTheWindowsKeepsItsNumberAndUnit) {
+    const PupilAnswer tonnes = ReadPupilAnswer("1 т", Quantity::m);
+    ASSERT_TRUE(tonnes.typed.has_value());
+    EXPECT_EQ(tonnes.typed->number, 1);
+    EXPECT_EQ(tonnes.typed->unit, TypedUnit::Tonne);
+    EXPECT_FALSE(ReadPupilAnswer("2 кг", Quantity::m).typed.has_value());
+    EXPECT_FALSE(ReadPupilAnswer("2", Quantity::m).typed.has_value());
 }
 
 TEST(AnswerReadingTextTest, ALongAnswerIsCutToFortyWholeCharactersAndABrokenByteIsReplaced) {

@@ -1,4 +1,4 @@
-#include "fuzz/exchange_check.h"
+#include "fuzz/fuzz_exchange.h"
 
 #include <algorithm>
 #include <cfenv>
