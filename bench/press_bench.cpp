@@ -20,6 +20,7 @@
 #include "calculators/unit4.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
+#include "calculators/unit22.h"
 #include "core/number/working_format.h"
 #include "shell/unit1.h"
 #include "shell/window_set.h"
@@ -71,6 +72,11 @@ const std::vector<PressCase>& PressCases() {
          "Edit5", {{"ComboBox1", "Вода"}, {"Edit2", "1500000"}, {"Edit1", "0.5"}, {"Edit4", "-40"}}},
         {"specific-heat window, calculate", [] { return static_cast<TForm*>(Form7); }, "SpeedButton1", "Edit1",
          {{"Edit2", "672000"}, {"Edit3", "2"}, {"Edit4", "20"}, {"Edit5", "100"}}},
+        // The heat-exchange window (created on this first use): ice thrown
+        // into hot water, melting in part, with the reasoning that finds it.
+        {"heat-exchange window, calculate, ice melting in part",
+         [] { return static_cast<TForm*>(&HeatExchangeWindow()); }, "SpeedButton1", "Edit17",
+         {{"ComboBox1", "Лёд"}, {"Edit1", "8,36"}, {"Edit2", "0"}, {"Edit4", "3,1"}, {"Edit5", "90"}}},
     };
     return cases;
 }

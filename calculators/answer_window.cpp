@@ -9,10 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "calculators/calculator_form.h"
 #include "calculators/solution_window.h"
-#include "core/check/answer_check.h"
-#include "core/check/pupil_answer.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -25,12 +22,11 @@ constexpr int kTextHeight = 16;
 // The verdict wraps at about this many characters.
 constexpr int kVerdictCharacters = 48;
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 }  // namespace
 
-TAnswerWindow* TAnswerWindow::Of(const TCalculatorForm* calculator) {
-    if (!calculator) return nullptr;
+TAnswerWindow* TAnswerWindow::Of(AnswerSource* source) {
+    if (!source) return nullptr;
+    const QWidget* calculator = source->AnswerWindowParent();
     // The class has no meta-object of its own: findChild would take any
     // dialog of the calculator (the solution window) for it.
     for (QObject* child : calculator->children()) {
@@ -39,21 +35,20 @@ TAnswerWindow* TAnswerWindow::Of(const TCalculatorForm* calculator) {
     return nullptr;
 }
 
-TAnswerWindow& TAnswerWindow::Open(TCalculatorForm* calculator) {
+TAnswerWindow& TAnswerWindow::Open(AnswerSource* calculator) {
     TAnswerWindow* window = Of(calculator);
     if (!window) window = new TAnswerWindow(calculator);
     window->Show();
     return *window;
 }
 
-TAnswerWindow::TAnswerWindow(TCalculatorForm* calculator) : calculator_(calculator) {
-    setParent(calculator, Qt::Tool);
+TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator) {
+    setParent(calculator->AnswerWindowParent(), Qt::Tool);
     setWindowTitle(QStringLiteral("Проверка ответа"));
     setObjectName(QStringLiteral("AnswerWindow"));
     setFont(toolkit::SansFont(kTextHeight));
 
-    question_ = new QLabel(Text(QuestionText(calculator->Unknown())), this);
-    question_->setAccessibleName(question_->text());
+    question_ = new QLabel(this);
     auto* caption = new QLabel(QStringLiteral("Ваш ответ:"), this);
     answer_ = new QLineEdit(this);
     answer_->setAccessibleName(QStringLiteral("Ваш ответ"));
@@ -100,7 +95,10 @@ TAnswerWindow::TAnswerWindow(TCalculatorForm* calculator) : calculator_(calculat
 }
 
 void TAnswerWindow::Show() {
-    AttachTo(calculator_);
+    AttachTo(calculator_->AnswerWindowParent());
+    // What is sought, as the window that asks seeks it now.
+    question_->setText(calculator_->AnswerQuestion());
+    question_->setAccessibleName(question_->text());
     // Nothing is kept from an earlier check.
     answer_->clear();
     verdict_->clear();
@@ -124,14 +122,13 @@ void TAnswerWindow::FitToContent() {
 }
 
 void TAnswerWindow::Check() {
-    const AnswerTask task = calculator_->TaskOfFields();
-    const QString verdict = Text(kalorin::CheckAnswer(task, answer_->text().toStdString()));
+    const auto [verdict, solvable] = calculator_->CheckTypedAnswer(answer_->text());
     verdict_->setText(verdict);
     verdict_->setAccessibleName(verdict);
     verdict_->setAccessibleDescription(verdict);
     verdict_->show();
     // The solution is offered where there is one.
-    solution_->setVisible(Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable);
+    solution_->setVisible(solvable);
     const QPoint corner = frameGeometry().topLeft();
     FitToContent();
     PlaceFrameAt(corner);
@@ -145,7 +142,7 @@ void TAnswerWindow::Check() {
 void TAnswerWindow::ShowSolution() {
     const auto [plain, html] = calculator_->SolutionOfFields();
     if (plain.isEmpty()) return;
-    TSolutionWindow::Open(calculator_, plain, html);
+    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html);
 }
 
 }  // namespace kalorin::calculators

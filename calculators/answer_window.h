@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 #include "calculators/tool_window.h"
 
@@ -18,14 +19,33 @@ class QPushButton;
 
 namespace kalorin::calculators {
 
-class TCalculatorForm;
+// What the check asks of the window it checks an answer for: a calculator,
+// or the heat-exchange window.
+class AnswerSource {
+public:
+    virtual ~AnswerSource() = default;
+    // The window the check stands over.
+    virtual QWidget* AnswerWindowParent() = 0;
+    // What is sought: «Найти: Q (в Дж)».
+    virtual QString AnswerQuestion() const = 0;
+    // The verdict on a typed answer, against the fields as they are now,
+    // and whether those fields have a solution to show.
+    struct Verdict {
+        QString text;
+        bool solvable;
+    };
+    virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
+    // The worked solution (plain text and HTML) of the fields as they are
+    // now, built without writing anything into the window.
+    virtual std::pair<QString, QString> SolutionOfFields() = 0;
+};
 
 class TAnswerWindow : public TToolWindow {
 public:
-    // Shows the check over `calculator`, creating its window on first use.
-    static TAnswerWindow& Open(TCalculatorForm* calculator);
-    // The calculator's window, or nullptr while it has not asked for one.
-    static TAnswerWindow* Of(const TCalculatorForm* calculator);
+    // Shows the check over `source`, creating its window on first use.
+    static TAnswerWindow& Open(AnswerSource* source);
+    // The source's window, or nullptr while it has not asked for one.
+    static TAnswerWindow* Of(AnswerSource* source);
 
     QLabel* Question() const { return question_; }
     QLineEdit* AnswerField() const { return answer_; }
@@ -39,12 +59,12 @@ public:
     void ShowSolution();
 
 private:
-    explicit TAnswerWindow(TCalculatorForm* calculator);
+    explicit TAnswerWindow(AnswerSource* source);
     void Show();
     // Sizes the window to its content, no wider than the screen's free area.
     void FitToContent();
 
-    TCalculatorForm* calculator_;
+    AnswerSource* calculator_;
     QLabel* question_ = nullptr;
     QLineEdit* answer_ = nullptr;
     QPushButton* check_ = nullptr;

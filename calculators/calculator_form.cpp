@@ -4,6 +4,7 @@
 
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
+#include "core/check/pupil_answer.h"
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
@@ -103,18 +104,24 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
         }
     }
     result->SetMenuExtension([this](QMenu& menu) {
-        QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
-        QAction* show = menu.addAction(QStringLiteral("Показать решение"));
-        copy->setObjectName(QStringLiteral("copy-solution"));
-        show->setObjectName(QStringLiteral("show-solution"));
-        copy->setEnabled(!solution_.isEmpty());
-        show->setEnabled(!solution_.isEmpty());
-        QObject::connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopySolution(); }); });
-        QObject::connect(show, &QAction::triggered, this, [this] { RunGuarded([this] { ShowSolution(); }); });
-        QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
-        check->setObjectName(QStringLiteral("check-answer"));
-        QObject::connect(check, &QAction::triggered, this, [this] { RunGuarded([this] { CheckAnswer(); }); });
+        AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
+                                                            [this] { CheckAnswer(); }});
     });
+}
+
+void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions) {
+    QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
+    QAction* show = menu.addAction(QStringLiteral("Показать решение"));
+    copy->setObjectName(QStringLiteral("copy-solution"));
+    show->setObjectName(QStringLiteral("show-solution"));
+    copy->setEnabled(solved);
+    show->setEnabled(solved);
+    QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
+    check->setObjectName(QStringLiteral("check-answer"));
+    for (const auto& [action, handler] : {std::pair{copy, actions.copy}, std::pair{show, actions.show},
+                                          std::pair{check, actions.check}}) {
+        QObject::connect(action, &QAction::triggered, owner, [handler] { RunGuarded(handler); });
+    }
 }
 
 void TCalculatorForm::PressByEnter(TEdit* field) {
@@ -125,15 +132,17 @@ void TCalculatorForm::PressByEnter(TEdit* field) {
     if (field->isVisible() && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
 }
 
-void TCalculatorForm::ShowSolution() {
-    if (solution_.isEmpty()) return;
-    TSolutionWindow::Open(this, solution_, solutionHtml_);
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html) {
+    if (!plain.isEmpty()) TSolutionWindow::Open(window, plain, html);
 }
 
-void TCalculatorForm::CopySolution() const {
-    if (solution_.isEmpty()) return;
-    calculators::CopySolution(solution_, solutionHtml_);
+void CopyAnySolution(const QString& plain, const QString& html) {
+    if (!plain.isEmpty()) CopySolution(plain, html);
 }
+
+void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_); }
+
+void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
 Quantity TCalculatorForm::Unknown() const { return QuantityOf(resultField_->accessibleName()).value_or(Quantity::Q); }
 
@@ -166,6 +175,14 @@ std::pair<QString, QString> TCalculatorForm::SolutionOfFields() {
 }
 
 void TCalculatorForm::CheckAnswer() { TAnswerWindow::Open(this); }
+
+QString TCalculatorForm::AnswerQuestion() const { return QString::fromStdString(QuestionText(Unknown())); }
+
+AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
+    const AnswerTask task = TaskOfFields();
+    return {QString::fromStdString(kalorin::CheckAnswer(task, answer.toStdString())),
+            Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable};
+}
 
 void TCalculatorForm::BeginPress() { readings_.clear(); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/check/answer_check.h"
 #include "core/notebook/worked_solution.h"
 
+#include "calculators/answer_window.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
@@ -54,7 +56,22 @@ struct ResultText {
 };
 }  // namespace calculator
 
-class TCalculatorForm : public TForm {
+// The solution's items of a result field's context menu: «Копировать
+// решение» and «Показать решение» (enabled once there is a solution) and
+// «Проверить свой ответ…», each run through the guard.
+struct SolutionActions {
+    std::function<void()> copy;
+    std::function<void()> show;
+    std::function<void()> check;
+};
+void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions);
+
+// A window's worked solution (plain text and HTML), shown in the solution
+// window over it or put on the clipboard; nothing while there is none.
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html);
+void CopyAnySolution(const QString& plain, const QString& html);
+
+class TCalculatorForm : public TForm, public AnswerSource {
 public:
     explicit TCalculatorForm(const WindowProperties& properties);
 
@@ -129,9 +146,15 @@ public:
     // The worked solution (plain text and HTML) of a press on the fields as
     // they are now, built without writing anything into the window. Raises
     // what the press would raise.
-    std::pair<QString, QString> SolutionOfFields();
+    std::pair<QString, QString> SolutionOfFields() override;
     // Opens the answer check over this window.
     void CheckAnswer();
+
+    // The answer check's questions: the unknown, and the verdict of
+    // CheckAnswer (answer_check.h) on the task of the fields.
+    QWidget* AnswerWindowParent() override { return this; }
+    QString AnswerQuestion() const override;
+    Verdict CheckTypedAnswer(const QString& answer) override;
 
 protected:
     // Escape hides the window as the back button does, keeping what it holds.

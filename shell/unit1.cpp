@@ -19,6 +19,8 @@
 #include "reference/unit8.h"
 #include "reference/unit9.h"
 #include "shell/unit2.h"
+#include "shell/window_set.h"
+#include "calculators/unit22.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::shell {
@@ -90,6 +92,8 @@ const MenuItem<F> kMenu[] = {
     {"N11", &F::N11, "Парообразование", "N2", &F::N11Click},
     {"N12", &F::N12, "Конденсация", "N2", &F::N12Click},
     {"N13", &F::N13, "Горение", "N2", &F::N13Click},
+    {"N22", &F::N22, "Задачи"},
+    {"N23", &F::N23, "Теплообмен тел…", "N22", &F::N23Click},
     {"N3", &F::N3, "Справка"},
     {"N18", &F::N18, "\"Магический треугольник\"", "N3", &F::N18Click},
     {"N20", &F::N20, "О программе", "N3", &F::N20Click},
@@ -133,6 +137,7 @@ void TForm1::N9Click(TObject*) { Form13->Show(); }
 void TForm1::N11Click(TObject*) { Form14->Show(); }
 void TForm1::N12Click(TObject*) { Form15->Show(); }
 void TForm1::N13Click(TObject*) { Form16->Show(); }
+void TForm1::N23Click(TObject*) { HeatExchangeWindow().Show(); }
 void TForm1::N18Click(TObject*) { Form21->Show(); }
 void TForm1::N20Click(TObject*) { Form8->Show(); }
 

@@ -47,6 +47,8 @@ public:
     TMenuItem* N11 = nullptr;
     TMenuItem* N12 = nullptr;
     TMenuItem* N13 = nullptr;
+    TMenuItem* N22 = nullptr;
+    TMenuItem* N23 = nullptr;
     TMenuItem* N3 = nullptr;
     TMenuItem* N18 = nullptr;
     TMenuItem* N20 = nullptr;
@@ -67,6 +69,7 @@ public:
     void N11Click(TObject* Sender);
     void N12Click(TObject* Sender);
     void N13Click(TObject* Sender);
+    void N23Click(TObject* Sender);
     void N18Click(TObject* Sender);
     void N20Click(TObject* Sender);
 };

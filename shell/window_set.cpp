@@ -5,6 +5,7 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
+#include "calculators/unit22.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -51,6 +52,17 @@ void CreateWindowSet() {
     Application->CreateForm(Form19);
     Application->CreateForm(Form20);
     Application->CreateForm(Form21);
+}
+
+calculators::TForm22& HeatExchangeWindow() {
+    using calculators::Form22;
+    if (!Form22) {
+        Application->CreateForm(Form22);
+        // It belongs to the main window: no taskbar entry, above it, gone
+        // with it.
+        Form22->setParent(Form1, Form22->windowFlags());
+    }
+    return *Form22;
 }
 
 }  // namespace kalorin::shell

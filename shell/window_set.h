@@ -1,5 +1,10 @@
-// The program's fixed set of 21 windows.
+// The program's fixed set of 21 windows, and the heat-exchange window that
+// joins them on first use.
 #pragma once
+
+namespace kalorin::calculators {
+class TForm22;
+}
 
 namespace kalorin::shell {
 
@@ -8,5 +13,10 @@ namespace kalorin::shell {
 // specific-heat windows, the about window, the mass window, then the
 // definition windows and the formula-triangle window.
 void CreateWindowSet();
+
+// The heat-exchange window, created hidden on first use (not at start-up)
+// as a tool window of the main window; afterwards the same window, which
+// keeps what was typed.
+calculators::TForm22& HeatExchangeWindow();
 
 }  // namespace kalorin::shell

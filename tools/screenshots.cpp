@@ -3,7 +3,9 @@
 // after the water example has been calculated (<Form>-result.png). Each
 // calculator window is then shown after one calculation with the worked
 // solution in its result field's tooltip (<Form>-tooltip.png), and the
-// solution window over it (<Form>-solution.png):
+// solution window over it (<Form>-solution.png). The heat-exchange window,
+// opened from the main window's menu, is shown as it opens (Form22.png) and
+// after ice thrown into hot water (Form22-result.png, -tooltip, -solution):
 //   kalorin_screenshots docs/screenshots
 //
 // Runs with any Qt platform; `make screenshots` uses the offscreen one.
@@ -28,6 +30,7 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
+#include "calculators/unit22.h"
 #include "core/number/working_format.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"
@@ -64,8 +67,7 @@ void Pick(kalorin::calculators::TSubstanceForm& form, const char* name) {
 // The window with the tooltip of its result field shown below the field:
 // the tooltip is a window of its own, so it is drawn onto the window's
 // picture where it stands, on a canvas that holds both.
-QPixmap WithTooltip(kalorin::calculators::TCalculatorForm& form) {
-    QWidget* field = form.ResultField();
+QPixmap WithTooltip(QWidget& form, QWidget* field) {
     QToolTip::showText(field->mapToGlobal(QPoint(field->width() / 2, field->height() + 4)), field->toolTip(), field);
     QWidget* tip = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -153,7 +155,7 @@ int main(int argc, char** argv) {
                                   static_cast<TCalculatorForm*>(Form7)}) {
         form->Show();
         const QString name = InstanceName(*form);
-        save(WithTooltip(*form), name + QStringLiteral("-tooltip"));
+        save(WithTooltip(*form, form->ResultField()), name + QStringLiteral("-tooltip"));
         form->ShowSolution();
         if (TSolutionWindow* solution = TSolutionWindow::Existing()) {
             save(solution->grab(), name + QStringLiteral("-solution"));
@@ -161,6 +163,27 @@ int main(int argc, char** argv) {
         }
         form->hide();
     }
+
+    // The heat-exchange window: 8,36 kg of ice at 0 °С thrown into 3,1 kg of
+    // water at 90 °С; part of the ice melts.
+    TForm22& exchange = HeatExchangeWindow();
+    shoot(exchange, "");
+    exchange.ComboBox1->setCurrentIndex(exchange.ComboBox1->findText(QStringLiteral("Лёд")));
+    exchange.ComboBox1->OnSelect();
+    for (const auto& [field, text] : {std::pair{exchange.Edit1, "8,36"}, std::pair{exchange.Edit2, "0"},
+                                      std::pair{exchange.Edit4, "3,1"}, std::pair{exchange.Edit5, "90"}}) {
+        field->setText(QString::fromUtf8(text));
+    }
+    exchange.SpeedButton1->click();
+    shoot(exchange, "-result");
+    exchange.Show();
+    save(WithTooltip(exchange, exchange.ResultField()), QStringLiteral("Form22-tooltip"));
+    exchange.ShowSolution();
+    if (TSolutionWindow* solution = TSolutionWindow::Existing()) {
+        save(solution->grab(), QStringLiteral("Form22-solution"));
+        solution->hide();
+    }
+    exchange.hide();
     Application->Finish();
     return failed == 0 ? 0 : 1;
 }

@@ -213,17 +213,39 @@ static_assert(static_cast<int>(Quantity::Q) == 0 && static_cast<int>(Quantity::m
 
 const Sought& SoughtIn(Quantity unknown) { return kSought[static_cast<int>(unknown)]; }
 
-std::string_view UnitOf(UnitKind kind) {
+}  // namespace
+
+std::string_view UnitKindWords(UnitKind kind) {
     switch (kind) {
         case UnitKind::Mass: return "единица массы";
         case UnitKind::Heat: return "единица количества теплоты";
         case UnitKind::Temperature: return "единица температуры";
         case UnitKind::SpecificHeat: return "единица удельной теплоёмкости";
+        case UnitKind::Time: return "единица времени";
+        case UnitKind::Power: return "единица мощности";
+        case UnitKind::Share: return "знак процента";
     }
     return "";
 }
 
-}  // namespace
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text) {
+    Cursor in(text);
+    in.SkipBlanks();
+    const std::optional<std::string> number = TakeNumber(in);
+    if (!number) return std::nullopt;
+    double value = 0;
+    const char* const first = number->data();
+    const char* const last = first + number->size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+
+    in.SkipBlanks();
+    const std::string_view unitText = in.Rest();
+    if (unitText.empty()) return WrittenNumber{value, std::nullopt};
+    const std::optional<TypedUnit> unit = UnitNamed(unitText);
+    if (!unit) return std::nullopt;
+    return WrittenNumber{value, unit};
+}
 
 PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown) {
     constexpr PupilAnswer kNotUnderstood{PupilAnswer::Status::NotUnderstood};
@@ -235,24 +257,15 @@ PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown) {
     in.SkipBlanks();
     if (in.Take("≈")) in.SkipBlanks();
     SkipOwnSymbol(in, unknown);
-    const std::optional<std::string> number = TakeNumber(in);
-    if (!number) return kNotUnderstood;
-    double value = 0;
-    const char* const first = number->data();
-    const char* const last = first + number->size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value)) return kNotUnderstood;
-
-    in.SkipBlanks();
-    const std::string_view unitText = in.Rest();
-    if (unitText.empty()) return {PupilAnswer::Status::Number, value};
-    const std::optional<TypedUnit> unit = UnitNamed(unitText);
-    if (!unit) return kNotUnderstood;
-    if (KindOf(*unit) != SoughtIn(unknown).kind) return {PupilAnswer::Status::OtherQuantity, 0, KindOf(*unit)};
-    const double converted = ToProgramUnit({value, *unit});
+    const std::optional<WrittenNumber> written = ReadWrittenNumber(in.Rest());
+    if (!written) return kNotUnderstood;
+    if (!written->unit) return {PupilAnswer::Status::Number, written->number};
+    const TypedUnit unit = *written->unit;
+    if (KindOf(unit) != SoughtIn(unknown).kind) return {PupilAnswer::Status::OtherQuantity, 0, KindOf(unit)};
+    const double converted = ToProgramUnit({written->number, unit});
     if (!std::isfinite(converted)) return kNotUnderstood;
     PupilAnswer answer{PupilAnswer::Status::Number, converted};
-    if (!IsProgramUnit(*unit)) answer.typed = TypedValue{value, *unit};
+    if (!IsProgramUnit(unit)) answer.typed = TypedValue{written->number, unit};
     return answer;
 }
 
@@ -278,7 +291,7 @@ std::string AnswerReadingText(std::string_view text, const PupilAnswer& answer, 
             if (text.find_first_not_of(" \t") == std::string_view::npos) return "Введите ответ.";
             return NotUnderstoodText(text);
         case PupilAnswer::Status::OtherQuantity:
-            return "В ответе «" + detail::QuotedText(text) + "» стоит " + std::string(UnitOf(answer.unitKind)) +
+            return "В ответе «" + detail::QuotedText(text) + "» стоит " + std::string(UnitKindWords(answer.unitKind)) +
                    ", а в этом окне ищется " + std::string(SoughtIn(unknown).name) + " " +
                    std::string(QuantitySymbol(unknown)) + ": напишите ответ в " + std::string(SoughtIn(unknown).units) +
                    ".";

@@ -76,6 +76,20 @@ struct PupilAnswer {
     std::optional<TypedValue> typed = std::nullopt;
 };
 
+// A number as a pupil writes it (every form above) and the unit after it, if
+// any: the reading behind ReadPupilAnswer, for a value of any quantity.
+// None for a text that is no number with a known unit, or leaves the double
+// range. "200 г" -> {200, Gram}; "6,72·10⁵" -> {672000, none}.
+struct WrittenNumber {
+    double number;                  // as written, in the unit written
+    std::optional<TypedUnit> unit;  // none: no unit
+};
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text);
+
+// What a unit of a kind is called after «стоит»: «единица массы»,
+// «единица времени», «знак процента».
+std::string_view UnitKindWords(UnitKind kind);
+
 // Reads the pupil's answer for the window that seeks `unknown`.
 PupilAnswer ReadPupilAnswer(std::string_view text, Quantity unknown);
 

@@ -22,7 +22,9 @@ constexpr UnitSpelling kSpellings[] = {
     {"кг", TypedUnit::Kilogram},  {"Дж", TypedUnit::Joule},        {"дж", TypedUnit::Joule},
     {"кДж", TypedUnit::Kilojoule}, {"кдж", TypedUnit::Kilojoule},  {"МДж", TypedUnit::Megajoule},
     {"Мдж", TypedUnit::Megajoule}, {"°С", TypedUnit::Celsius},     {"С", TypedUnit::Celsius},
-    {"К", TypedUnit::Kelvin},
+    {"К", TypedUnit::Kelvin},       {"с", TypedUnit::Second},      {"мин", TypedUnit::Minute},
+    {"ч", TypedUnit::Hour},         {"Вт", TypedUnit::Watt},       {"кВт", TypedUnit::Kilowatt},
+    {"%", TypedUnit::Percent},
 };
 
 // The denominators of a capacity's unit, after kCanonical and kBare.
@@ -173,13 +175,19 @@ UnitKind KindOf(TypedUnit unit) {
         case TypedUnit::Celsius: return UnitKind::Temperature;
         case TypedUnit::KilojoulePerKilogramDegree:
         case TypedUnit::JoulePerKilogramDegree: return UnitKind::SpecificHeat;
+        case TypedUnit::Second:
+        case TypedUnit::Minute:
+        case TypedUnit::Hour: return UnitKind::Time;
+        case TypedUnit::Watt:
+        case TypedUnit::Kilowatt: return UnitKind::Power;
+        case TypedUnit::Percent: return UnitKind::Share;
     }
     return UnitKind::Mass;
 }
 
 bool IsProgramUnit(TypedUnit unit) {
     return unit == TypedUnit::Kilogram || unit == TypedUnit::Joule || unit == TypedUnit::Celsius ||
-           unit == TypedUnit::JoulePerKilogramDegree;
+           unit == TypedUnit::JoulePerKilogramDegree || unit == TypedUnit::Second || unit == TypedUnit::Watt;
 }
 
 std::string_view UnitSymbol(TypedUnit unit) {
@@ -195,6 +203,12 @@ std::string_view UnitSymbol(TypedUnit unit) {
         case TypedUnit::Joule: return "Дж";
         case TypedUnit::Celsius: return "°С";
         case TypedUnit::JoulePerKilogramDegree: return "Дж/(кг·°С)";
+        case TypedUnit::Minute: return "мин";
+        case TypedUnit::Hour: return "ч";
+        case TypedUnit::Kilowatt: return "кВт";
+        case TypedUnit::Percent: return "%";
+        case TypedUnit::Second: return "с";
+        case TypedUnit::Watt: return "Вт";
     }
     return "";
 }
@@ -208,6 +222,12 @@ double ToProgramUnit(TypedValue value) {
         case TypedUnit::Megajoule: return Rounded(value.number * 1e6);
         case TypedUnit::Kelvin: return Rounded(value.number - 273.15);
         case TypedUnit::KilojoulePerKilogramDegree: return Rounded(value.number * 1e3);
+        case TypedUnit::Minute: return Rounded(value.number * 60);
+        case TypedUnit::Hour: return Rounded(value.number * 3600);
+        case TypedUnit::Kilowatt: return Rounded(value.number * 1e3);
+        case TypedUnit::Percent: return Rounded(value.number / 100);
+        case TypedUnit::Second:
+        case TypedUnit::Watt:
         case TypedUnit::Kilogram:
         case TypedUnit::Joule:
         case TypedUnit::Celsius:

@@ -12,6 +12,10 @@
 //   ReadTypedUnit(" 300K ")   -> {300, Kelvin}     (Latin K as well as Cyrillic К)
 //   ReadTypedUnit("4,2 кДж/(кг·°С)") -> {4.2, KilojoulePerKilogramDegree}
 //                                                  ToProgramUnit -> 4200
+//   ReadTypedUnit("10 мин")   -> {10, Minute}      ToProgramUnit -> 600 (s)
+//   ReadTypedUnit("1,5 ч")    -> {1.5, Hour}       ToProgramUnit -> 5400
+//   ReadTypedUnit("2 кВт")    -> {2, Kilowatt}     ToProgramUnit -> 2000 (W)
+//   ReadTypedUnit("40 %")     -> {40, Percent}     ToProgramUnit -> 0.4
 //   ReadTypedUnit("5 кг"), ReadTypedUnit("5 Дж"), ReadTypedUnit("5 °С"),
 //   ReadTypedUnit("5")        -> none (the program's own unit, or no unit)
 //   ReadTypedUnit("г"), ReadTypedUnit("5 гр"), ReadTypedUnit("1e3 г")
@@ -31,6 +35,9 @@
 //   (joules and kilojoules in any case, and Latin: "ДЖ", "J", "КДЖ", "kJ")
 //   Celsius "°С", "С", "ºС" (the ordinal sign for the degree), "℃"
 //   Kelvin "К"
+//   Second "с"   Minute "мин"   Hour "ч"
+//   Watt "Вт"   Kilowatt "кВт"
+//   Percent "%" (a fraction: 40 % is 0,4)
 //   JoulePerKilogramDegree "Дж/(кг·°С)", and with "дж": the brackets, the
 //       multiplication sign ("·", "⋅", "*", "×", ".") and the degree sign
 //       may each be left out, and "К" may stand for "°С" (a kelvin and a
@@ -46,12 +53,14 @@ namespace kalorin {
 
 enum class TypedUnit {
     Milligram, Gram, Tonne, Kilojoule, Megajoule, Kelvin, KilojoulePerKilogramDegree,
+    Minute, Hour, Kilowatt, Percent,
     // The program's own units.
-    Kilogram, Joule, Celsius, JoulePerKilogramDegree,
+    Kilogram, Joule, Celsius, JoulePerKilogramDegree, Second, Watt,
 };
 
-// What a unit measures.
-enum class UnitKind { Mass, Heat, Temperature, SpecificHeat };
+// What a unit measures. A share (an efficiency) is counted as a fraction:
+// its only unit, the per cent, is not the program's own.
+enum class UnitKind { Mass, Heat, Temperature, SpecificHeat, Time, Power, Share };
 
 struct TypedValue {
     double number;   // the number as written, in the typed unit
@@ -66,14 +75,17 @@ std::optional<TypedUnit> UnitNamed(std::string_view spelling);
 
 UnitKind KindOf(TypedUnit unit);
 
-// Whether the program counts its quantity in this unit (kg, J, °С, J/(kg·°С)).
+// Whether the program counts its quantity in this unit (kg, J, °С, J/(kg·°С),
+// s, W).
 bool IsProgramUnit(TypedUnit unit);
 
 // The unit's symbol as a solution writes it: "г", "мг", "т", "кДж", "МДж",
-// "К", "кДж/(кг·°С)", "кг", "Дж", "°С", "Дж/(кг·°С)".
+// "К", "кДж/(кг·°С)", "мин", "ч", "кВт", "%", "кг", "Дж", "°С",
+// "Дж/(кг·°С)", "с", "Вт".
 std::string_view UnitSymbol(TypedUnit unit);
 
-// The value in the program's unit of its kind (kg, J, °C, J/(kg·°С)), to 15
+// The value in the program's unit of its kind (kg, J, °C, J/(kg·°С), s, W;
+// a fraction for per cent), to 15
 // significant digits; a value in the program's own unit as it is.
 double ToProgramUnit(TypedValue value);
 

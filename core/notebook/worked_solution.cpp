@@ -265,6 +265,9 @@ bool Measures(UnitKind kind, Quantity q) {
         case UnitKind::Heat: return q == Quantity::Q;
         case UnitKind::Temperature: return q == Quantity::t1 || q == Quantity::t2;
         case UnitKind::SpecificHeat: return q == Quantity::c;
+        case UnitKind::Time:
+        case UnitKind::Power:
+        case UnitKind::Share: return false;  // no calculator field holds these
     }
     return false;
 }

@@ -63,7 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitRow{"a_unit_misspelled", "5 гр", kNone, 0, 0},
                       UnitRow{"an_exponent_before_the_unit", "1e3 г", kNone, 0, 0},
                       UnitRow{"two_separators", "1,5.2 г", kNone, 0, 0},
-                      UnitRow{"millijoules_are_not_megajoules", "5 мДж", kNone, 0, 0}),
+                      UnitRow{"millijoules_are_not_megajoules", "5 мДж", kNone, 0, 0},
+                      UnitRow{"minutes_to_seconds", "10 мин", Minute, 10, 600},
+                      UnitRow{"hours_to_seconds", "1,5 ч", Hour, 1.5, 5400},
+                      UnitRow{"kilowatts_to_watts", "2 кВт", Kilowatt, 2, 2000},
+                      UnitRow{"per_cent_to_a_fraction", "33,8 %", Percent, 33.8, 0.338},
+                      UnitRow{"per_cent_without_a_blank", "40%", Percent, 40, 0.4},
+                      UnitRow{"the_programs_own_time_unit", "600 с", kNone, 0, 0},
+                      UnitRow{"the_programs_own_power_unit", "800 Вт", kNone, 0, 0}),
     [](const ::testing::TestParamInfo<UnitRow>& info) { return std::string(info.param.name); });
 
 TEST(TypedUnitKindTest, EachUnitMeasuresItsQuantityAndIsWrittenAsInTheNotebook) {
@@ -74,6 +81,13 @@ TEST(TypedUnitKindTest, EachUnitMeasuresItsQuantityAndIsWrittenAsInTheNotebook) 
     EXPECT_EQ(UnitSymbol(Kilojoule), "кДж");
     EXPECT_EQ(KindOf(KilojoulePerKilogramDegree), UnitKind::SpecificHeat);
     EXPECT_EQ(UnitSymbol(KilojoulePerKilogramDegree), "кДж/(кг·°С)");
+    EXPECT_EQ(KindOf(Minute), UnitKind::Time);
+    EXPECT_EQ(KindOf(Watt), UnitKind::Power);
+    EXPECT_EQ(KindOf(Percent), UnitKind::Share);
+    // A lower-case с is a second, an upper-case С a degree Celsius.
+    EXPECT_EQ(UnitNamed("с"), Second);
+    EXPECT_EQ(UnitNamed("С"), Celsius);
+    EXPECT_EQ(UnitSymbol(Hour), "ч");
 }
 
 }  // namespace

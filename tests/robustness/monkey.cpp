@@ -30,8 +30,8 @@ using toolkit::TForm;
 namespace {
 
 int NumberOf(const TForm* form) {
-    for (int n = 1; n <= 21; ++n) {
-        if (FormNumber(n) == form) return n;
+    for (int n = 1; n <= 22; ++n) {
+        if (form && FormNumber(n) == form) return n;
     }
     return 0;
 }
@@ -203,12 +203,13 @@ std::string Monkey::Click(QWidget* control) {
 }
 
 std::string Monkey::Step() {
-    // The windows a pupil can reach: the visible ones, the calculators more often.
+    // The windows a pupil can reach: the visible ones, the calculators (and
+    // the heat-exchange window, once opened) more often.
     std::vector<TForm*> reachable;
-    for (int n = 1; n <= 21; ++n) {
+    for (int n = 1; n <= 22; ++n) {
         TForm* form = FormNumber(n);
-        if (!form->isVisible()) continue;
-        const int weight = n >= 3 && n <= 7 ? 12 : n == 2 ? 4 : 1;
+        if (!form || !form->isVisible()) continue;
+        const int weight = (n >= 3 && n <= 7) || n == 22 ? 12 : n == 2 ? 4 : 1;
         for (int i = 0; i < weight; ++i) reachable.push_back(form);
     }
     TForm* form = Pick(reachable);

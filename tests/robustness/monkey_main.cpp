@@ -1,5 +1,5 @@
 // The monkey run: the program's own start-up, its main window shown, then a
-// seeded monkey over all 21 windows.
+// seeded monkey over all 21 windows and the heat-exchange window the menu opens.
 //
 //   MONKEY_SEED     the seed (default 1)
 //   MONKEY_EVENTS   at most this many events (default 2000)

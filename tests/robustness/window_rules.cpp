@@ -14,6 +14,7 @@
 #include "calculators/unit5.h"
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
+#include "calculators/unit22.h"
 #include "core/number/faults.h"
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
@@ -113,8 +114,9 @@ TForm* FormNumber(int number) {
     using namespace reference;
     using namespace shell;
     TForm* const forms[] = {nullptr, Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10,
-                            Form11,  Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21};
-    return number >= 1 && number <= 21 ? forms[number] : nullptr;
+                            Form11,  Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21,
+                            Form22};
+    return number >= 1 && number <= 22 ? forms[number] : nullptr;
 }
 
 namespace {
@@ -227,10 +229,12 @@ bool WindowRules::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::string> WindowRules::Check() {
     if (toolkit::Application->Terminated()) Broken("the program is ending");
-    // The 21 windows, each exactly once, and nothing else of their kind.
+    // The 21 windows and the heat-exchange window once created, each exactly
+    // once, and nothing else of their kind.
     const auto& forms = toolkit::Application->Forms();
-    if (forms.size() != 21) Broken(std::to_string(forms.size()) + " windows in the window set");
-    for (int n = 1; n <= 21; ++n) {
+    const std::size_t count = FormNumber(22) ? 22 : 21;
+    if (forms.size() != count) Broken(std::to_string(forms.size()) + " windows in the window set");
+    for (int n = 1; n <= static_cast<int>(count); ++n) {
         TForm* form = FormNumber(n);
         if (std::count(forms.begin(), forms.end(), form) != 1) {
             Broken("Form" + std::to_string(n) + " is not in the window set exactly once");
@@ -242,7 +246,7 @@ std::optional<std::string> WindowRules::Check() {
         if (dynamic_cast<TForm*>(top)) ++topForms;
         if (qobject_cast<QMessageBox*>(top) && top->isVisible()) ++boxesUp;
     }
-    if (topForms != 21) Broken(std::to_string(topForms) + " windows exist");
+    if (topForms != static_cast<int>(count)) Broken(std::to_string(topForms) + " windows exist");
     if (boxesUp != 0) Broken(std::to_string(boxesUp) + " error boxes are still up");
     if (!FormNumber(1)->isVisible()) Broken("the main window is not visible");
 

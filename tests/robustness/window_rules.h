@@ -1,5 +1,6 @@
 // What the running window set must hold at any moment, checked from outside
-// the windows: the 21 windows each exactly once, the main window up, the
+// the windows: the 21 windows each exactly once (and the heat-exchange
+// window once the menu has created it), the main window up, the
 // program not ending, no error box left up, every capacity field showing the
 // capacity of its list's last picked row, and every result field showing
 // either what it showed before or exactly the text the core gives for its
@@ -59,7 +60,8 @@ std::string Quoted(const QString& text);
 // Puts a text into a field as if the program wrote it, read-only or not.
 void WriteField(QLineEdit* field, const QString& text);
 
-// The window FormN (1 to 21) as the program's global reference holds it.
+// The window FormN (1 to 21, and 22: the heat-exchange window, null until
+// the menu first asks for it) as the program's global reference holds it.
 toolkit::TForm* FormNumber(int number);
 
 // Watches the window set: remembers each list's last picked row and each

@@ -1,0 +1,117 @@
+// The words of a heat exchange: the result field's text and the worked
+// solution in the notebook layout of the calculators, for what the balance
+// (heat_exchange.h) returns. The physics lives there; this file writes it.
+//
+// Water, 0,2 kg at 100 °С poured into 0,8 kg at 25 °С:
+//
+//   result: "≈ 40 °С" ("=" never: the field says how it was rounded)
+//   Дано:
+//   m₁ = 0,2 кг
+//   t₁ = 100 °С
+//   m₂ = 0,8 кг
+//   t₂ = 25 °С
+//   Дано из таблиц: c₁ = 4200 Дж/(кг·°С) (вода); c₂ = 4200 Дж/(кг·°С) (вода)
+//   Найти: θ
+//
+//   Решение:
+//   Уравнение теплового баланса: Q₁ + Q₂ = 0 (Qотд = Qпол)
+//   Q₁ = c₁·m₁·(θ − t₁), Q₂ = c₂·m₂·(θ − t₂)
+//   θ = (c₁·m₁·t₁ + c₂·m₂·t₂) / (c₁·m₁ + c₂·m₂) = (4200 · 0,2 · 100 + 4200 · 0,8 · 25) / (4200 · 0,2 + 4200 · 0,8) = 40 °С
+//   Проверка:
+//   Q₁ = 4200 · 0,2 · (40 − 100) = −50 400 Дж (вода остывает)
+//   Q₂ = 4200 · 0,8 · (40 − 25) = 50 400 Дж (вода нагревается)
+//   Q₁ + Q₂ = −50 400 + 50 400 = 0
+//
+//   Ответ: θ = 40 °С.
+//
+// Where a body changes state, its stages are written as the staged
+// sections write them, and where the change stops part way, the reasoning
+// that finds it: the heat the other bodies give on their way to the
+// transition temperature against the heat the whole change needs. Data that
+// cannot balance are said in words, never as a number. Numbers are in the
+// school's notation, rounded to 15 significant digits; the result to 3.
+// Nothing here raises.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/notebook/typed_units.h"
+#include "core/physics/heat_exchange.h"
+
+namespace kalorin {
+
+// What the window seeks: the model's unknown and, for a body's m, t or c,
+// the window's row of that body (0 to 3).
+struct ExchangeChoice {
+    ExchangeUnknown unknown = ExchangeUnknown::FinalTemperature;
+    int body = 0;
+    friend bool operator==(const ExchangeChoice&, const ExchangeChoice&) = default;
+};
+
+// One value read from a field, for «Дано».
+struct GivenValue {
+    std::string symbol;   // "m₁", "t₂", "θ", "mт", "P", "τ", "η"
+    std::string text;     // the field's text as typed, blanks trimmed
+    double written = 0;   // the number as typed, in the unit typed
+    double value = 0;     // in the program's unit (η a fraction)
+    std::optional<TypedUnit> unit;  // the unit typed, when not the program's
+    bool fraction = false;  // η written as a fraction ("0,4")
+    bool empty = false;     // η left empty: 100 %
+};
+
+// A task of the window: the model's data, the window's number of each body
+// (1 to 4), and the given values in the order of «Дано».
+struct ExchangeTask {
+    Exchange exchange;
+    std::vector<int> numbers;
+    std::vector<GivenValue> given;
+    ExchangeChoice unknown;
+};
+
+// The symbol of the unknown: "θ", "m₂", "t₁", "c₃", "mт", "τ", "P", "η".
+std::string ExchangeSymbol(const ExchangeChoice& choice);
+
+// The unknown's value in the unit the window shows it in (η in per cent),
+// and that unit: "°С", "кг", "Дж/(кг·°С)", "с", "Вт", "%".
+double ShownValue(ExchangeUnknown unknown, double value);
+std::string_view ShownUnit(ExchangeUnknown unknown);
+
+// The result field's text: «≈ 40 °С», «≈ 0,0476 кг», «≈ 33,8 %»; where a
+// body stops part way through a change of state, the temperature and the
+// masses: «0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг». Empty when
+// the data do not balance.
+std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution& solution);
+
+// Why the data give no answer, in the window's words; empty when they do.
+std::string ExchangeProblemText(const ExchangeTask& task, const ExchangeSolution& solution);
+
+// The worked solution, plain text, lines ending in "\n".
+std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolution& solution);
+
+// What the answer check quotes and compares with (exchange_check.h):
+//  - the step that finds the unknown, without its result: «θ = (4200 ·
+//    0,2 · 100 + 4200 · 0,8 · 25) / (4200 · 0,2 + 4200 · 0,8)»;
+//  - θ by the formula with each row's own c and no change of state:
+//    (Qист + Σ c·m·t) / Σ c·m (for 8,36 kg of ice at 0 °С and 3,1 kg of
+//    water at 90 °С: ≈ 38,3 °С); none without every row;
+//  - θ as though every change that stops part way were carried through
+//    (the same ice and water: ≈ −34,7 °С); none without such a change.
+std::string ExchangeRightStep(const ExchangeTask& task, const ExchangeSolution& solution);
+std::optional<double> PlainFormulaTemperature(const ExchangeTask& task, const ExchangeSolution& solution);
+std::optional<double> WholeChangeTemperature(const ExchangeTask& task, const ExchangeSolution& solution);
+
+// «вода», «лёд», «тело 2» (a body whose c is sought): the body in its state
+// at the start.
+std::string ExchangeBodyName(const ExchangeTask& task, std::size_t body);
+
+// «плавление», «плавление и парообразование»: the changes of state on the
+// bodies' way to θ.
+std::string ExchangeChangesNamed(const ExchangeSolution& solution);
+
+// «лёд растает весь», «вода замёрзнет вся», for the first change that stops
+// part way; empty without one.
+std::string ExchangeWholeChangeWords(const ExchangeTask& task, const ExchangeSolution& solution);
+
+}  // namespace kalorin

@@ -1,0 +1,336 @@
+// The heat-exchange window: opened from the main window's menu on first
+// use, built from its table, inside the screen, used from the keyboard; a
+// table of presses comparing the result field, the message and the worked
+// solution; the answer check over it.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "calculators/answer_window.h"
+#include "calculators/solution_window.h"
+#include "calculators/unit22.h"
+#include "shell/unit1.h"
+#include "shell/window_set.h"
+#include "shell_test_main.h"
+
+using namespace kalorin::toolkit;
+using namespace kalorin::calculators;
+using namespace kalorin::shell;
+
+namespace {
+
+// Every field and list by its accessible name.
+QWidget* Named(const QString& name) {
+    for (QWidget* widget : Form22->findChildren<QWidget*>()) {
+        if (widget->accessibleName() == name && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))) {
+            return widget;
+        }
+    }
+    qFatal("no control named %s", qPrintable(name));
+}
+TEdit* Field(const QString& name) { return dynamic_cast<TEdit*>(Named(name)); }
+TComboBox* List(const QString& name) { return dynamic_cast<TComboBox*>(Named(name)); }
+
+// A pick in a list, as a click in the opened list gives it.
+void Pick(const QString& list, QString row) {
+    TComboBox* combo = List(list);
+    // The unknowns are written with subscript digits: «m₂ — масса тела 2».
+    if (list == "Найти" && !row.isEmpty() && row.back().isDigit()) {
+        row.back() = QChar(0x2080 + row.back().digitValue());
+    }
+    const int index = combo->findText(row, Qt::MatchStartsWith);
+    if (index < 0) qFatal("no row %s in %s", qPrintable(row), qPrintable(list));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Types a text into a field character by character, as the keyboard does.
+void TypeInto(QWidget* field, const QString& text) {
+    field->setFocus();
+    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// The window as it first opens: the textbook's two bodies of water, no
+// source, θ sought.
+void Reset() {
+    // θ as an input emptied first, so that nothing typed in it comes back.
+    Pick("Найти", "t1");
+    Field("θ")->SetText({});
+    Pick("Найти", "θ");
+    Pick("Источник", "нет");
+    for (const char* body : {"Тело 3", "Тело 4"}) List(body)->setCurrentText({});
+    for (const char* name : {"m3", "t3", "m4", "t4", "mт", "P", "τ", "η", "θ"}) Field(name)->SetText({});
+    Pick("Тело 1", "Вода");
+    Pick("Тело 2", "Вода");
+    Field("m1")->SetText("0,2");
+    Field("t1")->SetText("100");
+    Field("m2")->SetText("0,8");
+    Field("t2")->SetText("25");
+}
+
+}  // namespace
+
+class HeatExchangeWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Nothing of the window exists before the menu asks for it; then one
+    // window, a tool window of the main window, shown and hidden like the
+    // others, that keeps what was typed.
+    void theMenuCreatesTheWindowOnFirstUseAndShowsTheSameOneAfter() {
+        QVERIFY(Form22 == nullptr);
+        QCOMPARE(Application->Forms().size(), std::size_t(21));
+        Form1->Show();
+        QCOMPARE(Form1->N22->text(), QString("Задачи"));
+        Form1->N23->trigger();
+        QVERIFY(Form22 != nullptr);
+        TForm22* first = Form22;
+        QVERIFY(Form22->isVisible());
+        QCOMPARE(Form22->windowTitle(), QString("Теплообмен тел"));
+        QCOMPARE(Form22->parentWidget(), static_cast<QWidget*>(Form1));
+        QCOMPARE(Form22->windowType(), Qt::Tool);
+        Field("m2")->SetText("0,7");
+        QTest::keyClick(Field("m1"), Qt::Key_Escape);
+        QVERIFY(!Form22->isVisible());
+        Form1->N23->trigger();
+        QCOMPARE(Form22, first);
+        QVERIFY(Form22->isVisible());
+        QCOMPARE(Field("m2")->text(), QString("0,7"));
+        Reset();
+    }
+
+    // The defaults, the lists' rows and every control's accessible name.
+    void theWindowHoldsItsFieldsNamedAndFilledByDefault() {
+        HeatExchangeWindow();
+        Reset();
+        for (const char* name : {"Тело 1", "Тело 2", "Тело 3", "Тело 4", "Источник", "Топливо", "Найти"}) {
+            QVERIFY2(List(name), qPrintable(name));
+        }
+        for (const char* name : {"m1", "t1", "c1", "m2", "t2", "c2", "m3", "t3", "c3", "m4", "t4", "c4", "θ", "mт", "P",
+                                    "τ", "η"}) {
+            QVERIFY2(!Field(name)->accessibleDescription().isEmpty(), qPrintable(name));
+        }
+        QCOMPARE(Form22->SpeedButton1->accessibleName(), QString("Обчислити"));
+        QCOMPARE(List("Тело 1")->count(), 28);
+        QCOMPARE(List("Топливо")->count(), 13);
+        QCOMPARE(List("Источник")->itemText(0), QString("нет"));
+        QCOMPARE(Field("c1")->text(), QString("4200"));
+        QVERIFY(Field("c1")->isReadOnly());
+        QVERIFY(Field("θ")->isReadOnly());
+        QCOMPARE(Form22->ResultField(), Field("θ"));
+        // Without a source its fields take no input.
+        for (const char* name : {"mт", "P", "τ", "η"}) QVERIFY2(!Field(name)->isEnabled(), qPrintable(name));
+        QVERIFY(!List("Топливо")->isEnabled());
+        Pick("Источник", "нагреватель");
+        QVERIFY(Field("P")->isEnabled() && Field("τ")->isEnabled() && Field("η")->isEnabled());
+        QVERIFY(!Field("mт")->isEnabled());
+        Reset();
+    }
+
+    // Tab runs the rows in order: each body's list, m, t, c; the source;
+    // the unknown and θ.
+    void tabRunsThroughTheRowsInOrder() {
+        HeatExchangeWindow().Show();
+        Reset();
+        Pick("Источник", "топливо");
+        const QStringList expected{"Тело 1", "m1", "t1", "c1", "Тело 2", "m2", "t2", "c2", "Тело 3", "m3", "t3", "c3",
+                                   "Тело 4", "m4", "t4", "c4", "Источник", "Топливо", "mт", "η", "Найти", "θ"};
+        QWidget* at = List("Тело 1");
+        QStringList order;
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget* owner = at;
+            while (owner && owner->accessibleName().isEmpty()) owner = owner->parentWidget();
+            order << (owner ? owner->accessibleName() : QString());
+            do {
+                at = at->nextInFocusChain();
+            } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled() || at->focusProxy() ||
+                     (qobject_cast<QLineEdit*>(at) && qobject_cast<QComboBox*>(at->parentWidget())));
+        }
+        QCOMPARE(order, expected);
+        Reset();
+    }
+
+    // The window and everything in it stand inside the screen, at every
+    // scale the tests run at.
+    void theWindowStandsInsideTheScreen() {
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(screen.contains(window.frameGeometry()),
+                 qPrintable(QString("%1x%2 in %3x%4")
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        for (QWidget* control : window.Client()->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) {
+                QVERIFY2(window.Client()->rect().contains(control->geometry()), qPrintable(control->objectName()));
+            }
+        }
+    }
+
+    // A press by Enter in each field reads, solves and writes: the result
+    // field, the message and the solution come from one press.
+    void aPressWritesTheResultTheMessageAndTheSolution_data() {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("answer");  // the solution's answer line
+        QTest::newRow("water into water") << QStringList{} << "≈ 40 °С" << "" << "Ответ: θ = 40 °С.";
+        QTest::newRow("ice thrown into hot water")
+            << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
+            << "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг" << ""
+            << "Ответ: θ = 0 °С; растает ≈ 3,45 кг льда из 8,36 кг.";
+        QTest::newRow("a spirit lamp's efficiency")
+            << QStringList{"m1=290 г", "t1=20", "Тело 2=", "m2=", "t2=", "Источник=топливо", "Топливо=Спирт", "mт=8 г",
+                           "Найти=η", "θ=80"}
+            << "≈ 33,8 %" << "" << "Ответ: η ≈ 33,8 %.";
+        QTest::newRow("the alcohol needed")
+            << QStringList{"m1=3,5", "t1=25", "Тело 2=", "m2=", "t2=", "Источник=топливо", "Топливо=Спирт", "η=40",
+                           "Найти=mт", "θ=60"}
+            << "≈ 0,0476 кг" << "" << "Ответ: mт ≈ 0,0476 кг.";
+        QTest::newRow("a kettle's time in minutes of power")
+            << QStringList{"m1=2", "t1=20", "Тело 2=", "m2=", "t2=", "Источник=нагреватель", "P=1 кВт", "Найти=τ",
+                           "θ=100"}
+            << "≈ 672 с" << "" << "Ответ: τ = 672 с.";
+        QTest::newRow("a second body's mass")
+            << QStringList{"Найти=m2", "θ=40"} << "≈ 0,8 кг" << "" << "Ответ: m₂ = 0,8 кг.";
+        QTest::newRow("a first body's temperature")
+            << QStringList{"Найти=t1", "θ=40"} << "≈ 100 °С" << "" << "Ответ: t₁ = 100 °С.";
+        QTest::newRow("an unknown metal's c")
+            << QStringList{"Тело 1=", "m1=0,2", "t1=100", "m2=0,3", "t2=20", "Найти=c1", "θ=25,5"}
+            << "≈ 465 Дж/(кг·°С)" << "" << "Ответ: c₁ ≈ 465 Дж/(кг·°С).";
+        QTest::newRow("a value the tables lack")
+            << QStringList{"Тело 1=Железо", "m1=1", "t1=1600", "m2=1", "t2=20"} << ""
+            << "В таблицах нет удельной теплоёмкости жидкого железа (тело 1)."
+            << "Ответ: θ по этим данным не найти.";
+        QTest::newRow("an unreadable field")
+            << QStringList{"m2=0,8 кгг"} << "" << "Не понял значение m₂: «0,8 кгг». Напишите число, например 0,2 или 200 г."
+            << "";
+        QTest::newRow("θ missing") << QStringList{"Найти=m1"} << ""
+                                   << "Не указана общая температура θ, а без неё m₁ не найти." << "";
+        QTest::newRow("a source that cannot give")
+            << QStringList{"m1=1", "t1=20", "m2=1", "t2=30", "Источник=нагреватель", "P=1000", "Найти=τ", "θ=10"} << ""
+            << "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать."
+            << "Ответ: τ по этим данным не найти.";
+    }
+
+    void aPressWritesTheResultTheMessageAndTheSolution() {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        QFETCH(QString, answer);
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        Reset();
+        for (const QString& step : setup) {
+            const QString name = step.section('=', 0, 0);
+            const QString value = step.section('=', 1);
+            if (name.startsWith("Тело") && value.isEmpty()) {
+                List(name)->setCurrentText({});
+            } else if (qobject_cast<QComboBox*>(Named(name))) {
+                Pick(name, value);
+            } else {
+                Field(name)->SetText(value);
+            }
+        }
+        QMap<QString, QString> typed;
+        for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+            if (dynamic_cast<TEdit*>(edit)) typed[edit->accessibleName()] = edit->text();
+        }
+        QWidget* from = Field("t1")->isReadOnly() ? Field("m1") : Field("t1");
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        QCOMPARE(window.ResultField()->text(), result);
+        QCOMPARE(window.Message()->text(), message);
+        // The keyboard stays in the field Enter was pressed in.
+        QCOMPARE(QApplication::focusWidget(), from);
+        const QString solution = window.Solution();
+        if (answer.isEmpty()) {
+            QVERIFY(solution.isEmpty());
+            QCOMPARE(window.ResultField()->accessibleDescription(), message);
+        } else {
+            QVERIFY2(solution.contains("\n" + answer + "\n"), qPrintable(solution));
+            QVERIFY(solution.startsWith("Дано:\n"));
+            // One source: the field's description is the whole solution.
+            QCOMPARE(window.ResultField()->accessibleDescription(), solution);
+            QVERIFY(window.ResultField()->toolTip().contains("Решение"));
+        }
+        // Nothing typed is changed by a press.
+        for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+            if (edit == window.ResultField() || !typed.contains(edit->accessibleName())) continue;
+            if (dynamic_cast<TEdit*>(edit) && dynamic_cast<TEdit*>(edit)->isReadOnly()) continue;
+            QCOMPARE(edit->text(), typed[edit->accessibleName()]);
+        }
+        Reset();
+    }
+
+    // Typed character by character, the Cyrillic units read as the pupil
+    // meant; the field that stops being the result gets back what was
+    // typed in it.
+    void theResultFieldMovesWithTheUnknownAndGivesBackWhatWasTyped() {
+        HeatExchangeWindow().Show();
+        Reset();
+        Field("m2")->clear();
+        TypeInto(Field("m2"), "800 г");
+        Pick("Найти", "m2");
+        QVERIFY(Field("m2")->isReadOnly());
+        QVERIFY(!Field("θ")->isReadOnly());
+        TypeInto(Field("θ"), "40");
+        QTest::keyClick(Field("θ"), Qt::Key_Enter);
+        QCOMPARE(Form22->Message()->text(), QString());
+        QCOMPARE(Field("m2")->text(), QString("≈ 0,8 кг"));
+        Pick("Найти", "θ");
+        QCOMPARE(Field("m2")->text(), QString("800 г"));
+        QVERIFY(!Field("m2")->isReadOnly());
+        QTest::keyClick(Field("m2"), Qt::Key_Return);
+        QCOMPARE(Field("θ")->text(), QString("≈ 40 °С"));
+        QVERIFY(Form22->Solution().contains("m₂ = 800 г = 0,8 кг"));
+        Reset();
+    }
+
+    // The result field's menu offers the solution and the check; Ctrl+Enter
+    // in a field opens the check, which reads the window's fields.
+    void theAnswerCheckJudgesAnAnswerAgainstTheFields() {
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        Reset();
+        Pick("Тело 1", "Лёд");
+        Field("m1")->SetText("8,36");
+        Field("t1")->SetText("0");
+        Field("m2")->SetText("3,1");
+        Field("t2")->SetText("90");
+        QTest::keyClick(Field("t2"), Qt::Key_Return);
+        std::unique_ptr<QMenu> menu(window.ResultField()->CreateContextMenu());
+        QStringList items;
+        for (QAction* action : menu->actions()) items << action->objectName();
+        QVERIFY(items.contains("copy-solution") && items.contains("show-solution") && items.contains("check-answer"));
+        Field("t2")->setFocus();
+        QTest::keyClick(Field("t2"), Qt::Key_Return, Qt::ControlModifier);
+        TAnswerWindow* check = TAnswerWindow::Of(&window);
+        QVERIFY(check && check->isVisible());
+        QCOMPARE(check->Question()->text(), QString("Найти: θ (в °С)"));
+        check->AnswerField()->setText("38,3");
+        check->Check();
+        QVERIFY2(check->Verdict()->text().startsWith("Неверно: похоже, не учтено плавление"),
+                 qPrintable(check->Verdict()->text()));
+        check->AnswerField()->setText("0 °С");
+        check->Check();
+        QCOMPARE(check->Verdict()->text(), QString("Верно."));
+        check->ShowSolution();
+        TSolutionWindow* solution = TSolutionWindow::Existing();
+        QVERIFY(solution && solution->isVisible());
+        QVERIFY(solution->PlainText().contains("растает ≈ 3,45 кг льда"));
+        solution->hide();
+        check->hide();
+        Reset();
+    }
+};
+
+KALORIN_SHELL_TEST_MAIN(HeatExchangeWindowTest)
+#include "heat_exchange_window_test.moc"

@@ -1,0 +1,411 @@
+// The heat-exchange window's press without the window: its fields read as a
+// pupil writes values, the result field's text, the message where there is
+// no answer, the worked solution, and the answer check with its typical
+// mistakes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/check/exchange_check.h"
+#include "core/check/exchange_press.h"
+#include "core/physics/substances.h"
+
+namespace kalorin {
+namespace {
+
+constexpr int kWater = 3;
+constexpr int kIce = 10;
+constexpr int kAlcoholFuel = 4;
+
+ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
+    return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
+}
+
+// The window's default: 0,2 kg of water at 100 °С and 0,8 kg at 25 °С.
+ExchangeTexts Textbook() {
+    ExchangeTexts texts;
+    texts.bodies[0] = BodyOf(kWater, "0,2", "100");
+    texts.bodies[1] = BodyOf(kWater, "0,8", "25");
+    return texts;
+}
+
+ExchangeTexts IceAndWater(std::string ice, std::string water, std::string waterTemperature) {
+    ExchangeTexts texts;
+    texts.bodies[0] = BodyOf(kIce, std::move(ice), "0");
+    texts.bodies[1] = BodyOf(kWater, std::move(water), std::move(waterTemperature));
+    return texts;
+}
+
+// One body of water heated by a source to θ, `unknown` sought.
+ExchangeTexts HeatedWater(std::string mass, std::string temperature, SourceKind source, std::string theta,
+                          ExchangeUnknown unknown) {
+    ExchangeTexts texts;
+    texts.bodies[0] = BodyOf(kWater, std::move(mass), std::move(temperature));
+    texts.source = source;
+    texts.fuel = source == SourceKind::Fuel ? kAlcoholFuel : -1;
+    texts.finalTemperature = std::move(theta);
+    texts.unknown = {unknown, 0};
+    return texts;
+}
+
+// 290 g of water from 20 to 80 °С by 8 g of alcohol burnt: η sought.
+ExchangeTexts AlcoholLamp() {
+    ExchangeTexts texts = HeatedWater("290 г", "20", SourceKind::Fuel, "80", ExchangeUnknown::Efficiency);
+    texts.fuelMass = "8 г";
+    return texts;
+}
+
+// 3,5 kg of water from 25 to 60 °С at η = 40 %: the alcohol's mass sought.
+ExchangeTexts AlcoholNeeded() {
+    ExchangeTexts texts = HeatedWater("3,5", "25", SourceKind::Fuel, "60", ExchangeUnknown::FuelMass);
+    texts.efficiency = "40";
+    return texts;
+}
+
+// A kettle: 2 kg of water from 20 to 100 °С by a heater of 1 kW.
+ExchangeTexts Kettle() {
+    ExchangeTexts texts = HeatedWater("2", "20", SourceKind::Heater, "100", ExchangeUnknown::HeaterTime);
+    texts.power = "1 кВт";
+    return texts;
+}
+
+// A metal of unknown c, 0,2 kg at 100 °С, in 0,3 kg of water at 20 °С,
+// 25,5 °С in the end.
+ExchangeTexts UnknownMetal() {
+    ExchangeTexts texts = Textbook();
+    texts.bodies[0] = {-1, "", "0,2", "100"};
+    texts.bodies[1] = BodyOf(kWater, "0,3", "20");
+    texts.finalTemperature = "25,5";
+    texts.unknown = {ExchangeUnknown::BodyCapacity, 0};
+    return texts;
+}
+
+struct PressRow {
+    const char* name;
+    std::function<ExchangeTexts()> texts;
+    const char* result;   // the result field's text
+    const char* message;  // the window's message
+    const char* line;     // a line the solution holds ("" with none)
+};
+
+void PrintTo(const PressRow& row, std::ostream* os) { *os << row.name; }
+
+class ExchangePressTest : public ::testing::TestWithParam<PressRow> {};
+
+TEST_P(ExchangePressTest, WritesTheResultTheMessageAndTheSolution) {
+    const PressRow& row = GetParam();
+    const ExchangePress press = PressExchange(row.texts());
+    EXPECT_EQ(press.resultText, row.result);
+    EXPECT_EQ(press.message, row.message);
+    if (*row.line) {
+        EXPECT_NE(press.solutionText.find(row.line), std::string::npos) << press.solutionText;
+    } else {
+        EXPECT_EQ(press.solutionText, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, ExchangePressTest,
+    ::testing::Values(
+        PressRow{"water_into_water", Textbook, "≈ 40 °С", "",
+                 "θ = (cводы·m₁·t₁ + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = (4200 · 0,2 · 100 + 4200 · 0,8 · 25) / "
+                 "(4200 · 0,2 + 4200 · 0,8) = 40 °С\n"},
+        PressRow{"ice_melts_in_part", [] { return IceAndWater("8,36", "3,1", "90"); },
+                 "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг", "",
+                 "а на плавление всего льда нужно λ·m₁ = 3,4·10⁵ · 8,36 = 2\u00A0842\u00A0400 Дж.\n"},
+        PressRow{"ice_in_grams_melts_in_part", [] { return IceAndWater("50 г", "200 г", "20"); },
+                 "0 °С: льда ≈ 0,05 − 0,0494 = 0,0006 кг, воды ≈ 0,249 кг", "",
+                 "m₁ = 50 г = 0,05 кг"},
+        PressRow{"ice_melts_whole",
+                 [] {
+                     ExchangeTexts texts = IceAndWater("0,1", "1", "50");
+                     texts.bodies[0].temperature = "−10";
+                     return texts;
+                 },
+                 "≈ 37,6 °С", "",
+                 "Из уравнения баланса θ = (−Q′ + cводы·m₁·tпл + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = "
+                 "(−36\u00A0100 + 4200 · 0,1 · 0 + 4200 · 1 · 50) / (4200 · 0,1 + 4200 · 1) ≈ 37,6 °С\n"},
+        PressRow{"water_freezes_whole",
+                 [] {
+                     ExchangeTexts texts = IceAndWater("1", "0,1", "10");
+                     texts.bodies[0].temperature = "−50";
+                     return texts;
+                 },
+                 "≈ −28,9 °С", "",
+                 "θ = (−Q′ + cльда·m₁·t₁ + cльда·m₂·tпл) / (cльда·m₁ + cльда·m₂) = "
+                 "(38\u00A0200 + 2100 · 1 · (−50) + 2100 · 0,1 · 0) / (2100 · 1 + 2100 · 0,1) ≈ −28,9 °С\n"},
+        PressRow{"efficiency_of_a_spirit_lamp", AlcoholLamp, "≈ 33,8 %", "",
+                 "η = Q₁ / (q·mт) = 73\u00A0080 / 216\u00A0000 ≈ 33,8 %\n"},
+        PressRow{"fuel_mass", AlcoholNeeded, "≈ 0,0476 кг", "", "η = 40 % = 0,4\n"},
+        PressRow{"heater_time_in_kilowatts", Kettle, "≈ 672 с", "", "P = 1 кВт = 1000 Вт\n"},
+        PressRow{"capacity_and_the_nearest_row", UnknownMetal, "≈ 465 Дж/(кг·°С)", "",
+                 "• Ближе всего по таблице — железо (460 Дж/(кг·°С)).\n"},
+        PressRow{"a_value_the_tables_lack",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[0] = BodyOf(6, "1", "1600");
+                     texts.bodies[1] = BodyOf(kWater, "1", "20");
+                     return texts;
+                 },
+                 "", "В таблицах нет удельной теплоёмкости жидкого железа (тело 1).", "Ответ: θ по этим данным не найти.\n"},
+        PressRow{"a_source_that_cannot_give",
+                 [] {
+                     ExchangeTexts texts = Kettle();
+                     texts.finalTemperature = "10";
+                     return texts;
+                 },
+                 "", "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать.",
+                 "Ответ: τ по этим данным не найти.\n"},
+        PressRow{"an_unreadable_field",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1].mass = "abc";
+                     return texts;
+                 },
+                 "", "Не понял значение m₂: «abc». Напишите число, например 0,2 или 200 г.", ""},
+        PressRow{"a_unit_of_another_quantity",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[0].temperature = "5 кг";
+                     return texts;
+                 },
+                 "", "В поле t₁ стоит единица массы («5 кг»), а там нужна температура: °С или К.", ""},
+        PressRow{"a_missing_mass",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1].mass = "  ";
+                     return texts;
+                 },
+                 "", "Не указана масса m₂ тела 2.", ""},
+        PressRow{"theta_missing_for_another_unknown",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.unknown = {ExchangeUnknown::BodyMass, 1};
+                     return texts;
+                 },
+                 "", "Не указана общая температура θ, а без неё m₂ не найти.", ""},
+        PressRow{"a_body_without_its_substance",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[2] = {-1, "", "1", "20"};
+                     return texts;
+                 },
+                 "", "Тело 3: выберите вещество в списке «Тело 3».", ""},
+        PressRow{"a_substance_typed_that_the_list_lacks",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1].substance = "Вод";
+                     return texts;
+                 },
+                 "", "Тело 2: вещества «Вод» нет в списке — выберите вещество из списка.", ""},
+        PressRow{"one_body_without_a_source",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1] = {};
+                     return texts;
+                 },
+                 "",
+                 "Для теплообмена нужны хотя бы два тела (или тело и источник теплоты): заполните строки «Тело 1» и "
+                 "«Тело 2».",
+                 ""},
+        PressRow{"below_absolute_zero",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[0].temperature = "−300";
+                     return texts;
+                 },
+                 "", "Температура t₁ = −300 ниже абсолютного нуля (−273,15 °С): такой температуры не бывает.", ""},
+        PressRow{"an_efficiency_above_a_hundred",
+                 [] {
+                     ExchangeTexts texts = AlcoholNeeded();
+                     texts.efficiency = "150 %";
+                     return texts;
+                 },
+                 "", "КПД η = 150 % невозможен: он больше нуля и не больше 100 %.", ""},
+        PressRow{"the_fuels_mass_sought_without_fuel",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.unknown = {ExchangeUnknown::FuelMass, 0};
+                     texts.finalTemperature = "40";
+                     return texts;
+                 },
+                 "",
+                 "Масса топлива ищется, когда источник теплоты — топливо: выберите его в списке «Источник».", ""}),
+    [](const ::testing::TestParamInfo<PressRow>& info) { return std::string(info.param.name); });
+
+// The window's whole solution of its default case, as the notebook has it.
+TEST(ExchangeSolutionTest, TheTextbookCaseIsWrittenOutInTheNotebookLayout) {
+    EXPECT_EQ(PressExchange(Textbook()).solutionText,
+              "Дано:\n"
+              "вода: m₁ = 0,2 кг, t₁ = 100 °С\n"
+              "вода: m₂ = 0,8 кг, t₂ = 25 °С\n"
+              "Дано из таблиц: cводы = 4200 Дж/(кг·°С)\n"
+              "Найти: θ\n"
+              "\n"
+              "Решение:\n"
+              "Уравнение теплового баланса: Q₁ + Q₂ = 0 (теплота, отданная одними телами, равна теплоте, "
+              "полученной другими: Qотд = Qпол)\n"
+              "θ = (cводы·m₁·t₁ + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = (4200 · 0,2 · 100 + 4200 · 0,8 · 25) / "
+              "(4200 · 0,2 + 4200 · 0,8) = 40 °С\n"
+              "Проверка:\n"
+              "Q₁ = cводы·m₁·(θ − t₁) = 4200 · 0,2 · (40 − 100) = −50\u00A0400 Дж (охлаждение воды)\n"
+              "Q₂ = cводы·m₂·(θ − t₂) = 4200 · 0,8 · (40 − 25) = 50\u00A0400 Дж (нагревание воды)\n"
+              "Q₁ + Q₂ = −50\u00A0400 + 50\u00A0400 = 0\n"
+              "\n"
+              "Ответ: θ = 40 °С.\n");
+}
+
+// Where the ice melts in part, the remarks say what the plain formulas give.
+TEST(ExchangeSolutionTest, APartialMeltingNamesWhatThePlainFormulasWouldGive) {
+    const std::string text = PressExchange(IceAndWater("8,36", "3,1", "90")).solutionText;
+    EXPECT_NE(text.find("• Если считать, что лёд растает весь, из уравнения баланса вышло бы θ ≈ −34,7 °С — ниже 0 °С, "
+                        "значит, лёд растает не весь.\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("вышло бы 38,3 °С — это неверно: формула не учитывает плавление.\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ответ: θ = 0 °С; растает ≈ 3,45 кг льда из 8,36 кг.\n"), std::string::npos) << text;
+}
+
+// The fields read what a pupil writes; η as per cent or a fraction.
+struct ReadingRow {
+    const char* name;
+    std::function<void(ExchangeTexts&)> edit;
+    const char* symbol;
+    double value;
+    const char* dano;  // the «Дано» line of the value
+};
+
+void PrintTo(const ReadingRow& row, std::ostream* os) { *os << row.name; }
+
+class ExchangeReadingTest : public ::testing::TestWithParam<ReadingRow> {};
+
+TEST_P(ExchangeReadingTest, TakesTheValueInTheProgramsUnitAndShowsItInDano) {
+    const ReadingRow& row = GetParam();
+    ExchangeTexts texts = Kettle();
+    texts.bodies[1] = BodyOf(kWater, "1", "20");
+    row.edit(texts);
+    const ExchangeReading reading = ReadExchange(texts);
+    ASSERT_TRUE(reading.task) << reading.message;
+    const GivenValue* found = nullptr;
+    for (const GivenValue& given : reading.task->given) {
+        if (given.symbol == row.symbol) found = &given;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_DOUBLE_EQ(found->value, row.value);
+    const std::string solution = PressExchange(texts).solutionText;
+    EXPECT_NE(solution.find(row.dano), std::string::npos) << solution;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ExchangeReadingTest,
+    ::testing::Values(
+        ReadingRow{"grams", [](ExchangeTexts& t) { t.bodies[0].mass = "2 000 г"; }, "m₁", 2, "m₁ = 2000 г = 2 кг"},
+        ReadingRow{"tonnes_with_a_power_of_ten", [](ExchangeTexts& t) { t.bodies[1].mass = "1,5·10⁻³ т"; }, "m₂", 1.5,
+                   "m₂ = 0,0015 т = 1,5 кг"},
+        ReadingRow{"kelvins", [](ExchangeTexts& t) { t.bodies[0].temperature = "293,15 К"; }, "t₁", 20,
+                   "t₁ = 293,15 К = 20 °С"},
+        ReadingRow{"a_decimal_point_and_a_minus", [](ExchangeTexts& t) { t.bodies[1].temperature = "-2.5"; }, "t₂",
+                   -2.5, "t₂ = −2,5 °С"},
+        ReadingRow{"minutes", [](ExchangeTexts& t) {
+                       t.unknown = {ExchangeUnknown::HeaterPower, 0};
+                       t.time = "10 мин";
+                   }, "τ", 600, "τ = 10 мин = 600 с"},
+        ReadingRow{"hours", [](ExchangeTexts& t) {
+                       t.unknown = {ExchangeUnknown::HeaterPower, 0};
+                       t.time = "0,5 ч";
+                   }, "τ", 1800, "τ = 0,5 ч = 1800 с"},
+        ReadingRow{"per_cent", [](ExchangeTexts& t) { t.efficiency = "80 %"; }, "η", 0.8, "η = 80 % = 0,8"},
+        ReadingRow{"a_bare_number_above_one_is_per_cent", [](ExchangeTexts& t) { t.efficiency = "80"; }, "η", 0.8,
+                   "η = 80 % = 0,8"},
+        ReadingRow{"a_fraction", [](ExchangeTexts& t) { t.efficiency = "0,8"; }, "η", 0.8, "η = 0,8 = 80 %"},
+        ReadingRow{"an_empty_efficiency_is_a_hundred", [](ExchangeTexts& t) { t.efficiency = ""; }, "η", 1,
+                   "η = 100 % = 1 (не указан)"}),
+    [](const ::testing::TestParamInfo<ReadingRow>& info) { return std::string(info.param.name); });
+
+// The check of the pupil's answer: right within its tolerance, and the
+// typical mistakes of heat balance named.
+struct CheckRow {
+    const char* name;
+    std::function<ExchangeTexts()> texts;
+    const char* answer;
+    const char* verdict;  // the start of the verdict
+};
+
+void PrintTo(const CheckRow& row, std::ostream* os) { *os << row.name << ": «" << row.answer << "»"; }
+
+class ExchangeCheckTest : public ::testing::TestWithParam<CheckRow> {};
+
+TEST_P(ExchangeCheckTest, NamesTheVerdict) {
+    const CheckRow& row = GetParam();
+    const ExchangeVerdict verdict = CheckExchangeAnswer(PressExchange(row.texts()), row.answer);
+    EXPECT_TRUE(verdict.text.starts_with(row.verdict)) << verdict.text;
+}
+
+ExchangeTexts WithVessel() {
+    // Water in an aluminium vessel, hot iron dropped in.
+    ExchangeTexts texts;
+    texts.bodies[0] = BodyOf(kWater, "0,5", "20");
+    texts.bodies[1] = BodyOf(0, "0,2", "20");
+    texts.bodies[2] = BodyOf(6, "0,3", "300");
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExchangeCheckTest,
+    ::testing::Values(
+        CheckRow{"right", Textbook, "40", "Верно."},
+        CheckRow{"right_with_the_symbol_and_unit", Textbook, "θ = 40 °С", "Верно."},
+        CheckRow{"right_as_the_field_rounds_it", WithVessel, "θ ≈ 36 °С", "Верно."},
+        CheckRow{"right_at_zero", [] { return IceAndWater("8,36", "3,1", "90"); }, "0", "Верно."},
+        CheckRow{"the_change_of_state_left_out", [] { return IceAndWater("8,36", "3,1", "90"); }, "38,3",
+                 "Неверно: похоже, не учтено плавление"},
+        CheckRow{"the_ice_taken_as_melted_whole", [] { return IceAndWater("8,36", "3,1", "90"); }, "−34,7",
+                 "Неверно: похоже, считалось, что лёд растает весь"},
+        CheckRow{"the_meltwater_not_heated",
+                 [] {
+                     ExchangeTexts texts = IceAndWater("0,1", "1", "50");
+                     texts.bodies[0].temperature = "−10";
+                     return texts;
+                 },
+                 "41,4", "Неверно: похоже, вода из растаявшего льда не нагрета"},
+        CheckRow{"the_vessel_left_out", WithVessel, "37,3", "Неверно: похоже, в балансе пропущено тело 2 (алюминий)"},
+        CheckRow{"temperatures_averaged_by_mass", WithVessel, "104", "Неверно: похоже, температуры усреднены по массам"},
+        CheckRow{"efficiency_applied_the_wrong_way", AlcoholNeeded, "7,62 г", "Неверно: похоже, КПД применён наоборот"},
+        CheckRow{"efficiency_as_a_whole_number", AlcoholNeeded, "0,000476", "Неверно: похоже, КПД взят целым числом"},
+        CheckRow{"the_answer_in_grams", AlcoholNeeded, "47,6", "Неверно: похоже, ответ записан в граммах"},
+        CheckRow{"the_answer_in_grams_with_its_unit", AlcoholNeeded, "47,6 г", "Верно."},
+        CheckRow{"the_power_of_ten_of_q", AlcoholNeeded, "0,476", "Неверно: похоже, удельная теплота сгорания взята с 10⁶"},
+        CheckRow{"grams_not_converted", AlcoholLamp, "0,0338", "Неверно"},
+        CheckRow{"efficiency_upside_down", AlcoholLamp, "296 %", "Неверно: похоже, поделено наоборот"},
+        CheckRow{"a_sign_flipped", Textbook, "0", "Неверно: похоже, у теплоты тела 1 перепутан знак"},
+        CheckRow{"an_answer_not_understood", Textbook, "сорок", "Не понял ответ: «сорок»."},
+        CheckRow{"an_answer_of_another_quantity", Textbook, "40 кг", "В ответе «40 кг» стоит единица массы"},
+        CheckRow{"no_typical_mistake", Textbook, "123", "Неверно. Это не похоже ни на одну из типичных ошибок"},
+        CheckRow{"data_that_cannot_be_read",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[0].mass = "abc";
+                     return texts;
+                 },
+                 "40", "Не понял значение m₁"}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+// The verdict never shows the right answer, only the right step without it.
+TEST(ExchangeCheckTest, AWrongAnswerGetsTheRightStepWithoutTheAnswer) {
+    const std::string verdict = CheckExchangeAnswer(PressExchange(Textbook()), "0").text;
+    EXPECT_NE(verdict.find("Верный шаг: θ = (cводы·m₁·t₁ + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = (4200 · 0,2 · 100 + "
+                           "4200 · 0,8 · 25) / (4200 · 0,2 + 4200 · 0,8)."),
+              std::string::npos)
+        << verdict;
+    EXPECT_EQ(verdict.find("40 °С"), std::string::npos) << verdict;
+}
+
+TEST(ExchangeCheckTest, TheQuestionNamesTheUnknownAndItsUnit) {
+    EXPECT_EQ(ExchangeQuestionText({ExchangeUnknown::FinalTemperature, 0}), "Найти: θ (в °С)");
+    EXPECT_EQ(ExchangeQuestionText({ExchangeUnknown::BodyMass, 1}), "Найти: m₂ (в кг)");
+    EXPECT_EQ(ExchangeQuestionText({ExchangeUnknown::Efficiency, 0}), "Найти: η (в %)");
+}
+
+}  // namespace
+}  // namespace kalorin
