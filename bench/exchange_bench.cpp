@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/physics/heat_exchange.h"
+#include "core/physics/substances.h"
 
 namespace {
 
@@ -11,12 +12,7 @@ using kalorin::Body;
 using kalorin::Exchange;
 
 // Rows of the substance table.
-constexpr int kAluminium = 0;
-constexpr int kWater = 3;
-constexpr int kIron = 6;
-constexpr int kIce = 10;
-constexpr int kCopper = 11;
-constexpr int kTin = 14;
+using namespace kalorin::row;
 
 void BM_Exchange(benchmark::State& state, Exchange exchange) {
     for (auto _ : state) {

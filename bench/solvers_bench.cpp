@@ -32,9 +32,7 @@ BENCHMARK_CAPTURE(BM_Solver, SolveSpecificHeat, 672000.0,
 BENCHMARK_CAPTURE(BM_Solver, SuggestSubstance, 4200.0, [](double c) { return kalorin::SuggestSubstance(c); });
 
 // Rows of the substance table.
-constexpr int kWater = 3;
-constexpr int kIron = 6;
-constexpr int kIce = 10;
+using namespace kalorin::row;
 
 BENCHMARK_CAPTURE(BM_Solver, StagedHeat_IceThroughMelting, 1.0,
                   [](double m) { return kalorin::StagedHeat(kIce, m, -10, 10); });

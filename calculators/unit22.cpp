@@ -196,10 +196,9 @@ void TForm22::FormCreate(TObject*) {
 
     // The textbook's case: 0,2 kg of water at 100 °С poured into 0,8 kg of
     // water at 25 °С.
-    constexpr int kWater = 3;
     for (int body : {0, 1}) {
-        Bodies()[body].substance->setCurrentIndex(kWater);
-        pickedRow_[body] = kWater;
+        Bodies()[body].substance->setCurrentIndex(row::kWater);
+        pickedRow_[body] = row::kWater;
         ShowCapacity(body);
     }
     Edit1->SetText(QStringLiteral("0,2"));

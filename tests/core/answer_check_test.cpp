@@ -19,15 +19,12 @@
 #include "core/physics/substances.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/substance_names.h"
+#include "tests/core/school_text.h"
 
 namespace kalorin {
 namespace {
 
-constexpr int kWater = 3;
-constexpr int kIron = 6;
-constexpr int kBrass = 9;
-constexpr int kIce = 10;
-constexpr int kCopper = 11;
+using namespace row;
 
 std::int32_t Capacity(int row) { return Substances[static_cast<std::size_t>(row)].HeatCapacity; }
 
@@ -401,11 +398,6 @@ struct VerdictRow {
 
 void PrintTo(const VerdictRow& row, std::ostream* os) {
     *os << row.name << ": CheckAnswer(" << row.task << ", \"" << row.pupil << "\")";
-}
-
-std::string Nb(std::string text) {
-    for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at)) text.replace(at, 1, "\u00A0");
-    return text;
 }
 
 class VerdictTextTest : public ::testing::TestWithParam<VerdictRow> {};

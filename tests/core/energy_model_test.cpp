@@ -1,6 +1,7 @@
 // The energy model of one body: the heat to reach a temperature in a state,
 // where a heat takes the body, and the states about a temperature.
 #include "core/physics/energy_model.h"
+#include "core/physics/substances.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,7 @@
 namespace kalorin {
 namespace {
 
-constexpr int kPetrol = 1;
-constexpr int kWater = 3;
-constexpr int kIron = 6;
-constexpr int kIce = 10;
-constexpr int kNaphthalene = 12;
-constexpr int kAluminium = 0;
-constexpr int kMercury = 17;
+using namespace row;
 constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
 std::string Describe(const HeatPath& p) {

@@ -14,8 +14,7 @@
 namespace kalorin {
 namespace {
 
-constexpr int kWater = 3;
-constexpr int kIce = 10;
+using namespace row;
 constexpr int kAlcoholFuel = 4;
 
 ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {

@@ -251,6 +251,25 @@ TEST(Substances, NamesAndCapacitiesInListOrder) {
     }
 }
 
+TEST(Substances, EachNamedRowIsTheSubstanceItsNameMeans) {
+    const struct {
+        int row;
+        std::string_view name;
+    } named[] = {
+        {row::kAluminium, "Алюминий"}, {row::kPetrol, "Бензин"},    {row::kConcrete, "Бетон"},
+        {row::kWater, "Вода"},         {row::kGlycerine, "Глицерин"}, {row::kWood, "Дерево"},
+        {row::kIron, "Железо"},        {row::kKerosene, "Керосин"},  {row::kBrick, "Кирпич"},
+        {row::kBrass, "Латунь"},       {row::kIce, "Лёд"},           {row::kCopper, "Медь"},
+        {row::kNaphthalene, "Нафталин"}, {row::kNickel, "Никель"},   {row::kTin, "Олово"},
+        {row::kParaffin, "Парафин"},   {row::kPvc, "Поливинилхлорид"}, {row::kMercury, "Ртуть"},
+        {row::kLead, "Свинец"},        {row::kGlass, "Стекло"},      {row::kResin, "Смола"},
+        {row::kAlcohol, "Спирт"},      {row::kSilver, "Серебло"},    {row::kSteel, "Сталь"},
+        {row::kPorcelain, "Фарфор"},   {row::kFreon, "Фреон-12"},    {row::kZinc, "Цинк"},
+        {row::kCastIron, "Чугун"},
+    };
+    for (const auto& n : named) EXPECT_EQ(Substances[n.row].Name, n.name) << "row " << n.row;
+}
+
 TEST(Substances, IceIsSpelledWithYoAndTheListIsNotSorted) {
     // "Лёд" in UTF-8: Л = D0 9B, ё = D1 91 (not е = D0 B5), д = D0 B4.
     EXPECT_EQ(Substances[10].Name, std::string_view("\xD0\x9B\xD1\x91\xD0\xB4"));

@@ -44,14 +44,7 @@ void PrintTo(Regime r, std::ostream* os) { *os << Name(r); }
 
 namespace {
 
-constexpr int kAluminium = 0;
-constexpr int kWater = 3;
-constexpr int kGlycerine = 4;
-constexpr int kIron = 6;
-constexpr int kIce = 10;
-constexpr int kNaphthalene = 12;
-constexpr int kAlcohol = 21;
-constexpr int kPetrol = 1;  // no phase data
+using namespace row;
 constexpr int kAlcoholFuel = 4;
 
 std::string Describe(const ExchangeSolution& s) {

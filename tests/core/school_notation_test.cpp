@@ -8,17 +8,10 @@
 #include <string>
 
 #include "core/notebook/worked_solution.h"
+#include "tests/core/school_text.h"
 
 namespace kalorin {
 namespace {
-
-// "~" stands for the no-break space that groups digits.
-std::string Nb(std::string text) {
-    for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at)) {
-        text.replace(at, 1, "\u00A0");
-    }
-    return text;
-}
 
 struct NumberRow {
     const char* name;

@@ -9,17 +9,10 @@
 #include "core/notebook/worked_solution.h"
 #include "core/notebook/substance_names.h"
 #include "core/physics/substances.h"
+#include "tests/core/school_text.h"
 
 namespace kalorin {
 namespace {
-
-// "~" stands for the no-break space that groups digits.
-std::string Nb(std::string text) {
-    for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at)) {
-        text.replace(at, 1, "\u00A0");
-    }
-    return text;
-}
 
 TEST(SentenceWithSymbolsTest, TheMainWindowsProblemIsOneSentenceWithItsFiveSymbolsInTheirPlaces) {
     const char problem[] =
