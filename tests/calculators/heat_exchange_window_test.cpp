@@ -1,7 +1,8 @@
 // The heat-exchange window: opened from the main window's menu on first
 // use, built from its table, inside the screen, used from the keyboard; a
 // table of presses comparing the result field, the message and the worked
-// solution; the answer check over it.
+// solution, and what a press says to a screen reader; the answer check over
+// it.
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
