@@ -6,8 +6,10 @@
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
 #include "core/check/exchange_check.h"
+#include "core/notebook/spoken_text.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
+#include "toolkit/announcement.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -345,6 +347,9 @@ void TForm22::WritePress(const ExchangePress& press) {
     resultField_->setToolTip(solution_.isEmpty() ? message
                                                  : QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     resultField_->setAccessibleDescription(solution_.isEmpty() ? message : solution_);
+    // The answer, or why there is none, is heard where the keyboard stays.
+    toolkit::AnnounceFrom(this, Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.message,
+                                                  press.solutionText)));
     // An open solution window over this window follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this && !solution_.isEmpty()) {

@@ -33,6 +33,21 @@ std::string RemarkCount(std::size_t count) {
     return "Замечаний: " + std::to_string(count) + (count == 1 ? ", оно в решении." : ", они в решении.");
 }
 
+constexpr std::string_view kRemarks = "Замечания:";
+
+// The bullets of the solution's block «Замечания:».
+std::size_t RemarksIn(std::string_view solution) {
+    static constexpr std::string_view kBullet = "• ";
+    std::size_t remarks = 0;
+    bool inRemarks = false;
+    for (const std::string_view line : Lines(solution)) {
+        if (line.empty()) inRemarks = false;
+        if (inRemarks && line.starts_with(kBullet)) ++remarks;
+        if (line == kRemarks) inRemarks = true;
+    }
+    return remarks;
+}
+
 }  // namespace
 
 std::string SentenceWithSymbols(std::string_view text, int minBlanks, const std::vector<std::string>& symbols) {
@@ -55,32 +70,31 @@ std::string SentenceWithSymbols(std::string_view text, int minBlanks, const std:
 
 std::string SpokenAnswer(std::string_view solution) {
     static constexpr std::string_view kAnswer = "Ответ: ";
-    static constexpr std::string_view kRemarks = "Замечания:";
-    static constexpr std::string_view kBullet = "• ";
-    const std::vector<std::string_view> lines = Lines(solution);
     std::string out;
-    std::size_t remarks = 0;
     bool inAnswer = false;
-    bool inRemarks = false;
-    for (const std::string_view line : lines) {
+    for (const std::string_view line : Lines(solution)) {
         if (line.starts_with(kAnswer)) {
             inAnswer = true;
             AppendWord(out, line.substr(kAnswer.size()));
-            continue;
-        }
-        if (line.empty()) {
+        } else if (line.empty()) {
             inAnswer = false;
-            inRemarks = false;
-            continue;
+        } else if (inAnswer && line != kRemarks) {
+            AppendWord(out, line);
         }
-        if (line == kRemarks) {
-            inRemarks = true;
-            continue;
-        }
-        if (inAnswer) AppendWord(out, line);
-        if (inRemarks && line.starts_with(kBullet)) ++remarks;
     }
-    if (remarks > 0) AppendWord(out, RemarkCount(remarks));
+    if (const std::size_t remarks = RemarksIn(solution); remarks > 0) AppendWord(out, RemarkCount(remarks));
+    return out;
+}
+
+std::string SpokenResult(std::string_view symbol, std::string_view resultText, std::string_view message,
+                         std::string_view solution) {
+    static constexpr std::string_view kAbout = "≈";
+    if (resultText.empty()) return std::string(message);
+    std::string out(symbol);
+    if (!resultText.starts_with(kAbout)) out += " =";
+    AppendWord(out, resultText);
+    if (!out.ends_with('.')) out += '.';
+    if (const std::size_t remarks = RemarksIn(solution); remarks > 0) AppendWord(out, RemarkCount(remarks));
     return out;
 }
 

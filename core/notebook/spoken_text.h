@@ -7,6 +7,7 @@
 //   SpokenAnswer(<a worked solution with two remarks>)
 //       -> "Q = 672 000 Дж. Замечаний: 2, они в решении."
 //   SpokenCapacity(4200) -> "c = 4200 Дж/(кг·°С)"
+//   SpokenResult("θ", "≈ 40 °С", "", <its solution>) -> "θ ≈ 40 °С."
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,14 @@ std::string SentenceWithSymbols(std::string_view text, int minBlanks, const std:
 // line (the substance the table suggests, a note on the data), one sentence
 // each, and the number of remarks when there are any.
 std::string SpokenAnswer(std::string_view solution);
+
+// The answer of a window whose result field shows it rounded: the
+// quantity's symbol before the field's text ("θ ≈ 40 °С.", or with "=" where
+// the text starts with a value: "θ = 0 °С: льда ≈ … кг."), then the number
+// of remarks of the solution when there are any. Where the field shows no
+// answer, `message`, the window's words for why.
+std::string SpokenResult(std::string_view symbol, std::string_view resultText, std::string_view message,
+                         std::string_view solution);
 
 // The capacity of a picked substance: "c = 4200 Дж/(кг·°С)".
 std::string SpokenCapacity(std::int32_t capacity);

@@ -1,7 +1,8 @@
 // The heat-exchange window: opened from the main window's menu on first
 // use, built from its table, inside the screen, used from the keyboard; a
 // table of presses comparing the result field, the message and the worked
-// solution; the answer check over it.
+// solution, and what a press says to a screen reader; the answer check over
+// it.
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "shell/unit1.h"
 #include "shell/window_set.h"
 #include "shell_test_main.h"
+#include "toolkit/announcement.h"
 
 using namespace kalorin::toolkit;
 using namespace kalorin::calculators;
@@ -70,6 +72,22 @@ void Reset() {
     Field("t1")->SetText("100");
     Field("m2")->SetText("0,8");
     Field("t2")->SetText("25");
+}
+
+// The window filled step by step: "m1=0,2" types into a field, "Тело 1=Лёд"
+// picks a row, "Тело 2=" empties a body's list.
+void Fill(const QStringList& setup) {
+    for (const QString& step : setup) {
+        const QString name = step.section('=', 0, 0);
+        const QString value = step.section('=', 1);
+        if (name.startsWith("Тело") && value.isEmpty()) {
+            List(name)->setCurrentText({});
+        } else if (qobject_cast<QComboBox*>(Named(name))) {
+            Pick(name, value);
+        } else {
+            Field(name)->SetText(value);
+        }
+    }
 }
 
 }  // namespace
@@ -228,17 +246,7 @@ private slots:
         TForm22& window = HeatExchangeWindow();
         window.Show();
         Reset();
-        for (const QString& step : setup) {
-            const QString name = step.section('=', 0, 0);
-            const QString value = step.section('=', 1);
-            if (name.startsWith("Тело") && value.isEmpty()) {
-                List(name)->setCurrentText({});
-            } else if (qobject_cast<QComboBox*>(Named(name))) {
-                Pick(name, value);
-            } else {
-                Field(name)->SetText(value);
-            }
-        }
+        Fill(setup);
         QMap<QString, QString> typed;
         for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
             if (dynamic_cast<TEdit*>(edit)) typed[edit->accessibleName()] = edit->text();
@@ -267,6 +275,45 @@ private slots:
             if (dynamic_cast<TEdit*>(edit) && dynamic_cast<TEdit*>(edit)->isReadOnly()) continue;
             QCOMPARE(edit->text(), typed[edit->accessibleName()]);
         }
+        Reset();
+    }
+
+    // What a press gives is said to a screen reader from the window while
+    // the keyboard stays in the field: the unknown with the result field's
+    // text, or the window's message when there is no answer.
+    void aPressIsHeardWhereTheKeyboardStays_data() {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("water into water") << QStringList{} << "θ ≈ 40 °С.";
+        QTest::newRow("ice thrown into hot water, stopping part way")
+            << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
+            << "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг. Замечаний: 2, они в решении.";
+        // Both masses in grams: a remark for each unit typed.
+        QTest::newRow("an efficiency sought") << QStringList{"m1=290 г", "t1=20", "Тело 2=", "m2=", "t2=",
+                                                             "Источник=топливо", "Топливо=Спирт", "mт=8 г", "Найти=η",
+                                                             "θ=80"}
+                                              << "η ≈ 33,8 %. Замечаний: 2, они в решении.";
+        QTest::newRow("an unreadable field")
+            << QStringList{"m2=0,8 кгг"} << "Не понял значение m₂: «0,8 кгг». Напишите число, например 0,2 или 200 г.";
+        QTest::newRow("a value the tables lack")
+            << QStringList{"Тело 1=Железо", "m1=1", "t1=1600", "m2=1", "t2=20"}
+            << "В таблицах нет удельной теплоёмкости жидкого железа (тело 1).";
+    }
+
+    void aPressIsHeardWhereTheKeyboardStays() {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, said);
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Reset();
+        Fill(setup);
+        TEdit* m1 = Field("m1");
+        m1->setFocus();
+        QTest::keyClick(m1, Qt::Key_Return);
+        QCOMPARE(LastAnnouncement(&window), said);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m1));
         Reset();
     }
 

@@ -82,6 +82,28 @@ TEST(SpokenAnswerTest, SaysTheAnswerLineAndCountsTheRemarks) {
     }
 }
 
+TEST(SpokenResultTest, SaysTheSymbolWithTheResultFieldOrTheMessageWhenThereIsNone) {
+    const std::string withTwoRemarks = "Дано:\nm₁ = 1 кг\n\nОтвет: θ = 0 °С.\n\nЗамечания:\n• одно\n• другое\n";
+    struct Row {
+        const char* what;
+        const char* resultText;
+        const char* message;
+        std::string solution;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"a rounded value", "≈ 40 °С", "", "Ответ: θ = 40 °С.\n", "θ ≈ 40 °С."},
+        {"a text that starts with the value", "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг", "",
+         "Ответ: θ = 0 °С.\n", "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг."},
+        {"with the solution's remarks counted", "≈ 0 °С", "", withTwoRemarks,
+         "θ ≈ 0 °С. Замечаний: 2, они в решении."},
+        {"no answer: the message", "", "Не указана масса m₂ тела 2.", "", "Не указана масса m₂ тела 2."},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(SpokenResult("θ", row.resultText, row.message, row.solution), row.spoken) << row.what;
+    }
+}
+
 TEST(SpokenCapacityTest, SaysTheCapacityWithItsSymbolAndUnit) {
     EXPECT_EQ(SpokenCapacity(4200), "c = 4200 Дж/(кг·°С)");
     EXPECT_EQ(SpokenCapacity(130000), Nb("c = 130~000 Дж/(кг·°С)"));

@@ -109,12 +109,14 @@ STEPS = [
 ]
 
 
-def walk(exe, reader):
+def walk(exe, reader, steps):
+    """Takes the steps (as STEPS is written) in the program started from
+    `exe`; stops at the first one Orca does not say."""
     env = dict(reader.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = subprocess.Popen([exe], env=env)
     w = Walk(reader, env)
     try:
-        for step, (action, what, phrases) in enumerate(STEPS):
+        for step, (action, what, phrases) in enumerate(steps):
             if action is None:
                 pass
             elif action.startswith("="):
@@ -135,7 +137,7 @@ def walk(exe, reader):
                 proc.kill()
 
 
-def main(exe):
+def main(exe, steps=STEPS):
     missing = missing_tools()
     if missing:
         print("SKIPPED: the screen reader's test needs " + ", ".join(missing) + " (make test installs them)")
@@ -146,7 +148,7 @@ def main(exe):
         if not check(started, "Orca starts and speaks"):
             print("     Orca's output: " + reader.tail("orca.out"))
             return summary()
-        walk(exe, reader)
+        walk(exe, reader, steps)
     finally:
         reader.stop()
     return summary()
