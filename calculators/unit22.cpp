@@ -221,6 +221,11 @@ void TForm22::BodySelect(TObject* Sender) {
         if (row < 0) return;
         pickedRow_[body] = row;
         ShowCapacity(body);
+        // The c a pick brings is said where the keyboard stays, as in the
+        // calculators; not where this body's c is the result sought.
+        if (rows[body].capacity != resultField_) {
+            toolkit::AnnounceFrom(this, Text(SpokenCapacity(Substances[static_cast<std::size_t>(row)].HeatCapacity)));
+        }
     }
 }
 

@@ -317,6 +317,25 @@ private slots:
         Reset();
     }
 
+    // A body's substance picked says the c it brings, as a calculator's
+    // list does; a body whose c is sought says nothing of a c.
+    void aPickedSubstanceSaysItsCapacity() {
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Reset();
+        Pick("Тело 2", "Лёд");
+        QCOMPARE(LastAnnouncement(&window), QString("c = 2100 Дж/(кг·°С)"));
+        QCOMPARE(Field("c2")->text(), QString("2100"));
+        Pick("Тело 1", "Медь");
+        QCOMPARE(LastAnnouncement(&window), QString("c = 380 Дж/(кг·°С)"));
+        Pick("Найти", "c2");
+        Pick("Тело 2", "Вода");
+        QCOMPARE(LastAnnouncement(&window), QString("c = 380 Дж/(кг·°С)"));
+        Reset();
+    }
+
     // Typed character by character, the Cyrillic units read as the pupil
     // meant; the field that stops being the result gets back what was
     // typed in it.
