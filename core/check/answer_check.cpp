@@ -270,6 +270,15 @@ std::string SumText(const AnswerTask& task) {
     return "похоже, температуры сложены, а " + difference;
 }
 
+bool IsTemperature(Quantity q) { return q == Quantity::t1 || q == Quantity::t2; }
+
+// An answer no body can have, whatever the tables lack: a temperature below
+// −273,15 °С, a mass of zero or less.
+bool ImpossibleAnswer(Quantity u, double p) {
+    constexpr double kAbsoluteZero = -273.15;
+    return (IsTemperature(u) && p < kAbsoluteZero) || (u == Quantity::m && p <= 0);
+}
+
 // The one sentence that explains a mistake.
 std::string MistakeText(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
                         const std::optional<TypedValue>& typed) {
@@ -301,6 +310,10 @@ std::string MistakeText(const AnswerTask& task, const MistakeAnswer& mistake, do
         case Mistake::OtherStateCapacity:
             return "похоже, " + task.staged->slips[static_cast<std::size_t>(mistake.slip)].words;
         case Mistake::BeyondBound:
+            if (ImpossibleAnswer(u, pupil)) {
+                return IsTemperature(u) ? "температуры ниже −273,15 °С не бывает"
+                                        : "масса не может быть нулевой или отрицательной";
+            }
             return "по таблицам учебника " + task.staged->bound->statement + " (точнее посчитать нельзя: " +
                    task.staged->bound->why + ")";
         case Mistake::GivenTemperatureCopied: {
@@ -337,8 +350,6 @@ std::string RightStep(const AnswerTask& task) {
     return SubstitutionText(task.unknown, values);
 }
 
-bool IsTemperature(Quantity q) { return q == Quantity::t1 || q == Quantity::t2; }
-
 // Why the data cannot be, where the solution says so.
 std::optional<Impossible> ImpossibleData(const AnswerTask& task, double a) {
     constexpr double kAbsoluteZero = -273.15;
@@ -360,6 +371,7 @@ std::optional<Impossible> ImpossibleData(const AnswerTask& task, double a) {
 // modulus of heat given out counts.
 bool WithinBound(const AnswerTask& task, const StagedAnswer::Bound& bound, double p,
                  const std::function<bool(double, double)>& near) {
+    if (ImpossibleAnswer(task.unknown, p)) return false;
     if (!std::isfinite(bound.value)) return true;
     if (near(p, bound.value)) return true;
     if (task.unknown == Quantity::Q && bound.value < 0 && (p > 0 || near(-p, bound.value))) p = -p;

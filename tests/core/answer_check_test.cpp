@@ -736,6 +736,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolutionCase{"an_initial_temperature_below_the_bound", kMercuryBefore, "-50",
                      "Ответ не противоречит таблицам учебника: t₁ ниже −39 °С. Но точно проверить его нельзя: удельной "
                      "теплоёмкости твёрдой ртути в таблице нет."},
+        SolutionCase{"an_initial_temperature_below_absolute_zero_is_never_within_the_bound", kMercuryBefore, "-300",
+                     "Неверно: температуры ниже −273,15 °С не бывает."},
         SolutionCase{"an_initial_temperature_above_the_bound", kMercuryBefore, "0",
                      "Неверно: по таблицам учебника t₁ ниже −39 °С (точнее посчитать нельзя: удельной теплоёмкости "
                      "твёрдой ртути в таблице нет)."},
@@ -755,6 +757,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "2,5",
                      "Неверно: по таблицам учебника m не больше 2 кг (точнее посчитать нельзя: удельной теплоёмкости "
                      "жидкого железа в таблице нет)."},
+        SolutionCase{"a_mass_below_zero_is_never_within_the_bound",
+                     PressOf(kM, "Железо", {Typed(kQ, "1937480"), Typed(kT1, "20"), Typed(kT2, "1600")}), "-1",
+                     "Неверно: масса не может быть нулевой или отрицательной."},
         SolutionCase{"the_stages_after_a_missing_capacity_bound_the_heat", kAluminiumCooled, "1 932 000",
                      "Ответ не противоречит таблицам учебника: тело отдаёт не меньше 1~932~000 Дж. Но точно проверить "
                      "его нельзя: удельной теплоёмкости жидкого алюминия в таблице нет."}),
