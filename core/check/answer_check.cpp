@@ -12,6 +12,7 @@
 #include "core/check/pupil_answer.h"
 #include "core/notebook/quoted_text.h"
 #include "core/notebook/substance_names.h"
+#include "core/physics/energy_model.h"
 
 namespace kalorin {
 
@@ -275,7 +276,6 @@ bool IsTemperature(Quantity q) { return q == Quantity::t1 || q == Quantity::t2; 
 // An answer no body can have, whatever the tables lack: a temperature below
 // −273,15 °С, a mass of zero or less.
 bool ImpossibleAnswer(Quantity u, double p) {
-    constexpr double kAbsoluteZero = -273.15;
     return (IsTemperature(u) && p < kAbsoluteZero) || (u == Quantity::m && p <= 0);
 }
 
@@ -352,7 +352,6 @@ std::string RightStep(const AnswerTask& task) {
 
 // Why the data cannot be, where the solution says so.
 std::optional<Impossible> ImpossibleData(const AnswerTask& task, double a) {
-    constexpr double kAbsoluteZero = -273.15;
     const Quantity u = task.unknown;
     if (task.staged && task.staged->impossible) return Impossible::BelowAbsoluteZero;
     for (const Quantity t : {Quantity::t1, Quantity::t2}) {

@@ -4,6 +4,7 @@
 
 #include "core/check/pupil_answer.h"
 #include "core/notebook/quoted_text.h"
+#include "core/notebook/stage_words.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 
@@ -38,11 +39,6 @@ std::string_view Trimmed(std::string_view text) {
         }
     }
     return text;
-}
-
-std::string Digit(int number) {
-    static constexpr std::string_view kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    return std::string(kSubscripts[number % 10]);
 }
 
 // Reads the values of a task; the first problem met stops it.
@@ -140,7 +136,7 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
                                 sought.body == i;
         if (!soughtHere && Blank(row.substance) && Blank(row.mass) && Blank(row.temperature)) continue;
         const int number = i + 1;
-        const std::string digit = Digit(number);
+        const std::string digit = stage_words::Subscript(number);
         const std::string body = "тела " + std::to_string(number);
         Body model;
         if (!Seeks(sought, ExchangeUnknown::BodyCapacity, i)) {
@@ -248,7 +244,7 @@ const std::vector<ExchangeChoiceItem>& ExchangeChoices() {
         out.push_back({{ExchangeUnknown::FinalTemperature, 0}, "θ — общая температура"});
         for (int i = 0; i < kExchangeRows; ++i) {
             const std::string n = std::to_string(i + 1);
-            const std::string digit = Digit(i + 1);
+            const std::string digit = stage_words::Subscript(i + 1);
             out.push_back({{ExchangeUnknown::BodyMass, i}, "m" + digit + " — масса тела " + n});
             out.push_back({{ExchangeUnknown::BodyTemperature, i}, "t" + digit + " — начальная температура тела " + n});
             out.push_back({{ExchangeUnknown::BodyCapacity, i}, "c" + digit + " — удельная теплоёмкость тела " + n});

@@ -10,14 +10,13 @@
 #include "core/physics/substances.h"
 #include "core/notebook/stage_words.h"
 #include "core/notebook/substance_names.h"
+#include "core/physics/energy_model.h"
 
 namespace kalorin {
 
 namespace {
 
 using namespace stage_words;
-
-constexpr double kAbsoluteZero = -273.15;
 
 // A staged mass or temperature as the answer gives it: three significant
 // digits, after "≈" where that rounds it.

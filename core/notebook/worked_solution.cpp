@@ -12,6 +12,7 @@
 #include "core/notebook/staged_text.h"
 #include "core/notebook/substance_names.h"
 #include "core/notebook/typed_units.h"
+#include "core/physics/energy_model.h"
 
 namespace kalorin {
 
@@ -448,7 +449,7 @@ std::string WorkedSolution(const Press& press) {
     }
     for (const Quantity t : {Quantity::t1, Quantity::t2}) {
         const double value = v[static_cast<int>(t)];
-        if (value < -273.15) {
+        if (value < kAbsoluteZero) {
             // A computed temperature as the answer writes it.
             const std::string written =
                 t == press.unknown ? relation + WithUnit(answer, t) : " = " + WithUnit(SchoolNumber(value), t);
