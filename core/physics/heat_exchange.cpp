@@ -138,8 +138,15 @@ Exchange Cleared(Exchange ex) {
     if (IsBodyUnknown(ex.unknown) && ex.body >= 0 && ex.body < static_cast<int>(ex.bodies.size())) {
         Body& body = ex.bodies[static_cast<std::size_t>(ex.body)];
         if (ex.unknown == ExchangeUnknown::BodyMass) body.mass = 1;
-        if (ex.unknown == ExchangeUnknown::BodyTemperature) body.temperature = 0;
-        if (ex.unknown == ExchangeUnknown::BodyCapacity) body.row = 0;  // a row for the checks alone
+        // A temperature the body's given state can have (0 °С without one).
+        if (ex.unknown == ExchangeUnknown::BodyTemperature) {
+            const std::optional<StateSpan> span = body.state ? SpanOf(body.row, *body.state) : std::nullopt;
+            body.temperature = span ? std::max(span->from, kAbsoluteZero) : 0;
+        }
+        if (ex.unknown == ExchangeUnknown::BodyCapacity) {
+            body.row = 0;  // a row for the checks alone
+            body.state.reset();
+        }
     }
     if (ex.unknown == ExchangeUnknown::FuelMass) ex.source.fuelMass = 1;
     if (ex.unknown == ExchangeUnknown::HeaterTime) ex.source.time = 1;
@@ -421,6 +428,18 @@ Solved SolveLinear(const Linear& h, const Linear& rest, guarded::Arithmetic& ari
     return solved;
 }
 
+// Where no value leaves every body on its own side of θ: the least value,
+// or where that is 0 (no body at all), the most.
+double AnswerOf(const ValueRange& range) { return range.from > 0 || std::isinf(range.to) ? range.from : range.to; }
+
+// The range's end away from the answer, where it is a value a body or a
+// source can have.
+std::optional<double> OtherEnd(const ValueRange& range, double answer) {
+    const double end = range.to - answer > answer - range.from ? range.to : range.from;
+    if (!IsPositive(end) || std::fabs(end - answer) <= 1e-12 * answer) return std::nullopt;
+    return end;
+}
+
 class GivenTemperatureSolver {
 public:
     explicit GivenTemperatureSolver(const Exchange& exchange)  // cleared
@@ -549,7 +568,7 @@ private:
     // otherwise; none, and why, when it cannot. `within`: a start beyond its
     // state is brought to the state's end instead.
     std::optional<double> StartOf(const Body& given, double r, Trouble& trouble, bool within = false) {
-        const State s = StateOnSide(given.row, theta_, r < 0 ? Side::Lower : Side::Upper);
+        const State s = given.state.value_or(StateOnSide(given.row, theta_, r < 0 ? Side::Lower : Side::Upper));
         const PhaseRow* phases = PhasesOf(given.row);
         const std::optional<std::int32_t> c =
             phases ? CapacityOf(given.row, s) : Substances[static_cast<std::size_t>(given.row)].HeatCapacity;
@@ -589,7 +608,7 @@ private:
                             const std::function<void(double)>& setSource = {}) {
         ExchangeSolution solution;
         if (!solved.value && !solved.range) return Failed(Because(Balance::NoPositiveValue));
-        const double value = solved.value ? *solved.value : solved.range->from;
+        const double value = solved.value ? *solved.value : AnswerOf(*solved.range);
         if (solved.value && setSource) setSource(value);
         for (int i = 0; i < static_cast<int>(reaches_.size()); ++i) {
             if (IsBodyUnknown(ex_.unknown) && i == ex_.body) {
@@ -602,6 +621,7 @@ private:
         solution.outcome = solved.value ? Balance::Balanced : Balance::Undetermined;
         solution.value = value;
         solution.range = solved.range;
+        if (solved.value && solved.range) solution.otherEnd = OtherEnd(*solved.range, value);
         solution.finalTemperature = theta_;
         if (solved.value) {
             solution.released = source_.released;
