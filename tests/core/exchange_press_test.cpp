@@ -21,6 +21,24 @@ ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
     return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
 }
 
+// A body of a list row that gives a state, by the row's name.
+ExchangeBodyTexts InState(const std::string& name, std::string mass, std::string temperature) {
+    const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name == name) return {static_cast<int>(i), name, std::move(mass), std::move(temperature)};
+    }
+    ADD_FAILURE() << "no row «" << name << "» in the window's substance list";
+    return {};
+}
+
+// Two bodies, the first of them hot.
+ExchangeTexts HotIntoCold(ExchangeBodyTexts hot, ExchangeBodyTexts cold) {
+    ExchangeTexts texts;
+    texts.bodies[0] = std::move(hot);
+    texts.bodies[1] = std::move(cold);
+    return texts;
+}
+
 // The window's default: 0,2 kg of water at 100 °С and 0,8 kg at 25 °С.
 ExchangeTexts Textbook() {
     ExchangeTexts texts;
@@ -143,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"a_value_the_tables_lack",
                  [] {
                      ExchangeTexts texts = Textbook();
-                     texts.bodies[0] = BodyOf(6, "1", "1600");
+                     texts.bodies[0] = InState("Жидкое железо", "1", "1600");
                      texts.bodies[1] = BodyOf(kWater, "1", "20");
                      return texts;
                  },
@@ -156,6 +174,46 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "", "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать.",
                  "Ответ: τ по этим данным не найти.\n"},
+        PressRow{"steam_into_water",
+                 [] { return HotIntoCold(InState("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); },
+                 "≈ 45,1 °С", "", "Ответ: θ ≈ 45,1 °С"},
+        PressRow{"molten_lead_into_water",
+                 [] { return HotIntoCold(InState("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20")); },
+                 "≈ 27,5 °С", "", "Ответ: θ ≈ 27,5 °С"},
+        PressRow{"alcohol_to_bring_water_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("2", "15", SourceKind::Fuel, "100", ExchangeUnknown::FuelMass);
+                     texts.efficiency = "30 %";
+                     return texts;
+                 },
+                 "≈ 0,0881 кг", "", "Ответ: mт ≈ 0,0881 кг"},
+        PressRow{"ice_above_zero",
+                 [] { return HotIntoCold(BodyOf(kWater, "1", "50"), BodyOf(kIce, "0,2", "20")); }, "",
+                 "Тело 2: лёд при t₂ = 20 °С быть не может — при 0 °С лёд плавится. Выберите в списке «Вода» или "
+                 "исправьте t₂.",
+                 ""},
+        PressRow{"water_below_zero",
+                 [] { return HotIntoCold(BodyOf(kWater, "1", "−5"), BodyOf(kIce, "0,2", "−20")); }, "",
+                 "Тело 1: вода при t₁ = −5 °С быть не может — при 0 °С вода замерзает. Выберите в списке «Лёд» или "
+                 "исправьте t₁.",
+                 ""},
+        PressRow{"steam_below_boiling",
+                 [] { return HotIntoCold(InState("Водяной пар", "0,02", "50"), BodyOf(kWater, "0,4", "15")); }, "",
+                 "Тело 1: водяной пар при t₁ = 50 °С быть не может — при 100 °С водяной пар конденсируется. "
+                 "Выберите в списке «Вода» или исправьте t₁.",
+                 ""},
+        PressRow{"solid_lead_above_its_melting_point",
+                 [] { return HotIntoCold(BodyOf(kLead, "0,1", "400"), BodyOf(kWater, "0,2", "20")); }, "",
+                 "Тело 1: свинец при t₁ = 400 °С быть не может — при 327 °С свинец плавится. Выберите в списке "
+                 "«Жидкий свинец» или исправьте t₁.",
+                 ""},
+        PressRow{"a_mass_of_zero",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1].mass = "0";
+                     return texts;
+                 },
+                 "", "Масса m₂ должна быть больше нуля.", ""},
         PressRow{"an_unreadable_field",
                  [] {
                      ExchangeTexts texts = Textbook();
@@ -304,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "m₂ = 0,0015 т = 1,5 кг"},
         ReadingRow{"kelvins", [](ExchangeTexts& t) { t.bodies[0].temperature = "293,15 К"; }, "t₁", 20,
                    "t₁ = 293,15 К = 20 °С"},
-        ReadingRow{"a_decimal_point_and_a_minus", [](ExchangeTexts& t) { t.bodies[1].temperature = "-2.5"; }, "t₂",
+        ReadingRow{"a_decimal_point_and_a_minus", [](ExchangeTexts& t) { t.bodies[1] = BodyOf(kIce, "1", "-2.5"); }, "t₂",
                    -2.5, "t₂ = −2,5 °С"},
         ReadingRow{"minutes", [](ExchangeTexts& t) {
                        t.unknown = {ExchangeUnknown::HeaterPower, 0};
@@ -318,6 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingRow{"a_bare_number_above_one_is_per_cent", [](ExchangeTexts& t) { t.efficiency = "80"; }, "η", 0.8,
                    "η = 80 % = 0,8"},
         ReadingRow{"a_fraction", [](ExchangeTexts& t) { t.efficiency = "0,8"; }, "η", 0.8, "η = 0,8 = 80 %"},
+        ReadingRow{"one_is_the_whole_not_one_per_cent", [](ExchangeTexts& t) { t.efficiency = "1"; }, "η", 1,
+                   "η = 1 = 100 %"},
         ReadingRow{"an_empty_efficiency_is_a_hundred", [](ExchangeTexts& t) { t.efficiency = ""; }, "η", 1,
                    "η = 100 % = 1 (не указан)"}),
     [](const ::testing::TestParamInfo<ReadingRow>& info) { return std::string(info.param.name); });
