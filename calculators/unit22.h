@@ -49,6 +49,11 @@ public:
     TLabel* Label26 = nullptr;
     TLabel* Label27 = nullptr;
     TLabel* Label28 = nullptr;
+    TLabel* Label29 = nullptr;
+    TLabel* Label30 = nullptr;
+    TLabel* Label31 = nullptr;
+    TLabel* Label32 = nullptr;
+    TLabel* Label33 = nullptr;
     TImage* Image1 = nullptr;
     TImage* Image2 = nullptr;
     TImage* Image3 = nullptr;
