@@ -416,6 +416,22 @@ std::pair<QString, QString> TForm22::SolutionOfFields() {
     return {Text(press.solutionText), Text(SolutionHtml(press.solutionText))};
 }
 
+QRect TForm22::AnswerFieldsOnScreen() const {
+    QRect fields;
+    for (const BodyRow& row : Bodies()) {
+        for (const QWidget* control : {static_cast<const QWidget*>(row.substance), static_cast<const QWidget*>(row.mass),
+                                       static_cast<const QWidget*>(row.temperature),
+                                       static_cast<const QWidget*>(row.capacity)}) {
+            fields |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        }
+    }
+    for (const QWidget* control : std::initializer_list<const QWidget*>{ComboBox5, ComboBox6, ComboBox7, Edit13, Edit14,
+                                                                        Edit15, Edit16, Edit17}) {
+        fields |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    return fields;
+}
+
 void TForm22::AddSolutionMenu(TEdit* field) {
     field->SetMenuExtension([this, field](QMenu& menu) {
         // Only the result field carries the solution.

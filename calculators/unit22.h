@@ -129,6 +129,8 @@ public:
     QString AnswerQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
     std::pair<QString, QString> SolutionOfFields() override;
+    // Every body's list and fields, the source's and θ's, on the screen.
+    QRect AnswerFieldsOnScreen() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -18,6 +18,7 @@
 #include "shell/unit1.h"
 #include "shell/window_set.h"
 #include "shell_test_main.h"
+#include "tests/assets/faces_of.h"
 #include "toolkit/announcement.h"
 
 using namespace kalorin::toolkit;
@@ -435,6 +436,39 @@ private slots:
         QTest::keyClick(Field("m2"), Qt::Key_Return);
         COMPARE_TEXT(Field("θ")->text(), "≈ 40 °С");
         QVERIFY(Form22->Solution().contains("m₂ = 800 г = 0,8 кг"));
+        Reset();
+    }
+
+    // The check's face draws θ, η, τ and ′ (from the serif face behind the
+    // sans one) at every scale; on a screen with room beside the fields it
+    // reads, it stands clear of them, narrowed to the room.
+    void theCheckDrawsGreekAndStandsClearOfTheFieldsItReads() {
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Reset();
+        TAnswerWindow& check = TAnswerWindow::Open(&window);
+        for (QWidget* text : {static_cast<QWidget*>(check.Question()), static_cast<QWidget*>(check.Verdict()),
+                              static_cast<QWidget*>(check.AnswerField())}) {
+            const QStringList faces = FacesOf("θ η τ Q′ Qист", text->font());
+            QVERIFY2(!faces.contains("missing"), qPrintable(text->objectName() + " draws from " + faces.join(", ")));
+        }
+        // A sign flipped: the right step's «cводы» is drawn with its
+        // subscript, not as «своды».
+        check.AnswerField()->setText("0");
+        check.Check();
+        QVERIFY2(check.Verdict()->text().contains("c<sub>воды</sub>"), qPrintable(check.Verdict()->text()));
+        const QRect area = check.screen()->availableGeometry();
+        const QRect fields = window.AnswerFieldsOnScreen();
+        const QRect placed = check.frameGeometry();
+        const QString figures = QString("fields %1,%2 %3×%4; check %5,%6 %7×%8; screen %9×%10")
+                                    .arg(fields.x()).arg(fields.y()).arg(fields.width()).arg(fields.height())
+                                    .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                    .arg(area.width()).arg(area.height());
+        QVERIFY2(area.contains(placed), qPrintable("outside the screen: " + figures));
+        // 1024×600 leaves the room of a narrowed check left of the fields.
+        if (area.width() >= 1000) QVERIFY2(!placed.intersects(fields), qPrintable(figures));
+        check.hide();
         Reset();
     }
 
