@@ -187,6 +187,36 @@ INSTANTIATE_TEST_SUITE_P(
                      return texts;
                  },
                  "≈ 0,0881 кг", "", "Ответ: mт ≈ 0,0881 кг"},
+        PressRow{"the_efficiency_that_just_brings_water_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("1", "20", SourceKind::Fuel, "100", ExchangeUnknown::Efficiency);
+                     texts.fuelMass = "100 г";
+                     return texts;
+                 },
+                 "≈ 12,4 %", "", "Ответ: η ≈ 12,4 %"},
+        PressRow{"the_power_that_just_brings_water_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("2", "20", SourceKind::Heater, "100", ExchangeUnknown::HeaterPower);
+                     texts.time = "672";
+                     return texts;
+                 },
+                 "≈ 1000 Вт", "", "Ответ: P = 1000 Вт"},
+        PressRow{"the_water_a_heater_just_brings_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("", "20", SourceKind::Heater, "100", ExchangeUnknown::BodyMass);
+                     texts.power = "1 кВт";
+                     texts.time = "672 с";
+                     return texts;
+                 },
+                 "≈ 2 кг", "", "Ответ: m₁ = 2 кг"},
+        PressRow{"water_poured_on_ice_melts_part_of_it",
+                 [] { return HotIntoCold(BodyOf(kWater, "0,5", "20"), BodyOf(kIce, "1", "−10")); },
+                 "0 °С: льда ≈ 1 − 0,0618 = 0,9382 кг, воды ≈ 0,562 кг", "",
+                 "Ответ: θ = 0 °С; растает ≈ 0,0618 кг льда из 1 кг."},
+        PressRow{"water_at_zero_on_colder_ice_freezes_in_part",
+                 [] { return HotIntoCold(BodyOf(kWater, "1", "0"), BodyOf(kIce, "1", "−20")); },
+                 "0 °С: воды ≈ 1 − 0,124 = 0,876 кг, льда ≈ 1,12 кг", "",
+                 "Ответ: θ = 0 °С; замёрзнет ≈ 0,124 кг воды из 1 кг."},
         PressRow{"ice_above_zero",
                  [] { return HotIntoCold(BodyOf(kWater, "1", "50"), BodyOf(kIce, "0,2", "20")); }, "",
                  "Тело 2: лёд при t₂ = 20 °С быть не может — при 0 °С лёд плавится. Выберите в списке «Вода» или "
