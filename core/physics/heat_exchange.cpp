@@ -526,10 +526,15 @@ private:
             };
             if (solved.value) atMostOne(*solved.value);
             if (solved.range) atMostOne(solved.range->from);
+            const double needed = solved.value ? *solved.value : solved.range ? solved.range->from : 0;
             if (solved.value && *solved.value > 1) solved.value.reset();
             if (solved.range && solved.range->from > 1) solved.range.reset();
             if (solved.range) solved.range->to = std::min(solved.range->to, 1.0);
-            if (!solved.value && !solved.range && others.own > 0) return Failed(Because(Balance::SourceCannotGive));
+            if (!solved.value && !solved.range && others.own > 0) {
+                ExchangeSolution solution = Failed(Because(Balance::SourceCannotGive));
+                solution.neededEfficiency = needed;
+                return solution;
+            }
         }
         return Finish(solved, {}, [&](double x) {
             HeatSource source = s;

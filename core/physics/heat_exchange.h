@@ -76,7 +76,8 @@
 //                    −273,15 °С.
 //   SourceCannotGive the source's unknown (fuel mass, τ, P, η) is sought but
 //                    the bodies give heat off on the whole (Σ Qᵢ < 0: no
-//                    source takes heat), or η would have to exceed 100 %.
+//                    source takes heat), or η would have to exceed 100 %
+//                    (`neededEfficiency` says how far).
 //   NoPositiveValue  the sought mass, c, fuel mass, τ, P or η comes out ≤ 0,
 //                    or no value balances (the body whose mass or c is
 //                    sought takes no heat, its t being θ, while the others'
@@ -128,7 +129,8 @@
 //   {Вода, 1, 20}, {Вода, 1, 30}, heater 1000 W, θ = 10, unknown τ
 //                                      -> SourceCannotGive
 //   {Вода, 1, 20} alone, fuel Спирт 0.001 kg, θ = 100, unknown η
-//                                      -> SourceCannotGive (η ≈ 12,4)
+//                                      -> SourceCannotGive, neededEfficiency
+//                                         ≈ 12,4
 //   {Лёд, 0.05, 0}, {Вода, m?, 20}, θ = 0, unknown mass of body 1
 //       -> Undetermined: range 0 … ≈ 0,202 kg (any such water leaves 0 °С),
 //       value ≈ 0,202 kg (at most)
@@ -229,6 +231,9 @@ struct ExchangeSolution {
                                    // Σ bodies[i].heat − sourceHeat = 0
     Regime regime = Regime::NoChange;
     std::optional<int> suggested;  // BodyCapacity, Balanced: nearest row
+    // SourceCannotGive, η sought: the η the balance would need (above 1);
+    // 0 where the bodies give heat off on the whole.
+    double neededEfficiency = 0;
     // MissingValue:
     std::optional<MissingValue> missing;
     int missingBody = -1;

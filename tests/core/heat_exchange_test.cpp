@@ -344,6 +344,10 @@ TEST(HeatExchange, DataThatCannotBalanceAreSaidNotComputed) {
         EXPECT_EQ(s.outcome, c.outcome) << c.what << "\n" << Describe(s);
         EXPECT_TRUE(s.bodies.empty()) << c.what;
     }
+    // Which of the two a source cannot give: η over 100 %, and how far, or
+    // bodies that give heat off.
+    EXPECT_NEAR(SolveExchange(cases[1].exchange).neededEfficiency, 672000 / 2.7e4, 1e-9);
+    EXPECT_EQ(SolveExchange(cases[0].exchange).neededEfficiency, 0);
 }
 
 TEST(HeatExchange, DataThatMakeNoSenseAreInvalid) {
