@@ -142,7 +142,7 @@ TEST(HeatExchange, WholeChangesOfStateOnEitherSideOfZero) {
         double theta;
         StageKind change;
     };
-    for (const Case c : {Case{{kIce, 0.1, -10}, {kWater, 1, 50}, 173900.0 / 4620, StageKind::Melting},
+    for (const Case& c : {Case{{kIce, 0.1, -10}, {kWater, 1, 50}, 173900.0 / 4620, StageKind::Melting},
                          Case{{kWater, 0.1, 10}, {kIce, 1, -50}, -66800.0 / 2310, StageKind::Solidifying}}) {
         const ExchangeSolution s = SolveExchange(Bodies({c.a, c.b}));
         SCOPED_TRACE(Describe(s));
