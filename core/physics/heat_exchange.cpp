@@ -396,6 +396,10 @@ struct Linear {
 struct Solved {
     std::optional<double> value;       // from `own`, when positive
     std::optional<ValueRange> range;   // every positive X, if more than one
+    // The side of θ every body is on at each end of the range (none for an
+    // end the bounds did not set).
+    std::optional<Side> fromSide;
+    std::optional<Side> toSide;
 };
 
 // The positive X with X·h + R = 0 for some h in h's range and R in R's.
@@ -409,7 +413,9 @@ Solved SolveLinear(const Linear& h, const Linear& rest, guarded::Arithmetic& ari
     double from = 0;
     double to = kNoEnd;
     bool empty = false;
-    const auto bound = [&](double slope, double offset, bool atMost) {
+    std::optional<Side> fromSide;
+    std::optional<Side> toSide;
+    const auto bound = [&](double slope, double offset, bool atMost, Side side) {
         // X·slope + offset <= 0 (atMost) or >= 0.
         if (slope == 0) {
             empty = empty || (atMost ? offset > 0 : offset < 0);
@@ -417,14 +423,18 @@ Solved SolveLinear(const Linear& h, const Linear& rest, guarded::Arithmetic& ari
         }
         const double x = arithmetic.Div(-offset, slope);
         if ((slope > 0) == atMost) {
-            to = std::min(to, x);
+            if (x < to) to = x, toSide = side;
         } else {
-            from = std::max(from, x);
+            if (x > from) from = x, fromSide = side;
         }
     };
-    bound(h.lower, rest.lower, true);
-    bound(h.upper, rest.upper, false);
-    if (!empty && to > 0 && from < to) solved.range = ValueRange{from, to};
+    bound(h.lower, rest.lower, true, Side::Lower);
+    bound(h.upper, rest.upper, false, Side::Upper);
+    if (!empty && to > 0 && from < to) {
+        solved.range = ValueRange{from, to};
+        solved.fromSide = fromSide;
+        solved.toSide = toSide;
+    }
     return solved;
 }
 
@@ -488,11 +498,12 @@ private:
         }
         const Linear h{reach.lower.heat, reach.upper.heat, reach.OnOwnSide().heat};
         const Solved solved = SolveLinear(h, Rest(others), arithmetic_);
-        return Finish(solved, [&](double m) {
+        const auto onSide = [&](double m, Side side) {
             Body body = perKilogram;
             body.mass = m;
-            return HeatToReach(body, theta_, StateOnSide(body.row, theta_, reach.own));
-        });
+            return HeatToReach(body, theta_, StateOnSide(body.row, theta_, side));
+        };
+        return Finish(solved, [&](double m) { return onSide(m, reach.own); }, {}, onSide);
     }
 
     ExchangeSolution BodyCapacity(const Linear& others) {
@@ -529,7 +540,11 @@ private:
             const double needed = solved.value ? *solved.value : solved.range ? solved.range->from : 0;
             if (solved.value && *solved.value > 1) solved.value.reset();
             if (solved.range && solved.range->from > 1) solved.range.reset();
-            if (solved.range) solved.range->to = std::min(solved.range->to, 1.0);
+            if (solved.range && solved.range->to > 1) {
+                // Cut at 100 %: part of the change at θ is left there.
+                solved.range->to = 1;
+                solved.toSide.reset();
+            }
             if (!solved.value && !solved.range && others.own > 0) {
                 ExchangeSolution solution = Failed(Because(Balance::SourceCannotGive));
                 solution.neededEfficiency = needed;
@@ -552,7 +567,8 @@ private:
         Trouble trouble;
         const std::optional<double> t = StartOf(given, rest.own, trouble);
         if (trouble.outcome == Balance::MissingValue) return Failed(trouble);
-        Solved solved{t, std::nullopt};
+        Solved solved;
+        solved.value = t;
         if (rest.lower != rest.upper) {
             // The ends of the range, each brought within its state.
             Trouble ignored;
@@ -605,12 +621,14 @@ private:
     }
 
     using PathOf = std::function<HeatPath(double)>;
+    using PathOnSide = std::function<HeatPath(double, Side)>;
 
     // The solution for a value of the unknown: the paths of the bodies on
     // their own sides of θ, the unknown body's by `unknownPath`, the source
-    // by `setSource`.
+    // by `setSource`; at the range's end that `endBodies` describes, the
+    // unknown body's by `unknownOnSide`.
     ExchangeSolution Finish(const Solved& solved, const PathOf& unknownPath,
-                            const std::function<void(double)>& setSource = {}) {
+                            const std::function<void(double)>& setSource = {}, const PathOnSide& unknownOnSide = {}) {
         ExchangeSolution solution;
         if (!solved.value && !solved.range) return Failed(Because(Balance::NoPositiveValue));
         const double value = solved.value ? *solved.value : AnswerOf(*solved.range);
@@ -627,6 +645,13 @@ private:
         solution.value = value;
         solution.range = solved.range;
         if (solved.value && solved.range) solution.otherEnd = OtherEnd(*solved.range, value);
+        // The end the words derive: the other end of an answer, or the end
+        // that is the answer.
+        const std::optional<double> end = solved.value ? solution.otherEnd : std::optional<double>(value);
+        if (end && solved.range) {
+            const std::optional<Side> side = *end == solved.range->to ? solved.toSide : solved.fromSide;
+            if (side) EndPaths(solution, *end, *side, unknownOnSide);
+        }
         solution.finalTemperature = theta_;
         if (solved.value) {
             solution.released = source_.released;
@@ -634,6 +659,23 @@ private:
         }
         solution.regime = RegimeOf(solution.bodies);
         return solution;
+    }
+
+    // Every body on `side` of θ at the value `end` of the unknown.
+    void EndPaths(ExchangeSolution& solution, double end, Side side, const PathOnSide& unknownOnSide) {
+        for (int i = 0; i < static_cast<int>(reaches_.size()); ++i) {
+            HeatPath path;
+            if (IsBodyUnknown(ex_.unknown) && i == ex_.body) {
+                if (!unknownOnSide) return;
+                path = unknownOnSide(end, side);
+            } else {
+                const Reach& reach = reaches_[static_cast<std::size_t>(i)];
+                path = side == Side::Lower ? reach.lower : reach.upper;
+            }
+            if (path.outcome != Path::Whole) return;
+            solution.endHeat = arithmetic_.Add(solution.endHeat, path.heat);
+            solution.endBodies.push_back(std::move(path));
+        }
     }
 
     const Exchange& ex_;

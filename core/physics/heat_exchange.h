@@ -112,7 +112,7 @@
 //                                      -> ≈ 0,0476 kg
 //   {Вода, 2, 20} alone, heater 1000 W, θ = 100, unknown τ -> 672 s; range
 //       672 … 5272 s (the water may boil away in part at 100 °С), otherEnd
-//       5272
+//       5272; endBodies: the water heated and boiled off, endHeat 5 272 000
 //   {Вода, 2, 15} alone, fuel Спирт, η = 0.3, θ = 100, unknown fuel mass
 //       -> ≈ 0,0881 kg; otherEnd ≈ 0,656 kg (all the water boiled off)
 //   {Вода, 0.02, 100, Gas}, {Вода, 0.4, 15} -> θ ≈ 45,13: the steam
@@ -220,6 +220,13 @@ struct ExchangeSolution {
     // Balanced with a range: its end away from `value`, where it is finite
     // and above 0.
     std::optional<double> otherEnd;
+    // At the end of the range the words derive (Balanced: `otherEnd`;
+    // Undetermined: `value`), each body's path, the change at θ carried as
+    // far as that end takes it (all the water boiled off; all the ice
+    // melted), in the bodies' order, and their heat, J; empty where the
+    // end is cut short (η at 100 %) or no side of θ sets it.
+    std::vector<HeatPath> endBodies;
+    double endHeat = 0;
     double finalTemperature = 0;   // θ, found or given
     // Balanced, Undetermined: one per body, in the bodies' order: its stages
     // from its t to θ (time order), its heat Qᵢ, `partial`, and its state

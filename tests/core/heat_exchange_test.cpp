@@ -214,28 +214,33 @@ TEST(HeatExchange, AtATransitionTheAnswerJustBringsTheBodiesToThetaAndTheOtherEn
         Balance outcome;
         double value;
         std::optional<double> otherEnd;
+        // At the end the words derive: the change the first body's path
+        // ends with there, and the bodies' heat (none: no such end).
+        std::optional<StageKind> endChange;
+        double endHeat;
     };
     const Case cases[] = {
         {"alcohol at 30 % to bring 2 kg of water from 15 °С to the boil",
          Seeking(ExchangeUnknown::FuelMass, 100, {{kWater, 2, 15}}, Fuel(kAlcoholFuel, 0, 0.3)), Balance::Balanced,
-         714000 / 8.1e6, 5314000 / 8.1e6},
+         714000 / 8.1e6, 5314000 / 8.1e6, StageKind::Boiling, 5314000},
         {"a 1 kW heater for 2 kg of water from 20 °С",
-         Seeking(ExchangeUnknown::HeaterTime, 100, {{kWater, 2, 20}}, Heater(1000, 0)), Balance::Balanced, 672, 5272},
+         Seeking(ExchangeUnknown::HeaterTime, 100, {{kWater, 2, 20}}, Heater(1000, 0)), Balance::Balanced, 672, 5272,
+         StageKind::Boiling, 5272000},
         {"the power that boils 2 kg of water from 20 °С in 672 s",
          Seeking(ExchangeUnknown::HeaterPower, 100, {{kWater, 2, 20}}, Heater(0, 672)), Balance::Balanced, 1000,
-         5272000.0 / 672},
+         5272000.0 / 672, StageKind::Boiling, 5272000},
         {"the η of 0,1 kg of alcohol on 1 kg of water from 20 °С",
          Seeking(ExchangeUnknown::Efficiency, 100, {{kWater, 1, 20}}, Fuel(kAlcoholFuel, 0.1)), Balance::Balanced,
-         336000 / 2.7e6, 2636000 / 2.7e6},
+         336000 / 2.7e6, 2636000 / 2.7e6, StageKind::Boiling, 2636000},
         {"the water a 1 kW heater brings from 20 °С to the boil in 672 s",
          Seeking(ExchangeUnknown::BodyMass, 100, {{kWater, 0, 20}}, Heater(1000, 672)), Balance::Balanced, 2,
-         672000.0 / 2636000},
+         672000.0 / 2636000, StageKind::Boiling, 672000},
         {"the least ice at 0 °С that cools 0,2 kg of water from 20 °С to 0 °С",
          Seeking(ExchangeUnknown::BodyMass, 0, {{kIce, 0, 0}, {kWater, 0.2, 20}}), Balance::Undetermined,
-         16800.0 / 340000, std::nullopt},
+         16800.0 / 340000, std::nullopt, StageKind::Melting, 0},
         {"the most water at 20 °С that 50 g of ice at 0 °С cools to 0 °С",
          Seeking(ExchangeUnknown::BodyMass, 0, {{kIce, 0.05, 0}, {kWater, 0, 20}}, {}, 1), Balance::Undetermined,
-         17000.0 / 84000, std::nullopt},
+         17000.0 / 84000, std::nullopt, StageKind::Melting, 0},
     };
     for (const Case& c : cases) {
         const ExchangeSolution s = SolveExchange(c.exchange);
@@ -246,6 +251,14 @@ TEST(HeatExchange, AtATransitionTheAnswerJustBringsTheBodiesToThetaAndTheOtherEn
         ASSERT_EQ(s.otherEnd.has_value(), c.otherEnd.has_value());
         if (c.otherEnd) {
             EXPECT_NEAR(*s.otherEnd, *c.otherEnd, 1e-12 * *c.otherEnd);
+        }
+        ASSERT_EQ(s.endBodies.empty(), !c.endChange);
+        if (c.endChange) {
+            ASSERT_EQ(s.endBodies.size(), s.bodies.size());
+            ASSERT_FALSE(s.endBodies[0].stages.empty());
+            EXPECT_EQ(s.endBodies[0].stages.back().kind, *c.endChange);
+            EXPECT_FALSE(s.endBodies[0].partial);
+            EXPECT_NEAR(s.endHeat, c.endHeat, 1e-9 * std::max(1.0, c.endHeat));
         }
     }
 }
