@@ -100,8 +100,7 @@ AnswerTask TaskOfRead(const Calculator& calculator, const CalculatorTexts& texts
 CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) {
     const Calculator& calculator = CalculatorOf(unknown);
     const std::int32_t c = CapacityOf(calculator, texts);
-    CalculatorPress press;
-    press.unknown = unknown;
+    CalculatorPress press{.unknown = unknown};
     std::vector<GivenField> fields;
     double result = 0;
     std::optional<int> suggestion;

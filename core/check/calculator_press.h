@@ -60,16 +60,16 @@ namespace kalorin {
 // What a calculator window holds when its calculate button is pressed.
 struct CalculatorTexts {
     // The input fields' texts, by the quantity each carries.
-    std::string Q;
-    std::string m;
-    std::string t1;
-    std::string t2;
+    std::string Q = {};
+    std::string m = {};
+    std::string t1 = {};
+    std::string t2 = {};
     // The substance list (the windows with one): the row last picked (-1
     // before the first pick), the window's SelectedCapacity, and the text
     // standing in the list's text part.
     int row = -1;
     std::int32_t capacity = 0;
-    std::string shown;
+    std::string shown = {};
 };
 
 // What a press shows, or the fault that stopped it.
@@ -77,18 +77,18 @@ struct CalculatorPress {
     Quantity unknown = Quantity::Q;
     // The fault the press met (EZeroDivide, EInvalidOp, EOverflow); null when
     // it finished. With a fault every other member stays empty.
-    std::exception_ptr fault;
+    std::exception_ptr fault = {};
     double result = 0;           // the solver's result
-    std::string resultText;      // the result field's new text
+    std::string resultText = {};  // the result field's new text
     // The specific-heat window: the row nearest to c, none outside the
     // search's limit; and its name label's new text (the row's name, or
     // empty so that no earlier name stands beside the new value).
-    std::optional<int> suggestion;
-    std::string suggestionText;
-    std::string solution;        // the worked solution, plain
-    std::string solutionHtml;    // the same as HTML (SolutionHtml)
-    std::string spoken;          // the answer as a screen reader says it
-    std::optional<AnswerTask> task;  // the answer check's task of the fields
+    std::optional<int> suggestion = {};
+    std::string suggestionText = {};
+    std::string solution = {};      // the worked solution, plain
+    std::string solutionHtml = {};  // the same as HTML (SolutionHtml)
+    std::string spoken = {};        // the answer as a screen reader says it
+    std::optional<AnswerTask> task = {};  // the answer check's task of the fields
 
     // Raises the press's fault, if it met one.
     void RaiseFault() const {
