@@ -225,6 +225,25 @@ TEST(CalculatorPressTest, AFieldTheWindowDoesNotReadIsLeftAlone) {
     EXPECT_FALSE(specific.task->row);
 }
 
+// What the list holds goes into the press as the window holds it: c is the
+// window's SelectedCapacity, the name the row's, and a text typed over the
+// pick is remarked.
+TEST(CalculatorPressTest, TheListGivesItsCapacityItsRowAndItsText) {
+    CalculatorTexts texts = Picked({.m = "1", .t1 = "0", .t2 = "1"}, kCopper);
+    texts.shown = "Свинец";
+    const CalculatorPress press = PressCalculator(Quantity::Q, texts);
+    EXPECT_NE(press.solution.find("c = 380 Дж/(кг·°С) (Медь)\n"), std::string::npos) << Readable(press.solution);
+    EXPECT_NE(press.solution.find("• В списке записано «Свинец», но выбрано вещество Медь: c = 380 Дж/(кг·°С).\n"),
+              std::string::npos)
+        << Readable(press.solution);
+
+    texts = Picked({.m = "1", .t1 = "0", .t2 = "1"}, kWater);
+    texts.capacity = 4199;
+    EXPECT_EQ(PressCalculator(Quantity::Q, texts).resultText, "      4199.000000");
+    ASSERT_TRUE(PressCalculator(Quantity::Q, texts).task);
+    EXPECT_EQ(PressCalculator(Quantity::Q, texts).task->c, 4199);
+}
+
 TEST(CalculatorPressTest, TheAnswerIsHeardAndTheHtmlWrittenFromTheSolution) {
     const CalculatorPress press = PressCalculator(Quantity::c, {.Q = "672000", .m = "2", .t1 = "20", .t2 = "100"});
     EXPECT_TRUE(SameText(press.spoken, Nb("c = 4200 Дж/(кг·°С). По таблице ближе всего: Вода (4200 Дж/(кг·°С)).")));
@@ -1455,6 +1474,24 @@ Q = ∞ · 4200 · (1 − 0) = +Inf Дж
 
 Ответ: Q = +Inf Дж.
 Такие данные лежат за пределами того, что программа может вычислить.
+)"},
+    // Two remarks, in the order the mass window reads its fields: t₁, Q, t₂.
+    {"remarks in the order the window reads its fields", Quantity::m, kWater, {.Q = "1,5 кДж", .t1 = "", .t2 = "30"}, "         0.000008", "", R"(Дано:
+Q = 1 Дж
+t₁ = 0 °С
+t₂ = 30 °С
+c = 4200 Дж/(кг·°С) (Вода)
+Найти: m
+
+Решение:
+m = Q / (c·(t₂ − t₁))
+m = 1 / (4200 · (30 − 0)) ≈ 8·10⁻⁶ кг
+
+Ответ: m ≈ 8·10⁻⁶ кг.
+
+Замечания:
+• Поле t₁ пустое — прочитано 0.
+• В поле Q записано «1,5 кДж»: программа считает количество теплоты в джоулях и прочитала 1. 1,5 кДж = 1500 Дж — введите 1500.
 )"},
     };
     return rows;
