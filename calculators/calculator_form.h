@@ -6,13 +6,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include "core/check/answer_check.h"
 #include "core/check/calculator_press.h"
-#include "core/notebook/worked_solution.h"
 
 #include "calculators/answer_window.h"
 #include "toolkit/controls.h"
