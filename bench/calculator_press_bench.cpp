@@ -1,7 +1,7 @@
 // A calculator's press without its window: the fields read, solved, the
-// result text, the worked solution with its HTML and spoken answer, and the
-// check's task; and the check's task alone, as the answer check takes it.
-// The window's press (press_bench.cpp) is this and the showing of it.
+// result text, the worked solution with its HTML and spoken answer; and the
+// check's task of the same fields, as the answer check takes it. The
+// window's press (press_bench.cpp) is the first and the showing of it.
 #include <benchmark/benchmark.h>
 
 #include "core/check/calculator_press.h"

@@ -539,7 +539,8 @@ void CheckSchoolNumber(double v) {
 // with a row picked: a press that faults meets one of the three faults and
 // shows nothing; one that finishes writes its result text in its field's
 // width, a solution that is whole UTF-8 with every part of the notebook
-// layout, its HTML and spoken answer whole UTF-8, and has the check's task.
+// layout, its HTML and spoken answer whole UTF-8, and the check's task of
+// the same fields raises nothing.
 void CheckCalculatorPresses(const std::vector<std::string_view>& texts, int row) {
     const auto line = [&texts](std::size_t k) {
         return std::string(k < texts.size() ? texts[k] : std::string_view());
@@ -559,14 +560,13 @@ void CheckCalculatorPresses(const std::vector<std::string_view>& texts, int row)
         if (press.fault) {
             if (Run("a press's fault", args, [&] { press.RaiseFault(); }) == Fault::None) Fail("a fault raises", args);
             if (!press.resultText.empty() || !press.suggestionText.empty() || !press.solution.empty() ||
-                !press.solutionHtml.empty() || !press.spoken.empty() || press.task) {
+                !press.solutionHtml.empty() || !press.spoken.empty()) {
                 Fail("a press that faults shows nothing", args);
             }
             continue;
         }
         const std::size_t width = unknown == Quantity::c ? 9 : 17;
         if (press.resultText.size() != width) Fail("a result text fills its field's width", args + " -> " + press.resultText);
-        if (!press.task) Fail("a press that finishes has the check's task", args);
         const std::string& solution = press.solution;
         if (!ValidUtf8(solution)) Fail("a worked solution is UTF-8", Printable(solution));
         for (const std::string& part : {std::string("Дано:\n"), "Найти: " + symbol + "\n", std::string("Решение:\n"),
@@ -575,12 +575,16 @@ void CheckCalculatorPresses(const std::vector<std::string_view>& texts, int row)
         }
         if (!ValidUtf8(press.solutionHtml)) Fail("a solution's HTML is UTF-8", Printable(solution));
         if (!ValidUtf8(press.spoken) || press.spoken.empty()) Fail("a spoken answer is UTF-8", Printable(solution));
+        AnswerTask task;
+        if (Run("CalculatorTask", args, [&] { task = CalculatorTask(unknown, fields); }) != Fault::None) {
+            Fail("the check's task of a press that finishes raises nothing", args);
+        }
         if (unknown != Quantity::Q) continue;
         // The staged part of each window's solution on the same numbers:
         // whole UTF-8, ending in its answer.
         for (const Quantity staging : {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2}) {
             const std::optional<StagedText> staged =
-                StagedSolutionText(staging, row, press.result, press.task->m, press.task->t1, press.task->t2);
+                StagedSolutionText(staging, row, press.result, task.m, task.t1, task.t2);
             if (!staged) continue;
             if (!ValidUtf8(staged->remark) || !ValidUtf8(staged->section)) {
                 Fail("a staged solution is UTF-8", Printable(staged->section));

@@ -35,6 +35,13 @@ constexpr std::array<Calculator, 5> kCalculators{{
     {Quantity::c, {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2}, 4, 9, 2, false},
 }};
 
+static_assert([] {
+    for (std::size_t i = 0; i < kCalculators.size(); ++i) {
+        if (static_cast<std::size_t>(kCalculators[i].unknown) != i) return false;
+    }
+    return true;
+}(), "the calculators stand in the order of Quantity");
+
 const Calculator& CalculatorOf(Quantity unknown) { return kCalculators[static_cast<std::size_t>(unknown)]; }
 
 const std::string& TextOf(const CalculatorTexts& texts, Quantity quantity) {
@@ -90,11 +97,6 @@ std::optional<int> PickedRow(const Calculator& calculator, const CalculatorTexts
     return texts.row;
 }
 
-AnswerTask TaskOfRead(const Calculator& calculator, const CalculatorTexts& texts,
-                      const std::vector<GivenField>& fields) {
-    return TaskOf(calculator.unknown, fields, CapacityOf(calculator, texts), PickedRow(calculator, texts));
-}
-
 }  // namespace
 
 CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) {
@@ -127,20 +129,19 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
                                .shown = texts.shown};
     }
     press.solution = WorkedSolution({.unknown = unknown,
-                                     .fields = fields,
+                                     .fields = std::move(fields),
                                      .substance = std::move(pick),
                                      .result = result,
                                      .resultText = press.resultText,
                                      .suggestion = suggestion});
     press.solutionHtml = SolutionHtml(press.solution);
     press.spoken = SpokenAnswer(press.solution);
-    press.task = TaskOfRead(calculator, texts, fields);
     return press;
 }
 
 AnswerTask CalculatorTask(Quantity unknown, const CalculatorTexts& texts) {
     const Calculator& calculator = CalculatorOf(unknown);
-    return TaskOfRead(calculator, texts, ReadFields(calculator, texts));
+    return TaskOf(unknown, ReadFields(calculator, texts), CapacityOf(calculator, texts), PickedRow(calculator, texts));
 }
 
 }  // namespace kalorin

@@ -3,8 +3,9 @@
 // the window's solver (formula_solvers.h), and what the window then shows —
 // the result field's text, the specific-heat window's suggested substance,
 // the worked solution (worked_solution.h) and the answer heard — or the
-// fault that stops the press. The answer check's task of the same fields
-// comes with it (TaskOf, answer_check.h).
+// fault that stops the press. The answer check takes the task of the same
+// fields, read the same way (CalculatorTask; TaskOf, answer_check.h): a
+// press does not pose it, as the window does not check.
 //
 // The five windows, by the quantity each solves for:
 //
@@ -78,8 +79,8 @@ struct CalculatorPress {
     // The fault the press met (EZeroDivide, EInvalidOp, EOverflow); null when
     // it finished. With a fault every other member stays empty.
     std::exception_ptr fault = {};
-    double result = 0;           // the solver's result
-    std::string resultText = {};  // the result field's new text
+    double result = 0;              // the solver's result
+    std::string resultText = {};    // the result field's new text
     // The specific-heat window: the row nearest to c, none outside the
     // search's limit; and its name label's new text (the row's name, or
     // empty so that no earlier name stands beside the new value).
@@ -88,7 +89,6 @@ struct CalculatorPress {
     std::string solution = {};      // the worked solution, plain
     std::string solutionHtml = {};  // the same as HTML (SolutionHtml)
     std::string spoken = {};        // the answer as a screen reader says it
-    std::optional<AnswerTask> task = {};  // the answer check's task of the fields
 
     // Raises the press's fault, if it met one.
     void RaiseFault() const {
@@ -99,9 +99,12 @@ struct CalculatorPress {
 // The press of the window that solves for `unknown`.
 CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts);
 
-// The answer check's task of the same fields: the task of a press, also
-// where the solver would fault (the check then says why nothing is solved).
-// Raises EOverflow where a field's reading does.
+// The answer check's task of the fields a press of the same window reads:
+// the values the solution says were meant, c and the row picked (none in the
+// specific-heat window), also where the solver would fault (the check then
+// says why nothing is solved). Raises EOverflow where a field's reading does.
+//   Q, water picked, m "200 г", t1 "20", t2 "30" -> m = 0,2 (read 200, noted
+//       in its readings), t1 = 20, t2 = 30, c = 4200, the row of water
 AnswerTask CalculatorTask(Quantity unknown, const CalculatorTexts& texts);
 
 }  // namespace kalorin

@@ -1,6 +1,7 @@
 // The calculators' press without a window: each calculator's worked solution
 // and result text for the cases a pupil meets, the faults that stop a press
-// with nothing shown, and the answer check's task of the same fields.
+// with nothing shown, and the answer check's task of the same fields
+// (CalculatorTask).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -152,7 +153,6 @@ std::string ShownAfterAFault(const CalculatorPress& press) {
     add("HTML", press.solutionHtml);
     add("spoken", press.spoken);
     if (press.suggestion) shown += "a suggested row; ";
-    if (press.task) shown += "a task; ";
     if (press.result != 0) shown += "a result; ";
     return shown;
 }
@@ -220,9 +220,9 @@ TEST(CalculatorPressTest, AFieldTheWindowDoesNotReadIsLeftAlone) {
     const CalculatorPress specific = PressCalculator(Quantity::c, capacity);
     EXPECT_EQ(specific.resultText, "  4200.00");
     EXPECT_TRUE(SameText(specific.suggestionText, "Вода"));
-    ASSERT_TRUE(specific.task);
-    EXPECT_EQ(specific.task->c, 0);
-    EXPECT_FALSE(specific.task->row);
+    const AnswerTask task = CalculatorTask(Quantity::c, capacity);
+    EXPECT_EQ(task.c, 0);
+    EXPECT_FALSE(task.row);
 }
 
 // What the list holds goes into the press as the window holds it: c is the
@@ -240,8 +240,7 @@ TEST(CalculatorPressTest, TheListGivesItsCapacityItsRowAndItsText) {
     texts = Picked({.m = "1", .t1 = "0", .t2 = "1"}, kWater);
     texts.capacity = 4199;
     EXPECT_EQ(PressCalculator(Quantity::Q, texts).resultText, "      4199.000000");
-    ASSERT_TRUE(PressCalculator(Quantity::Q, texts).task);
-    EXPECT_EQ(PressCalculator(Quantity::Q, texts).task->c, 4199);
+    EXPECT_EQ(CalculatorTask(Quantity::Q, texts).c, 4199);
 }
 
 TEST(CalculatorPressTest, TheAnswerIsHeardAndTheHtmlWrittenFromTheSolution) {
@@ -255,20 +254,27 @@ TEST(CalculatorPressTest, TheAnswerIsHeardAndTheHtmlWrittenFromTheSolution) {
 // takes what the pupil meant, 0,2 kg, and says which value it checked.
 TEST(CalculatorPressTest, TheCheckTakesTheValueTheSolutionSaysWasMeant) {
     const CalculatorTexts texts = Picked({.m = "200 г", .t1 = "20", .t2 = "30"}, kWater);
-    const CalculatorPress press = PressCalculator(Quantity::Q, texts);
-    ASSERT_TRUE(press.task);
-    for (const AnswerTask& task : {*press.task, CalculatorTask(Quantity::Q, texts)}) {
-        EXPECT_EQ(task.unknown, Quantity::Q);
-        EXPECT_EQ(task.m, 0.2);
-        EXPECT_EQ(task.t1, 20);
-        EXPECT_EQ(task.t2, 30);
-        EXPECT_EQ(task.c, 4200);
-        EXPECT_EQ(task.row, kWater);
-        ASSERT_EQ(task.readings.size(), 1u);
-        EXPECT_EQ(task.readings[0].read, 200);
-        EXPECT_TRUE(SameText(CheckAnswer(task, "8400"),
-                             "Верно для m = 0,2 кг: в поле m записано «200 г», а калькулятор прочитал 200 кг."));
-    }
+    EXPECT_EQ(PressCalculator(Quantity::Q, texts).resultText, "   8400000.000000");
+    const AnswerTask task = CalculatorTask(Quantity::Q, texts);
+    EXPECT_EQ(task.unknown, Quantity::Q);
+    EXPECT_EQ(task.m, 0.2);
+    EXPECT_EQ(task.t1, 20);
+    EXPECT_EQ(task.t2, 30);
+    EXPECT_EQ(task.c, 4200);
+    EXPECT_EQ(task.row, kWater);
+    ASSERT_EQ(task.readings.size(), 1u);
+    EXPECT_EQ(task.readings[0].read, 200);
+    EXPECT_TRUE(SameText(CheckAnswer(task, "8400"),
+                         "Верно для m = 0,2 кг: в поле m записано «200 г», а калькулятор прочитал 200 кг."));
+}
+
+// The check reads the fields in the window's order: the mass window's t₁
+// before its Q, as the solution's remarks name them.
+TEST(CalculatorPressTest, TheCheckNamesTheFieldsReadOtherwiseInTheWindowsOrder) {
+    const AnswerTask task = CalculatorTask(Quantity::m, Picked({.Q = "1,5 кДж", .t1 = "0,5", .t2 = "30"}, kWater));
+    ASSERT_EQ(task.readings.size(), 2u);
+    EXPECT_EQ(task.readings[0].quantity, Quantity::t1);
+    EXPECT_EQ(task.readings[1].quantity, Quantity::Q);
 }
 
 TEST(CalculatorPressTest, TheTaskStandsWhereTheSolverFaults) {
