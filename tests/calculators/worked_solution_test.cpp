@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "calculator_fixture.h"
@@ -146,10 +147,9 @@ private slots:
             texts.shown = (listText.isEmpty() ? substance : listText).toStdString();
         }
         Type(form, inputs);
+        const std::map<QString, std::string*> fields{{"Q", &texts.Q}, {"m", &texts.m}, {"t1", &texts.t1}, {"t2", &texts.t2}};
         for (const QString& pair : inputs.split(';')) {
-            const std::string quantity = pair.section('=', 0, 0).trimmed().toStdString();
-            const std::string text = pair.section('=', 1).trimmed().toStdString();
-            (quantity == "Q" ? texts.Q : quantity == "m" ? texts.m : quantity == "t1" ? texts.t1 : texts.t2) = text;
+            *fields.at(pair.section('=', 0, 0).trimmed()) = pair.section('=', 1).trimmed().toStdString();
         }
         Calculate(form);
         const kalorin::CalculatorPress press = kalorin::PressCalculator(form->Unknown(), texts);
