@@ -20,8 +20,8 @@
 // Each result text is cut to as many characters as its width (FormatFixed).
 // The four windows with a list take c from the window's SelectedCapacity (0
 // until the first pick); the specific-heat window has no list and reads no c.
-// A field the window does not read (the unknown's own, or a text given for a
-// quantity the window has no field of) is left alone; an empty text reads 0.
+// The unknown's own text is not read, whatever it holds; an empty text
+// reads 0.
 //
 //   Q, water picked, m "2", t1 "20", t2 "100"
 //       -> resultText "    672000.000000", the solution «Дано: … Ответ: Q =
@@ -33,13 +33,13 @@
 //   c, Q "1e9", m "1", t1 "0", t2 "1"               -> "100000000" (the first nine characters)
 //
 // Faults (faults.h), as the window's error box shows them:
-//   m: t2 = t1 (d = 0), Q ≠ 0                                -> EZeroDivide
-//   m, t1, t2: nothing picked (c = 0), Q ≠ 0                  -> EZeroDivide
-//   the same with Q = 0 (0/0)                                 -> EInvalidOp
-//   t1, t2: m = 0 or empty; c: m = 0 or t2 = t1               -> EZeroDivide, EInvalidOp
-//   any field read beyond the double range ("1e400")         -> EOverflow
-//   Q: the product beyond the double range (m "1e305")        -> EOverflow
-//   c: a capacity too large for the search (|c| ≥ 2⁶³, ±∞)    -> EInvalidOp
+//   a divisor of zero and Q ≠ 0                         -> EZeroDivide
+//   the same with Q = 0 (0/0)                            -> EInvalidOp
+//     where the divisor is: m, c: t2 = t1 (m: also nothing picked, c = 0);
+//     t1, t2: m = 0 or empty, or nothing picked; c: m = 0 or empty
+//   any field read beyond the double range ("1e400")    -> EOverflow
+//   Q: the product beyond the double range (m "1e305")   -> EOverflow
+//   c: a capacity too large for the search (|c| ≥ 2⁶³, ±∞) -> EInvalidOp
 // A press that faults shows nothing: its result field, the suggestion and
 // the solution keep what they showed, and every text of the press is empty.
 //
