@@ -1,6 +1,8 @@
 #include "core/check/answer_check.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -220,23 +222,24 @@ Diagnosis DiagnoseSolved(const AnswerTask& task, const Solved& solved, double pu
         }
         return d;
     }
-    std::vector<double> rights;
-    std::vector<Mark> marks;
-    if (stagedRight) rights.push_back(s), marks.push_back(Mark::RightStaged);
-    if (formulaRight) rights.push_back(a), marks.push_back(staged && expected == Expected::Either ? Mark::RightByFormula : Mark::Right);
+    std::array<double, 2> rights{};
+    std::array<Mark, 2> marks{};
+    std::size_t count = 0;
+    if (stagedRight) rights[count] = s, marks[count++] = Mark::RightStaged;
+    if (formulaRight) rights[count] = a, marks[count++] = staged && expected == Expected::Either ? Mark::RightByFormula : Mark::Right;
     // Heat given out may be written without its minus: its modulus is
     // right, and its mistakes are taken with the minus too.
     const bool givenOut = task.unknown == Quantity::Q && pupil > 0 && solution < 0;
     const double p = givenOut ? -pupil : pupil;
     // An answer that is a right one itself: no mistake can lie nearer.
-    for (std::size_t i = 0; i < rights.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (p == rights[i]) {
             d.mark = marks[i];
             d.heatGivenOut = givenOut;
             return d;
         }
     }
-    const Judgement judged = Judge(p, rights, MistakeAnswers(task, a), tolerance);
+    const Judgement judged = Judge(p, std::span<const double>(rights.data(), count), MistakeAnswers(task, a), tolerance);
     if (judged.right) {
         d.mark = marks[*judged.right];
         d.heatGivenOut = givenOut;

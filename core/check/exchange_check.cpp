@@ -108,7 +108,8 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     if (s.outcome != Balance::Balanced) {
         return {WrongVerdict(std::nullopt, ""), true};
     }
-    const Judgement judged = Judge(p, {s.value}, ExchangeMistakeAnswers(press), ToleranceOf(press));
+    const double right[] = {s.value};
+    const Judgement judged = Judge(p, right, ExchangeMistakeAnswers(press), ToleranceOf(press));
     if (judged.right) return {"Верно.", true};
     const std::optional<std::string> words =
         judged.mistake ? std::optional<std::string>(MistakeWords(press, *judged.mistake)) : std::nullopt;

@@ -331,9 +331,9 @@ constexpr std::array kCatalogue = {
           [](const CalculatorData& c, Found& f) {
               const std::optional<int> row = c.task.row;
               if (!row || *row < 0 || *row >= static_cast<int>(Substances.size())) return;
-              for (int r = 0; r < static_cast<int>(Substances.size()); ++r) {
-                  if (r == *row) continue;
-                  f.Add(typical::OtherCapacity(c.task.unknown, c.data, Substances[static_cast<std::size_t>(r)].HeatCapacity), r);
+              const auto values = typical::OtherCapacities(c.task.unknown, c.data);
+              for (int r = 0; r < static_cast<int>(values.size()); ++r) {
+                  if (r != *row) f.Add(values[static_cast<std::size_t>(r)], r);
               }
           },
           nullptr,
@@ -345,7 +345,7 @@ constexpr std::array kCatalogue = {
           nullptr},
     Entry{Mistake::OperationsSwapped,
           [](const CalculatorData& c, Found& f) {
-              for (const double value : typical::OperationsSwapped(c.task.unknown, c.data)) f.Add(value);
+              for (const std::optional<double>& value : typical::OperationsSwapped(c.task.unknown, c.data)) f.Add(value);
           },
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
@@ -504,7 +504,13 @@ bool Tolerance::Near(double pupil, double reference) const {
     return std::isfinite(pupil) && std::isfinite(reference) && std::fabs(pupil - reference) <= band_;
 }
 
-bool Tolerance::Matches(double pupil, double reference) const { return Near(pupil, reference) || Rounds(pupil, reference); }
+bool Tolerance::Matches(double pupil, double reference) const {
+    // Most values lie far off: two figures are at most 5 % off, and the
+    // band is no wider.
+    const double off = std::fabs(pupil - reference);
+    if (band_ < 0 && reference != 0 && !(off <= 0.05 * std::fabs(reference))) return false;
+    return Near(pupil, reference) || Rounds(pupil, reference);
+}
 
 bool Tolerance::Rounds(double pupil, double reference) {
     // Two figures are at most 5 % off: the cheap test first.
@@ -515,7 +521,7 @@ bool Tolerance::Rounds(double pupil, double reference) {
     return Rounded(pupil, reference, 2) || Rounded(pupil, reference, 3);
 }
 
-Judgement Judge(double pupil, const std::vector<double>& rights, const std::vector<MistakeAnswer>& mistakes,
+Judgement Judge(double pupil, std::span<const double> rights, const std::vector<MistakeAnswer>& mistakes,
                 const Tolerance& tolerance) {
     Judgement out;
     // A right answer itself, or as rounded to two or three figures.
@@ -540,18 +546,19 @@ Judgement Judge(double pupil, const std::vector<double>& rights, const std::vect
         }
         return false;
     };
+    const MistakeAnswer* nearest = nullptr;
     double mistakeDistance = 0;
     for (const MistakeAnswer& mistake : mistakes) {
         if (!tolerance.Matches(pupil, mistake.value) || givesARightAnswer(mistake.value)) continue;
         const double distance = std::fabs(pupil - mistake.value);
-        if (!out.mistake || distance < mistakeDistance) {
-            out.mistake = mistake;
+        if (!nearest || distance < mistakeDistance) {
+            nearest = &mistake;
             mistakeDistance = distance;
         }
     }
     // A right answer as near as the nearest mistake is still right.
-    if (out.right && out.mistake && mistakeDistance < rightDistance) out.right.reset();
-    if (out.right) out.mistake.reset();
+    if (out.right && nearest && mistakeDistance < rightDistance) out.right.reset();
+    if (!out.right && nearest) out.mistake = *nearest;
     return out;
 }
 

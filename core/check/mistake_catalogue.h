@@ -78,6 +78,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,7 +166,7 @@ struct Judgement {
     std::optional<std::size_t> right;
     std::optional<MistakeAnswer> mistake;
 };
-Judgement Judge(double pupil, const std::vector<double>& rights, const std::vector<MistakeAnswer>& mistakes,
+Judgement Judge(double pupil, std::span<const double> rights, const std::vector<MistakeAnswer>& mistakes,
                 const Tolerance& tolerance);
 
 // The typical mistakes' answers of the calculators' task for the calculate

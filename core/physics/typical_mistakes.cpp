@@ -1,6 +1,8 @@
 #include "core/physics/typical_mistakes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "core/physics/guarded_arithmetic.h"
@@ -20,7 +22,12 @@ std::optional<double> Checked(const guarded::Arithmetic& arithmetic, double valu
 
 bool IsTemperature(Quantity unknown) { return unknown == Quantity::t1 || unknown == Quantity::t2; }
 
-bool Finite(const FormulaData& d) { return IsFinite(d.Q) && IsFinite(d.m) && IsFinite(d.t1) && IsFinite(d.t2) && IsFinite(d.c); }
+// Every value finite, told by the bits at once: none has every exponent bit set.
+inline bool Finite(const FormulaData& d) {
+    constexpr std::uint64_t kExponent = std::uint64_t{0x7FF} << 52;
+    const auto bad = [](double v) { return (std::bit_cast<std::uint64_t>(v) & kExponent) == kExponent; };
+    return !(bad(d.Q) | bad(d.m) | bad(d.t1) | bad(d.t2) | bad(d.c));
+}
 
 // The temperature windows' answer: base + sign·S, S = Q/(c·m), base the given t.
 double Base(Quantity unknown, const FormulaData& d) { return unknown == Quantity::t1 ? d.t2 : d.t1; }
@@ -75,18 +82,59 @@ std::optional<double> Averaged(const Exchange& x, const ExchangeSolution& s, std
 
 }  // namespace
 
+namespace {
+
+// Plain arithmetic for operands that cannot leave the double range: only a
+// division by zero is caught.
+struct Unguarded {
+    bool beyond = false;
+    double Mul(double a, double b) const { return a * b; }
+    double Div(double a, double b) {
+        if (b == 0) {
+            beyond = true;
+            return 0;
+        }
+        return a / b;
+    }
+    double Add(double a, double b) const { return a + b; }
+    double Sub(double a, double b) const { return a - b; }
+};
+
+template <class Arithmetic>
+double Formula(Arithmetic& a, Quantity unknown, const FormulaData& d) {
+    switch (unknown) {
+        case Quantity::Q: return a.Mul(a.Mul(d.c, d.m), a.Sub(d.t2, d.t1));
+        case Quantity::m: return a.Div(d.Q, a.Mul(d.c, a.Sub(d.t2, d.t1)));
+        case Quantity::c: return a.Div(d.Q, a.Mul(d.m, a.Sub(d.t2, d.t1)));
+        case Quantity::t1: return a.Sub(d.t2, a.Div(d.Q, a.Mul(d.c, d.m)));
+        case Quantity::t2: return a.Add(d.t1, a.Div(d.Q, a.Mul(d.c, d.m)));
+    }
+    return 0;
+}
+
+// Every value 0 or within 2^±300: no step of the formula can then leave the
+// double range (a difference is 0 or at least 2^−352, a quotient at most
+// 2^952), so no guard is needed but the one against a zero divisor.
+bool Moderate(const FormulaData& d) {
+    const auto moderate = [](double v) {
+        const auto biased = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF);
+        return v == 0 || (biased >= 1023 - 300 && biased <= 1023 + 299);
+    };
+    return moderate(d.Q) && moderate(d.m) && moderate(d.t1) && moderate(d.t2) && moderate(d.c);
+}
+
+}  // namespace
+
 std::optional<double> FormulaOn(Quantity unknown, const FormulaData& d) {
+    if (Moderate(d)) {
+        Unguarded a;
+        const double value = Formula(a, unknown, d);
+        if (a.beyond) return std::nullopt;
+        return value;
+    }
     if (!Finite(d)) return std::nullopt;
     guarded::Arithmetic a;
-    double value = 0;
-    switch (unknown) {
-        case Quantity::Q: value = a.Mul(a.Mul(d.c, d.m), a.Sub(d.t2, d.t1)); break;
-        case Quantity::m: value = a.Div(d.Q, a.Mul(d.c, a.Sub(d.t2, d.t1))); break;
-        case Quantity::c: value = a.Div(d.Q, a.Mul(d.m, a.Sub(d.t2, d.t1))); break;
-        case Quantity::t1: value = a.Sub(d.t2, a.Div(d.Q, a.Mul(d.c, d.m))); break;
-        case Quantity::t2: value = a.Add(d.t1, a.Div(d.Q, a.Mul(d.c, d.m))); break;
-    }
-    return Checked(a, value);
+    return Checked(a, Formula(a, unknown, d));
 }
 
 std::optional<double> SwappedTemperatures(Quantity unknown, const FormulaData& d) {
@@ -150,19 +198,32 @@ std::optional<double> ThousandTimes(Quantity unknown, const FormulaData& d, doub
     return Checked(a, a.Add(Base(unknown, d), a.Mul(Sign(unknown), scaled)));
 }
 
-std::optional<double> OtherCapacity(Quantity unknown, const FormulaData& d, double capacity) {
-    if (unknown == Quantity::c) return std::nullopt;
+std::array<std::optional<double>, Substances.size()> OtherCapacities(Quantity unknown, const FormulaData& d) {
+    std::array<std::optional<double>, Substances.size()> out;
+    if (unknown == Quantity::c) return out;
     FormulaData w = d;
-    w.c = capacity;
-    return FormulaOn(unknown, w);
+    const bool moderate = Moderate(d);
+    for (std::size_t r = 0; r < Substances.size(); ++r) {
+        w.c = Substances[r].HeatCapacity;
+        if (moderate) {
+            Unguarded a;
+            const double value = Formula(a, unknown, w);
+            if (!a.beyond) out[r] = value;
+        } else {
+            out[r] = FormulaOn(unknown, w);
+        }
+    }
+    return out;
 }
 
-std::vector<double> OperationsSwapped(Quantity unknown, const FormulaData& d) {
-    std::vector<double> out;
+std::array<std::optional<double>, 4> OperationsSwapped(Quantity unknown, const FormulaData& d) {
+    std::array<std::optional<double>, 4> out;
     if (!Finite(d)) return out;
+    std::size_t next = 0;
     guarded::Arithmetic a;
     const auto add = [&](double value) {
-        if (!a.beyond && IsFinite(value)) out.push_back(value);
+        if (!a.beyond && IsFinite(value)) out[next] = value;
+        ++next;
         a.beyond = false;
     };
     const double D = a.Sub(d.t2, d.t1);

@@ -14,7 +14,7 @@
 //   InitialTemperatureAlone c·m·t₁            Q/(c·t₁)          Q/(m·t₁)
 //   SumOfTemperatures       c·m·(t₁ + t₂)     Q/(c·(t₁ + t₂))   Q/(m·(t₁ + t₂))
 //   ThousandTimes           1000·a, a/1000    1000·a, a/1000    1000·a, a/1000
-//   OtherCapacity           cᵣ·m·D            Q/(cᵣ·D)          —
+//   OtherCapacities         cᵣ·m·D            Q/(cᵣ·D)          —
 //   OperationsSwapped       c·m/D, c·D/m,     Q·c·D, Q·D/c,     Q·m·D, Q·D/m,
 //                           m·D/c             Q·c/D, c·D/Q      Q·m/D, m·D/Q
 //   GivenSignLost           the formula with a negative given t₁ or t₂ taken
@@ -28,12 +28,12 @@
 //   SumOfTemperatures       S − t₂            S − t₁        (t₁ + t₂ = S)
 //   ThousandTimes           t₂ − 1000·S,      t₁ + 1000·S,
 //                           t₂ − S/1000       t₁ + S/1000
-//   OtherCapacity           t₂ − Q/(cᵣ·m)     t₁ + Q/(cᵣ·m)
+//   OtherCapacities         t₂ − Q/(cᵣ·m)     t₁ + Q/(cᵣ·m)
 //   OperationsSwapped       t₂ − S′           t₁ + S′       S′: Q·c·m, Q·m/c, Q·c/m, c·m/Q
 //
 //   Water, 2 kg from 20 to 100 °С, Q window: the answer 672 000;
 //   SwappedTemperatures −672 000, FinalTemperatureAlone 840 000,
-//   OtherCapacity(2100) 336 000, ThousandTimes(more) 672 000 000.
+//   OtherCapacities[row::kIce] 336 000, ThousandTimes(more) 672 000 000.
 //
 // The staged solution's slips (StagedSlips), on the staged solvers'
 // stages (phase_stages.h), in the heat and mass windows: the heat of every
@@ -72,6 +72,7 @@
 // inexact is set.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -79,6 +80,7 @@
 #include "core/physics/formula_solvers.h"
 #include "core/physics/heat_exchange.h"
 #include "core/physics/phase_stages.h"
+#include "core/physics/substances.h"
 
 namespace kalorin {
 
@@ -120,8 +122,11 @@ std::optional<double> SumOfTemperatures(Quantity unknown, const FormulaData& dat
 std::optional<double> GivenTemperature(Quantity unknown, const FormulaData& data);         // t₁, t₂ windows
 // The answer `answer` with m or Q a thousand times more (or less) than meant.
 std::optional<double> ThousandTimes(Quantity unknown, const FormulaData& data, double answer, bool more);
-std::optional<double> OtherCapacity(Quantity unknown, const FormulaData& data, double capacity);
-std::vector<double> OperationsSwapped(Quantity unknown, const FormulaData& data);
+// The formula with each row's c of the substance table in place of the
+// one picked, by row.
+std::array<std::optional<double>, Substances.size()> OtherCapacities(Quantity unknown, const FormulaData& data);
+// The three (Q window) or four ways of the formula with × and ÷ swapped.
+std::array<std::optional<double>, 4> OperationsSwapped(Quantity unknown, const FormulaData& data);
 // `given` (t₁ or t₂, not the unknown) taken without its minus.
 std::optional<double> GivenSignLost(Quantity unknown, const FormulaData& data, Quantity given);
 
