@@ -499,19 +499,6 @@ double DegreesBand(double change, double answer) {
     return std::max({0.01 * change, 0.5, rounding});
 }
 
-bool Tolerance::Near(double pupil, double reference) const {
-    if (band_ < 0) return WithinOnePercent(pupil, reference);
-    return std::isfinite(pupil) && std::isfinite(reference) && std::fabs(pupil - reference) <= band_;
-}
-
-bool Tolerance::Matches(double pupil, double reference) const {
-    // Most values lie far off: two figures are at most 5 % off, and the
-    // band is no wider.
-    const double off = std::fabs(pupil - reference);
-    if (band_ < 0 && reference != 0 && !(off <= 0.05 * std::fabs(reference))) return false;
-    return Near(pupil, reference) || Rounds(pupil, reference);
-}
-
 bool Tolerance::Rounds(double pupil, double reference) {
     // Two figures are at most 5 % off: the cheap test first.
     if (!std::isfinite(pupil) || !std::isfinite(reference) || reference == 0 ||
@@ -600,8 +587,11 @@ std::string MistakeWords(const ExchangePress& press, const MistakeAnswer& mistak
 
 std::string WrongVerdict(const std::optional<std::string>& words, std::string_view rightStep) {
     if (!words) return "Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.";
-    std::string out = "Неверно: " + *words + ".";
-    if (!rightStep.empty()) out += " Верный шаг: " + std::string(rightStep) + ".";
+    constexpr std::string_view kLead = "Неверно: ", kStep = " Верный шаг: ";
+    std::string out;
+    out.reserve(kLead.size() + words->size() + kStep.size() + rightStep.size() + 2);
+    out.append(kLead).append(*words).append(".");
+    if (!rightStep.empty()) out.append(kStep).append(rightStep).append(".");
     return out;
 }
 

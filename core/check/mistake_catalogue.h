@@ -77,6 +77,7 @@
 // Nothing here raises.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -143,17 +144,29 @@ bool WithinOnePercent(double pupil, double reference);
 // answer's rounding to three significant digits.
 double DegreesBand(double change, double answer);
 
+//   OnePercent().Near(678 720, 672 000) -> true   (678 721 -> false)
+//   Degrees(0,5).Near(−0,15, 0)         -> true   (273 К for 0 °С)
+//   Tolerance::Rounds(1,1, 1,0525)      -> true   Rounds(1,2, 1,25) -> true
+//   DegreesBand(80, 100) -> 0,8   DegreesBand(1, 21) -> 0,5   DegreesBand(10, 1500) -> 5
 class Tolerance {
 public:
     static Tolerance OnePercent() { return Tolerance(-1); }
     static Tolerance Degrees(double band) { return Tolerance(band); }
     // Whether `pupil` is taken for `reference` within the tolerance.
-    bool Near(double pupil, double reference) const;
+    bool Near(double pupil, double reference) const {
+        if (band_ < 0) return WithinOnePercent(pupil, reference);
+        return std::isfinite(pupil) && std::isfinite(reference) && std::fabs(pupil - reference) <= band_;
+    }
     // `reference` rounded to two or three significant figures, half up or
     // half down: 1,1 for 1,0526.
     static bool Rounds(double pupil, double reference);
     // Near, or Rounds.
-    bool Matches(double pupil, double reference) const;
+    bool Matches(double pupil, double reference) const {
+        // Most values lie far off: two figures are at most 5 % off, and the
+        // band is no wider.
+        if (band_ < 0 && reference != 0 && !(std::fabs(pupil - reference) <= 0.05 * std::fabs(reference))) return false;
+        return Near(pupil, reference) || Rounds(pupil, reference);
+    }
 
 private:
     explicit Tolerance(double band) : band_(band) {}
@@ -162,6 +175,11 @@ private:
 
 // What the judge finds: the right answer taken (its index among those
 // given), or the mistake named, or neither.
+//   Judge(1,1, {1,0525}, {}, OnePercent())                -> right 0 (two figures)
+//   Judge(672 000, {672 000}, {…}, OnePercent())         -> right 0
+//   Judge(21,5, {21}, {OtherRow 21,4 (paraffin)}, Degrees(0,5)) -> OtherRow
+//   Judge(21,08, {21,045}, {BodyLeftOut 21,076}, Degrees(0,6))  -> BodyLeftOut
+//   Judge(123, {672 000}, {…}, OnePercent())             -> neither
 struct Judgement {
     std::optional<std::size_t> right;
     std::optional<MistakeAnswer> mistake;
