@@ -256,7 +256,7 @@ std::optional<double> GivenSignLost(Quantity unknown, const FormulaData& d, Quan
     if (given == unknown || (given != Quantity::t1 && given != Quantity::t2)) return std::nullopt;
     FormulaData w = d;
     double& value = given == Quantity::t1 ? w.t1 : w.t2;
-    if (!(value < 0)) return std::nullopt;
+    if (!IsFinite(value) || !(value < 0)) return std::nullopt;
     value = -value;
     return FormulaOn(unknown, w);
 }
