@@ -46,8 +46,8 @@
 
 namespace kalorin {
 
-// The rows of bodies the window has.
-inline constexpr int kExchangeRows = 4;
+// The rows of bodies the window has: one a body the exchange takes.
+inline constexpr int kExchangeRows = kMostBodies;
 
 // The rows of the window's substance lists: the 28 rows of Substances in
 // their order, each in the state the phase table gives it («Лёд» is ice,
