@@ -7,6 +7,7 @@
 #include "core/check/answer_check.h"
 #include "core/check/pupil_answer.h"
 #include "core/notebook/quoted_text.h"
+#include "core/notebook/range_words.h"
 
 namespace kalorin {
 
@@ -100,17 +101,23 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     const ReadAnswer read = ReadAnswerText(answer, press.task.unknown);
     if (!read.value) return {read.problem, true};
     const double p = *read.value;
-    const bool inRange = s.range && p >= s.range->from && p <= s.range->to;
-    if (inRange && s.outcome == Balance::Undetermined) {
-        return {"Верно: здесь подходит любое значение " + press.resultText + ".", true};
-    }
-    if (inRange) return {"Верно.", true};
-    if (s.outcome != Balance::Balanced) {
-        return {WrongVerdict(std::nullopt, ""), true};
-    }
+    // Where θ at a transition temperature leaves a range, the one answer is
+    // the solution's (the bound, where only part of a change balances); a
+    // value elsewhere in the range is told why it is not.
+    const bool inRange = s.range && p > 0 && p >= s.range->from && p <= s.range->to;
     const double right[] = {s.value};
-    const Judgement judged = Judge(p, right, ExchangeMistakeAnswers(press), ToleranceOf(press));
+    const bool undetermined = s.outcome == Balance::Undetermined;
+    const Judgement judged =
+        Judge(p, right, undetermined ? std::vector<MistakeAnswer>{} : ExchangeMistakeAnswers(press), ToleranceOf(press));
     if (judged.right) return {"Верно.", true};
+    if (inRange) {
+        const double otherEnd[] = {s.otherEnd.value_or(s.value)};
+        const bool atOtherEnd = s.otherEnd && Judge(p, otherEnd, {}, ToleranceOf(press)).right;
+        if (const std::string beyond = BeyondTheAnswer(press.task, s, atOtherEnd); !beyond.empty()) {
+            return {"Неверно: " + beyond + ".", true};
+        }
+    }
+    if (undetermined) return {WrongVerdict(std::nullopt, ""), true};
     const std::optional<std::string> words =
         judged.mistake ? std::optional<std::string>(MistakeWords(press, *judged.mistake)) : std::nullopt;
     return {WrongVerdict(words, words ? ExchangeRightStep(press.task, s) : ""), true};

@@ -533,6 +533,56 @@ INSTANTIATE_TEST_SUITE_P(
                  "Неверно: похоже, у теплоты тела 1 перепутан знак"}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
+// 2 kg of water from 15 °С to the boil by alcohol at 30 %: the fuel's mass
+// that just brings it to 100 °С (≈ 0,0881 kg; ≈ 0,656 kg boils it all off).
+ExchangeTexts AlcoholToTheBoil() {
+    ExchangeTexts texts = HeatedWater("2", "15", SourceKind::Fuel, "100", ExchangeUnknown::FuelMass);
+    texts.efficiency = "30 %";
+    return texts;
+}
+
+// 50 g of ice at 0 °С: the most water at 20 °С it cools to 0 °С (≈ 0,202 kg).
+ExchangeTexts MostWaterOnIce() {
+    ExchangeTexts texts = IceAndWater("0,05", "", "20");
+    texts.finalTemperature = "0";
+    texts.unknown = {ExchangeUnknown::BodyMass, 1};
+    return texts;
+}
+
+// 0,2 kg of water at 20 °С: the least ice at 0 °С that cools it to 0 °С
+// (≈ 0,0494 kg).
+ExchangeTexts LeastIceInWater() {
+    ExchangeTexts texts = IceAndWater("", "0,2", "20");
+    texts.finalTemperature = "0";
+    texts.unknown = {ExchangeUnknown::BodyMass, 0};
+    return texts;
+}
+
+// Where θ is a transition temperature, one answer is right: the value that
+// just brings the bodies to θ, or the bound where only part of a change
+// balances, as printed; the rest of the range is named, and no mass of zero
+// is right.
+INSTANTIATE_TEST_SUITE_P(
+    AtATransition, ExchangeCheckTest,
+    ::testing::Values(
+        CheckRow{"the_least_fuel", AlcoholToTheBoil, "0,0881 кг", "Верно."},
+        CheckRow{"the_least_fuel_to_two_figures", AlcoholToTheBoil, "0,088", "Верно."},
+        CheckRow{"more_fuel_boils_part_of_the_water", AlcoholToTheBoil, "0,1",
+                 "Неверно: так вода не только закипит, но и частично выкипит. Та же θ = 100 °С получается при любом "
+                 "mт от 0,0881 до 0,656 кг, но тела только доходят до θ при наименьшем."},
+        CheckRow{"the_ranges_other_end_boils_it_all", AlcoholToTheBoil, "0,656",
+                 "Неверно: так вода не только закипит, но и выкипит вся."},
+        CheckRow{"the_most_water_as_printed", MostWaterOnIce, "0,202", "Верно."},
+        CheckRow{"less_water_leaves_ice", MostWaterOnIce, "0,1",
+                 "Неверно: при таком m₂ лёд растает не весь. θ = 0 °С получается при любом m₂ не больше 0,202 кг; "
+                 "ответ — наибольшее."},
+        CheckRow{"no_water_at_all", MostWaterOnIce, "0", "Неверно."},
+        CheckRow{"the_least_ice_as_printed", LeastIceInWater, "0,0494 кг", "Верно."},
+        CheckRow{"more_ice_melts_in_part", LeastIceInWater, "0,1",
+                 "Неверно: при таком m₁ лёд растает не весь. θ = 0 °С получается при любом m₁ не меньше 0,0494 кг; "
+                 "ответ — наименьшее."}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExchangeCheckTest,
     ::testing::Values(
