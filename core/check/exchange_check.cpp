@@ -46,9 +46,12 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
             if (after.starts_with(sign)) rest = after.substr(sign.size());
         }
     }
-    const std::optional<WrittenNumber> written = ReadWrittenNumber(rest);
-    if (!written) return {std::nullopt, NotUnderstoodText(text)};
     const UnitKind sought = KindSought(choice.unknown);
+    // The example is one of the unknown's own quantity.
+    const std::string notUnderstood = "Не понял ответ: «" + detail::QuotedText(text) + "». Напишите число, например " +
+                                      std::string(WrittenExample(sought)) + ".";
+    const std::optional<WrittenNumber> written = ReadWrittenNumber(rest);
+    if (!written) return {std::nullopt, notUnderstood};
     if (!written->unit) {
         if (sought == UnitKind::Share && std::fabs(written->number) > 1) {
             return {ToProgramUnit({written->number, TypedUnit::Percent}), {}};
@@ -62,7 +65,7 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
                                   std::string(ShownUnit(choice.unknown)) + "."};
     }
     const double value = ToProgramUnit({written->number, *written->unit});
-    if (!std::isfinite(value)) return {std::nullopt, NotUnderstoodText(text)};
+    if (!std::isfinite(value)) return {std::nullopt, notUnderstood};
     return {value, {}};
 }
 

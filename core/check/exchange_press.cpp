@@ -114,6 +114,14 @@ void RequireAboveAbsoluteZero(Reader& reader, const std::optional<GivenValue>& g
 
 bool Blank(std::string_view text) { return Trimmed(text).empty(); }
 
+// The kinds of the fields, by the quantity they hold.
+const FieldKind* FieldOf(UnitKind kind) {
+    for (const FieldKind* field : {&kMass, &kTemperature, &kPower, &kTime, &kShare}) {
+        if (field->kind == kind) return field;
+    }
+    return nullptr;
+}
+
 // The first letter of a lower-case Russian name in capitals: «водяной пар»
 // -> «Водяной пар».
 std::string UpperFirst(std::string name) {
@@ -294,6 +302,11 @@ void RequireSourceOfUnknown(const ExchangeTexts& texts, Reader& reader) {
 }
 
 }  // namespace
+
+std::string_view WrittenExample(UnitKind kind) {
+    if (const FieldKind* field = FieldOf(kind)) return field->example;
+    return "460 или 4,6·10²";
+}
 
 const std::vector<ExchangeSubstance>& ExchangeSubstances() {
     static const std::vector<ExchangeSubstance> list = [] {

@@ -62,6 +62,11 @@ struct ExchangeSubstance {
 };
 const std::vector<ExchangeSubstance>& ExchangeSubstances();
 
+// A value of a quantity as a pupil writes it, for the messages that ask for
+// one: «0,2 или 200 г» (a mass), «25 или −10 °С», «800 или 2 кВт», «600 или
+// 10 мин», «40 % или 0,4», «460 или 4,6·10²» (a capacity).
+std::string_view WrittenExample(UnitKind kind);
+
 // What a body row holds.
 struct ExchangeBodyTexts {
     int row = -1;           // the row of ExchangeSubstances picked; -1: none
