@@ -421,8 +421,12 @@ constexpr std::array kCatalogue = {
               if (IsSourceUnknown(x.unknown) && x.source.efficiency < 1) f.Add(typical::EfficiencyWhole(p.solution.value));
           },
           nullptr,
-          [](const ExchangePress&, const MistakeAnswer&) {
-              return std::string("похоже, КПД взят целым числом: 40 % — это 0,4, а не 40");
+          [](const ExchangePress& p, const MistakeAnswer&) {
+              // The press's own η: «25 % — это 0,25, а не 25».
+              const double eta = p.task.exchange.source.efficiency;
+              const std::string percent = SchoolNumberRounded(eta * 100, 15);
+              return "похоже, КПД взят целым числом: " + percent + " % — это " + SchoolNumberRounded(eta, 15) +
+                     ", а не " + percent;
           }},
     Entry{Mistake::EfficiencyLeftOut, nullptr,
           [](const ExchangePress& p, Found& f) { f.Add(typical::EfficiencyLeftOut(p.task.exchange)); }, nullptr,

@@ -605,6 +605,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"temperatures_averaged_by_mass", WithVessel, "104", "Неверно: похоже, температуры усреднены по массам"},
         CheckRow{"efficiency_applied_the_wrong_way", AlcoholNeeded, "7,62 г", "Неверно: похоже, КПД применён наоборот"},
         CheckRow{"efficiency_as_a_whole_number", AlcoholNeeded, "0,000476", "Неверно: похоже, КПД взят целым числом"},
+        CheckRow{"efficiency_as_a_whole_number_in_the_tasks_own_per_cent",
+                 [] {
+                     ExchangeTexts texts = AlcoholNeeded();
+                     texts.efficiency = "25 %";
+                     return texts;
+                 },
+                 "0,000762", "Неверно: похоже, КПД взят целым числом: 25 % — это 0,25, а не 25."},
         CheckRow{"the_answer_in_grams", AlcoholNeeded, "47,6", "Неверно: похоже, ответ записан в граммах"},
         CheckRow{"the_answer_in_grams_with_its_unit", AlcoholNeeded, "47,6 г", "Верно."},
         CheckRow{"the_power_of_ten_of_q", AlcoholNeeded, "0,476", "Неверно: похоже, удельная теплота сгорания взята с 10⁶"},
