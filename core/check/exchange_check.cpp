@@ -99,7 +99,9 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     if (!press.read) return {press.message, false};
     const ExchangeSolution& s = press.solution;
     if (s.outcome != Balance::Balanced && s.outcome != Balance::Undetermined) {
-        return {"С такими данными задача не решается: " + press.message, true};
+        // One message, never doubled: the window's own may already say so.
+        const bool said = press.message.starts_with("С такими данными");
+        return {said ? press.message : "С такими данными задача не решается: " + press.message, true};
     }
     const ReadAnswer read = ReadAnswerText(answer, press.task.unknown);
     if (!read.value) return {read.problem, true};

@@ -626,6 +626,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Не понял ответ: «треть». Напишите число, например 40 % или 0,4."},
         CheckRow{"an_answer_of_another_quantity", Textbook, "40 кг", "В ответе «40 кг» стоит единица массы"},
         CheckRow{"no_typical_mistake", Textbook, "123", "Неверно. Это не похоже ни на одну из типичных ошибок"},
+        CheckRow{"a_start_below_absolute_zero_is_said_once",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("1", "10", SourceKind::Heater, "20", ExchangeUnknown::BodyTemperature);
+                     texts.bodies[1] = texts.bodies[0];
+                     texts.bodies[0] = BodyOf(kPetrol, "0,01", "");
+                     texts.power = "100";
+                     texts.time = "1000";
+                     return texts;
+                 },
+                 "40", "С такими данными t₁ оказалась бы ниже абсолютного нуля (−273,15 °С): таких данных быть не может."},
         CheckRow{"data_that_cannot_be_read",
                  [] {
                      ExchangeTexts texts = Textbook();
