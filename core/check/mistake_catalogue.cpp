@@ -18,6 +18,20 @@ namespace kalorin {
 
 namespace {
 
+// «не учтено плавление», «не учтена конденсация», «не учтены плавление и
+// парообразование»: the participle agreeing with the changes named.
+std::string LeftOut(const ExchangeSolution& solution) {
+    std::vector<StageKind> kinds;
+    for (const HeatPath& path : solution.bodies) {
+        for (const Stage& stage : path.stages) {
+            const bool change = stage.kind != StageKind::Heating && stage.kind != StageKind::Cooling;
+            if (change && std::find(kinds.begin(), kinds.end(), stage.kind) == kinds.end()) kinds.push_back(stage.kind);
+        }
+    }
+    if (kinds.size() > 1) return "не учтены";
+    return !kinds.empty() && kinds.front() == StageKind::Condensing ? "не учтена" : "не учтено";
+}
+
 using stage_words::Number;
 using stage_words::Words;
 
@@ -263,7 +277,7 @@ constexpr std::array kCatalogue = {
               return "похоже, не учтено, что " + staged.whatHappens + ": нужен ответ " + staged.takesIntoAccount;
           },
           [](const ExchangePress& p, const MistakeAnswer&) {
-              return "похоже, не учтено " + ExchangeChangesNamed(p.solution) +
+              return "похоже, " + LeftOut(p.solution) + " " + ExchangeChangesNamed(p.solution) +
                      ": формула θ = (c₁m₁t₁ + c₂m₂t₂)/(c₁m₁ + c₂m₂) годится, только пока ни одно тело не меняет "
                      "агрегатного состояния";
           }},

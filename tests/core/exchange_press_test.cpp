@@ -558,6 +558,22 @@ ExchangeTexts LeastIceInWater() {
     return texts;
 }
 
+// The problem books' steam and molten lead: the answer right, the plain
+// formula's named as the change of state left out.
+ExchangeTexts SteamIntoWater() { return HotIntoCold(InState("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); }
+ExchangeTexts MoltenLeadIntoWater() {
+    return HotIntoCold(InState("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProblemBooks, ExchangeCheckTest,
+    ::testing::Values(CheckRow{"steam_condensed", SteamIntoWater, "45,1 °С", "Верно."},
+                      CheckRow{"steam_taken_for_boiling_water", SteamIntoWater, "19", "Неверно: похоже, не учтена конденсация:"},
+                      CheckRow{"molten_lead_solidified", MoltenLeadIntoWater, "27,5", "Верно."},
+                      CheckRow{"molten_lead_taken_for_solid", MoltenLeadIntoWater, "24,5",
+                               "Неверно: похоже, не учтено отвердевание:"}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
 // Where θ is a transition temperature, one answer is right: the value that
 // just brings the bodies to θ, or the bound where only part of a change
 // balances, as printed; the rest of the range is named, and no mass of zero
