@@ -24,6 +24,8 @@ constexpr double kMissingRun = 0.2;
 constexpr double kMissingRise = 1.0 / 7;
 // The most parts an axis is cut into.
 constexpr int kMostParts = 10;
+// The room left above and below the curve, a share of its span.
+constexpr double kVerticalRoom = 0.05;
 
 // Textbooks letter points with the alphabet but Ё, Й, Ъ, Ы, Ь.
 std::string Letter(int index) {
@@ -275,6 +277,10 @@ CurveScale ScaleOver(double low, double high) {
         low -= half;
         high += half;
     }
+    // A little room above and below, so that no plateau lies on the axis.
+    const double room = (high - low) * kVerticalRoom;
+    low -= room;
+    high += room;
     const double step = RoundStep(high - low, kMostParts);
     CurveScale scale{std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step, step};
     if (scale.to <= scale.from) scale.to = scale.from + step;

@@ -15,7 +15,8 @@
 //   segments АБ «нагревание льда» −10 → 0, Q 21 000 J
 //            БВ «плавление льда» 0 → 0, Q 340 000 J (plateau)
 //            ВГ «нагревание воды» 0 → 10, Q 42 000 J
-//   plateaus {0}; horizontal 0 … 450 step 50; vertical −10 … 10 step 2
+//   plateaus {0}; horizontal 0 … 450 step 50; vertical −15 … 15 step 5
+//            (a twentieth of the span left above and below: −11 … 11)
 //   spoken   «участок АБ: нагревание льда от минус 10 до 0 градусов
 //            Цельсия, 21 килоджоуль»
 //   table    «АБ» «нагревание льда» «−10» «0» «21 кДж»

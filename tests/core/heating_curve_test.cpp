@@ -82,9 +82,10 @@ TEST(HeatingCurveTest, IceWarmedThroughMeltingIsThreeLetteredSegmentsWithAPlatea
     EXPECT_DOUBLE_EQ(curve.horizontal.from, 0);
     EXPECT_DOUBLE_EQ(curve.horizontal.to, 450);
     EXPECT_DOUBLE_EQ(curve.horizontal.step, 50);
-    EXPECT_DOUBLE_EQ(curve.vertical.from, -10);
-    EXPECT_DOUBLE_EQ(curve.vertical.to, 10);
-    EXPECT_DOUBLE_EQ(curve.vertical.step, 2);
+    // A twentieth of the span left above and below: −11 … 11, in fives.
+    EXPECT_DOUBLE_EQ(curve.vertical.from, -15);
+    EXPECT_DOUBLE_EQ(curve.vertical.to, 15);
+    EXPECT_DOUBLE_EQ(curve.vertical.step, 5);
     EXPECT_EQ(SpokenSegment(curve, curve.segments[0]),
               "участок АБ: нагревание льда от минус 10 до 0 градусов Цельсия, 21 килоджоуль");
     EXPECT_EQ(SpokenSegment(curve, curve.segments[1]),
