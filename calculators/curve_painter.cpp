@@ -22,6 +22,10 @@ constexpr qreal kCurveWidth = 2.5;
 constexpr qreal kHighlightWidth = 5;
 constexpr qreal kPointRadius = 3;
 constexpr qreal kGap = 4;  // between a text and what it names
+// The legend's stroke of a body's colour.
+constexpr qreal kStroke = 20;
+// The step of the search for a label's place where none beside it is free.
+constexpr qreal kSearchStep = 8;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -52,12 +56,26 @@ CurveLayout::CurveLayout(const HeatingCurve& curve, const QRectF& area)
     for (const double t : curve.plateaus) widest = std::max(widest, bold.horizontalAdvance(Number(t)));
     const qreal line = metrics.height();
     const qreal axisName = metrics.horizontalAdvance(Text(HorizontalAxisName(curve.axis)));
-    const bool legend = curve.bodies.size() > 1;
-    const qreal top = area.top() + line * (legend ? 2.5 : 1.5);
-    legend_ = legend ? QRectF(area.left(), area.top(), area.width(), line * 1.2) : QRectF();
+    // The legend's names, line after line as the width allows.
+    qreal legendBottom = area.top();
+    if (curve.bodies.size() > 1) {
+        qreal x = area.left() + widest + 2 * kGap;
+        qreal y = area.top();
+        for (const CurveBody& body : curve.bodies) {
+            const qreal w = metrics.horizontalAdvance(Text(body.legend)) + 2;
+            if (x + kStroke + kGap + w > area.right() && x > area.left() + widest + 2 * kGap) {
+                x = area.left() + widest + 2 * kGap;
+                y += line * 1.2;
+            }
+            legend_.push_back(QRectF(x + kStroke + kGap, y, w, line * 1.2));
+            x += kStroke + kGap + w + 3 * kGap;
+        }
+        legendBottom = y + line * 1.2;
+    }
+    const qreal top = legendBottom + line * 1.5;
     const QRectF plot(QPointF(area.left() + widest + 2 * kGap, top),
                       QPointF(area.right() - std::max(axisName / 2, metrics.horizontalAdvance(QStringLiteral("0000")) / 2) - kGap,
-                              area.bottom() - 2 * line - kGap));
+                              area.bottom() - 2.5 * line - 2 * kGap));
     plot_ = plot.isValid() ? plot : QRectF(area.center(), QSizeF(1, 1));
 }
 
@@ -98,19 +116,40 @@ bool Crosses(const QRectF& box, QPointF a, QPointF b) {
     return false;
 }
 
+// How many grid steps one number takes: 1, 2 or 5 of them (then 10, 20 …),
+// so that numbers `spacing` apart stand at least `room` apart.
+int Every(qreal spacing, qreal room) {
+    if (spacing >= room || spacing <= 0) return 1;
+    for (int power = 1;; power *= 10) {
+        for (const int factor : {1, 2, 5}) {
+            if (spacing * factor * power >= room) return factor * power;
+        }
+        if (power > 100000) return power;
+    }
+}
+
 // The numbers of the axes, their names and the plateaus' temperatures.
 void AxisTexts(const CurveLayout& layout, const HeatingCurve& curve, std::vector<CurveText>& texts) {
     const QRectF& plot = layout.Plot();
     const QFontMetricsF metrics(layout.TextFont());
     const QFontMetricsF bold(BoldOf(layout.TextFont()));
     const qreal line = metrics.height();
-    for (const double x : Steps(curve.horizontal)) {
+    // Where the grid is too close for every number, every second (fifth …)
+    // one is written.
+    const std::vector<double> xs = Steps(curve.horizontal);
+    qreal widest = 0;
+    for (const double x : xs) widest = std::max(widest, metrics.horizontalAdvance(Number(x)));
+    const int xEvery = Every(layout.At(curve.horizontal.step, 0).x() - layout.At(0, 0).x(), widest + 2 * kGap);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double x = xs[i];
         // The numbers hold only as far as the heat is known.
         if (x > curve.knownUpTo + 1e-9 * curve.horizontal.step) break;
+        if (i % static_cast<std::size_t>(xEvery) != 0) continue;
         const QString number = Number(x);
         const qreal w = metrics.horizontalAdvance(number) + 2;
         const qreal px = layout.At(x, curve.vertical.from).x();
-        texts.push_back({Kind::HorizontalNumber, number, QRectF(px - w / 2, plot.bottom() + kGap, w, line)});
+        // Below the lowest vertical number, which reaches under the axis.
+        texts.push_back({Kind::HorizontalNumber, number, QRectF(px - w / 2, plot.bottom() + line / 2 + kGap, w, line)});
     }
     const auto vertical = [&](double t, Kind kind) {
         const QString number = Number(t);
@@ -118,7 +157,11 @@ void AxisTexts(const CurveLayout& layout, const HeatingCurve& curve, std::vector
         const qreal py = layout.At(curve.horizontal.from, t).y();
         texts.push_back({kind, number, QRectF(plot.left() - kGap - w, py - line / 2, w, line)});
     };
-    for (const double t : Steps(curve.vertical)) {
+    const std::vector<double> ts = Steps(curve.vertical);
+    const int tEvery = Every(layout.At(0, 0).y() - layout.At(0, curve.vertical.step).y(), line * 1.2);
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        const double t = ts[i];
+        if (i % static_cast<std::size_t>(tEvery) != 0) continue;
         // A plateau's number stands in its place, in bold; a grid number
         // too near it gives way.
         const bool near = std::any_of(curve.plateaus.begin(), curve.plateaus.end(), [&](double p) {
@@ -127,20 +170,23 @@ void AxisTexts(const CurveLayout& layout, const HeatingCurve& curve, std::vector
         if (!near) vertical(t, Kind::VerticalNumber);
     }
     for (const double t : curve.plateaus) vertical(t, Kind::PlateauNumber);
+    // «t, °С» above the vertical axis, to its right, clear of its numbers.
     const QString up = Text(VerticalAxisName());
     const qreal upWidth = metrics.horizontalAdvance(up) + 2;
-    texts.push_back({Kind::AxisName, up, QRectF(plot.left() - upWidth / 2, plot.top() - line - kGap, upWidth, line)});
+    texts.push_back({Kind::AxisName, up, QRectF(plot.left() + kGap, plot.top() - line - kGap, upWidth, line)});
     const QString along = Text(HorizontalAxisName(curve.axis));
     const qreal alongWidth = metrics.horizontalAdvance(along) + 2;
     texts.push_back({Kind::AxisName, along,
-                     QRectF(plot.right() - alongWidth / 2, plot.bottom() + kGap + line, alongWidth, line)});
+                     QRectF(plot.right() - alongWidth / 2, plot.bottom() + kGap + 1.5 * line, alongWidth, line)});
 }
 
 // The letters at the break points: above and to the left of each, or in
-// the first other corner where it covers no text written before it (two
-// bodies meet at θ).
+// the first other corner, then further out, where it covers no text written
+// before it (two bodies meet at θ); a letter with no room left at all is
+// left out (the table still names the segments).
 void LetterTexts(const CurveLayout& layout, const HeatingCurve& curve, std::vector<CurveText>& texts) {
     const QFontMetricsF letters(layout.LetterFont());
+    const QRectF& plot = layout.Plot();
     for (std::size_t b = 0; b < curve.bodies.size(); ++b) {
         for (const CurvePoint& point : curve.bodies[b].points) {
             const QPointF at = layout.At(point.x, point.t);
@@ -148,16 +194,28 @@ void LetterTexts(const CurveLayout& layout, const HeatingCurve& curve, std::vect
             const QSizeF size(letters.horizontalAdvance(letter) + 2, letters.height());
             const qreal w = size.width();
             const qreal h = size.height();
-            const QRectF corners[] = {QRectF(QPointF(at.x() - w - 1, at.y() - h), size),
-                                      QRectF(QPointF(at.x() + 2, at.y() - h), size),
-                                      QRectF(QPointF(at.x() + 2, at.y() + 1), size),
-                                      QRectF(QPointF(at.x() - w - 1, at.y() + 1), size)};
             const auto free = [&](const QRectF& box) {
-                if (box.left() < layout.Plot().left() || box.right() > layout.Plot().right() + w) return false;
+                if (box.left() < plot.left() || box.right() > plot.right() + w || box.top() < plot.top() - h ||
+                    box.bottom() > plot.bottom() + h / 2) {
+                    return false;
+                }
                 return std::none_of(texts.begin(), texts.end(), [&](const CurveText& t) { return t.box.intersects(box); });
             };
-            const QRectF* chosen = std::find_if(std::begin(corners), std::end(corners), free);
-            texts.push_back({Kind::Letter, letter, chosen == std::end(corners) ? corners[1] : *chosen, static_cast<int>(b)});
+            std::optional<QRectF> chosen;
+            for (int far = 0; far < 3 && !chosen; ++far) {
+                const qreal d = far * h * 0.8;
+                const QRectF corners[] = {QRectF(QPointF(at.x() - w - 1 - d, at.y() - h - d), size),
+                                          QRectF(QPointF(at.x() + 2 + d, at.y() - h - d), size),
+                                          QRectF(QPointF(at.x() + 2 + d, at.y() + 1 + d), size),
+                                          QRectF(QPointF(at.x() - w - 1 - d, at.y() + 1 + d), size)};
+                for (const QRectF& corner : corners) {
+                    if (free(corner)) {
+                        chosen = corner;
+                        break;
+                    }
+                }
+            }
+            if (chosen) texts.push_back({Kind::Letter, letter, *chosen, static_cast<int>(b)});
         }
     }
 }
@@ -222,6 +280,23 @@ void LabelTexts(const CurveLayout& layout, const HeatingCurve& curve, int highli
                 break;
             }
         }
+        // Else the free place nearest the segment's middle, not further from
+        // it than a third of the plot's diagonal.
+        if (!placed) {
+            const qreal reach = std::hypot(room.width(), room.height()) / 3;
+            qreal best = reach;
+            for (qreal y = room.top(); y + size.height() <= room.bottom(); y += kSearchStep) {
+                for (qreal x = room.left(); x + size.width() <= room.right(); x += kSearchStep) {
+                    const QRectF box(QPointF(x, y), size);
+                    const QPointF centre = box.center();
+                    const qreal distance = std::hypot(centre.x() - mid.x(), centre.y() - mid.y());
+                    if (distance < best && free(box)) {
+                        best = distance;
+                        placed = box;
+                    }
+                }
+            }
+        }
         if (!placed && i == highlighted) placed = inside(candidates.front());
         if (!placed) continue;
         taken.push_back(*placed);
@@ -230,18 +305,9 @@ void LabelTexts(const CurveLayout& layout, const HeatingCurve& curve, int highli
 }
 
 // The legend: each body's name after a stroke of its colour.
-constexpr qreal kStroke = 20;
 void LegendTexts(const CurveLayout& layout, const HeatingCurve& curve, std::vector<CurveText>& texts) {
-    if (layout.LegendBox().isNull()) return;
-    const QFontMetricsF metrics(layout.TextFont());
-    qreal x = layout.Plot().left();
-    for (std::size_t b = 0; b < curve.bodies.size(); ++b) {
-        const QString name = Text(curve.bodies[b].legend);
-        const qreal w = metrics.horizontalAdvance(name) + 2;
-        texts.push_back({Kind::Legend, name,
-                         QRectF(x + kStroke + kGap, layout.LegendBox().top(), w, layout.LegendBox().height()),
-                         static_cast<int>(b)});
-        x += kStroke + kGap + w + 3 * kGap;
+    for (std::size_t b = 0; b < layout.LegendBoxes().size(); ++b) {
+        texts.push_back({Kind::Legend, Text(curve.bodies[b].legend), layout.LegendBoxes()[b], static_cast<int>(b)});
     }
 }
 

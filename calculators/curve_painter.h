@@ -55,13 +55,15 @@ public:
     // The texts' fonts: numbers and labels, and the letters.
     const QFont& TextFont() const { return text_; }
     const QFont& LetterFont() const { return letter_; }
-    // The room the legend takes above the plot (none for one body).
-    const QRectF& LegendBox() const { return legend_; }
+    // Where each body's name stands in the legend above the plot, in as
+    // many lines as the width needs (none for one body); the stroke of its
+    // colour goes before it.
+    const std::vector<QRectF>& LegendBoxes() const { return legend_; }
 
 private:
     const HeatingCurve& curve_;
     QRectF plot_;
-    QRectF legend_;
+    std::vector<QRectF> legend_;
     QFont text_;
     QFont letter_;
 };
