@@ -297,7 +297,10 @@ void TGraphWindow::Fill(const HeatingCurve& curve) {
 void TGraphWindow::FitToScreen() {
     const QScreen* screen = Screen();
     if (!screen) return;
-    const QSize room = screen->availableGeometry().marginsRemoved(Frame()).size();
+    // The frame is measured in whole layout pixels: at a fractional number
+    // of them (a frame of 21 device pixels at the scale of 2) it is half a
+    // unit larger, which a unit on each side keeps inside the screen.
+    const QSize room = screen->availableGeometry().marginsRemoved(Frame() + QMargins(1, 1, 1, 1)).size();
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
     const int table = table_->isVisibleTo(this) ? table_->maximumHeight() + spacing : 0;
