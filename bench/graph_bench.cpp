@@ -17,11 +17,9 @@
 #include "calculators/graph_window.h"
 #include "core/check/exchange_press.h"
 #include "core/notebook/heating_curve.h"
-#include "core/number/working_format.h"
 #include "core/physics/substances.h"
-#include "shell/window_set.h"
+#include "program_start.h"
 #include "toolkit/application.h"
-#include "toolkit/fonts.h"
 
 namespace {
 
@@ -95,11 +93,7 @@ void BM_OpenGraphWindow(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    kalorin::SetFloatingPointEnvironment();
-    kalorin::toolkit::Application->Initialize(argv[0]);
-    kalorin::toolkit::RegisterFonts();
-    kalorin::shell::CreateWindowSet();
+    StartAsTheProgram(argv[0]);
     benchmark::RegisterBenchmark("BM_GraphWindowAtStartUp", BM_GraphWindowAtStartUp)->Iterations(1);
     benchmark::RegisterBenchmark("BM_DrawCurveAtScale2/ice", BM_DrawCurveAtScale2_Ice)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DrawCurveAtScale2/four bodies", BM_DrawCurveAtScale2_FourBodies)

@@ -10,6 +10,9 @@
 // The size test also runs on offscreen screens of 1024×600 and 800×600 at
 // the scales 1, 1.25 and 2 (tests/calculators/CMakeLists.txt).
 #include <QAccessible>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -393,13 +396,18 @@ private slots:
                  qPrintable(QString("the chart is %1×%2: ").arg(graph->View()->width()).arg(graph->View()->height()) + figures));
     }
 
-    // Escape closes the window and the keyboard is back where Ctrl+G was
-    // pressed.
+    // Tab goes round the chart, the table and the button; Escape closes the
+    // window and the keyboard is back where Ctrl+G was pressed.
     void escapeClosesItWithTheKeyboardBackInTheField() {
         TGraphWindow* graph = OpenIceGraph();
         QVERIFY(graph);
         QVERIFY2(Within([graph] { return QApplication::focusWidget() == graph->View(); }), qPrintable(FocusIs()));
-        PressKey(graph->View(), Qt::Key_Escape);
+        // Tab goes on from the chart to the table and the copy button.
+        PressKey(graph->View(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == graph->Table(), qPrintable(FocusIs()));
+        PressKey(graph->Table(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == graph->CopyButton(), qPrintable(FocusIs()));
+        PressKey(graph->CopyButton(), Qt::Key_Escape);
         QVERIFY(!graph->isVisible());
         QVERIFY2(Within([] { return QApplication::focusWidget() == Field(Form4, "m"); }), qPrintable(FocusIs()));
     }
@@ -460,6 +468,30 @@ private slots:
         const qreal ratio = graph->View()->devicePixelRatioF();
         QCOMPARE(image.size(), graph->View()->size() * ratio);
         QVERIFY2(FrameOf(image).left >= 0, "no axes in the copied picture");
+    }
+
+    // The same routine draws on a printed page: a page with the curve holds
+    // far more than a blank one.
+    void theCurveDrawsOnAPage() {
+        SolveIce();
+        const auto pdf = [](const HeatingCurve* curve) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter page(&buffer);
+                page.setPageSize(QPageSize(QPageSize::A4));
+                page.setPageOrientation(QPageLayout::Landscape);
+                if (curve) {
+                    DrawCurveOnPage(page, *curve);
+                } else {
+                    QPainter blank(&page);
+                }
+            }
+            return buffer.data().size();
+        };
+        const qsizetype blank = pdf(nullptr);
+        const qsizetype drawn = pdf(Form4->LastCurve());
+        QVERIFY2(drawn > 3 * blank, qPrintable(QString("the page with the curve: %1 bytes, a blank one %2").arg(drawn).arg(blank)));
     }
 
     // A press whose data cannot be draws no curve: the chart says why.
