@@ -116,9 +116,11 @@ std::vector<Piece> PiecesOf(const CurveInput::BodyStages& body) {
         piece.heat = stage.heat;
         piece.process = ProcessWords(stage, body.row);
         piece.plateau = IsChange(stage.kind);
-        if (body.partial && IsChange(stage.kind) && body.partial->kind == stage.kind && stage.from == body.partial->temperature &&
-            &stage == &body.stages.back()) {
-            piece.note = stage_words::PartialWords(*body.partial, body.mass, true, Words(body.row));
+        // A change carried through in part: the last stage where the heat ran
+        // out, the first where it was under way at the start.
+        const Stage& partStage = body.partialAtStart ? body.stages.front() : body.stages.back();
+        if (body.partial && body.partial->kind == stage.kind && &stage == &partStage) {
+            piece.note = stage_words::PartialWords(*body.partial, body.mass, !body.partialAtStart, Words(body.row));
         }
         pieces.push_back(std::move(piece));
         at = stage.to;
@@ -194,6 +196,7 @@ CurveInput PressCurveInput(const Press& press) {
             body.missing = staged.missing;
             body.partial = staged.partial;
             const bool fromUnknownStart = press.unknown == Quantity::t1;
+            body.partialAtStart = fromUnknownStart;
             if (!fromUnknownStart) body.start = value(meant, Quantity::t1);
             if (whole && fromUnknownStart) body.start = staged.stages.front().from;
             if (press.unknown != Quantity::t2) body.end = value(meant, Quantity::t2);

@@ -115,6 +115,9 @@ struct CurveInput {
         std::vector<Stage> stages;   // in time order
         std::optional<MissingValue> missing;
         std::optional<PartialChange> partial;
+        bool partialAtStart = false;  // the change was under way at the
+                                      // start (the initial-temperature
+                                      // window), not stopped at the end
         std::optional<double> end;   // °С the process goes on to past a
                                      // missing c, when known
         bool heating = true;         // the process's direction

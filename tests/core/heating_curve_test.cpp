@@ -115,6 +115,23 @@ TEST(HeatingCurveTest, CoolingCountsTheHeatGivenOffFromZeroAndSaysItNegative) {
               "участок ВГ: охлаждение льда от 0 до минус 10 градусов Цельсия, минус 21 килоджоуль");
 }
 
+TEST(HeatingCurveTest, AChangeCarriedThroughInPartSaysHowMuchAtTheEndOrAtTheStart) {
+    // 78 880 J melt 0,232 kg of 1 kg of ice at 0 °С: the curve ends on it.
+    const HeatingCurve end = CurveOf(PressCurveInput(FinalTemperaturePress(kIce, 1, 0, 78'880)));
+    ASSERT_EQ(end.segments.size(), 1u);
+    EXPECT_EQ(end.segments[0].note, "растает ≈ 0,232 кг льда из 1 кг");
+    // 184 000 J brought 1 kg to 20 °С from 0 °С, 0,294 kg of it ice at the
+    // start: the curve begins on it.
+    const Press initial{Quantity::t1,
+                        {{Quantity::Q, "", 184'000, true}, {Quantity::m, "", 1, true}, {Quantity::t2, "", 20, true}},
+                        Picked(kWater), 0, ""};
+    const HeatingCurve start = CurveOf(PressCurveInput(initial));
+    EXPECT_EQ(ProcessesOf(start), "АБ плавление льда | БВ нагревание воды");
+    EXPECT_EQ(start.segments[0].note, "растаяло ≈ 0,294 кг льда из 1 кг");
+    EXPECT_EQ(start.segments[1].note, "");
+    EXPECT_EQ(PointsOf(start), "А(0; 0) Б(100; 0) В(184; 20)");
+}
+
 TEST(HeatingCurveTest, AMissingCapacityIsADashedPartNamedWithoutHeatWhereTheAxisNumbersStop) {
     const HeatingCurve curve = CurveOf(PressCurveInput(HeatPress(kIron, 1, 20, 1600)));
     ASSERT_EQ(curve.problem, "");
