@@ -249,7 +249,10 @@ CurveInput ExchangeCurveInput(const ExchangeTask& task, const ExchangeSolution& 
         }
         body.start = path.stages.empty() ? solution.finalTemperature : path.stages.front().from;
         const int number = i < task.numbers.size() ? task.numbers[i] : static_cast<int>(i) + 1;
-        body.legend = "тело " + std::to_string(number) + ": " + ExchangeBodyName(task, i);
+        // «тело 1: вода»; a body whose c is sought is named by its number alone.
+        const std::string name = ExchangeBodyName(task, i);
+        const std::string numbered = "тело " + std::to_string(number);
+        body.legend = name == numbered ? name : numbered + ": " + name;
         input.bodies.push_back(std::move(body));
     }
     const HeatSource& source = task.exchange.source;

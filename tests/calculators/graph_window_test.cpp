@@ -37,6 +37,9 @@
 using namespace calculator_test;
 using namespace kalorin::shell;
 
+// Two lists of texts compared line by line, a difference printed as text.
+#define COMPARE_TEXTS(actual, expected) COMPARE_SOLUTION(QStringList(actual).join('\n'), QStringList(expected).join('\n'))
+
 namespace {
 
 using kalorin::CurveBody;
@@ -260,14 +263,14 @@ private slots:
         SolveIce();
         const QRectF area(QPointF(0, 0), QSizeF(kPicture));
         const std::vector<CurveText> texts = CurveTexts(*Form4->LastCurve(), area);
-        QCOMPARE(TextsOf(texts, CurveText::Kind::Letter), (QStringList{"А", "Б", "В", "Г"}));
-        QCOMPARE(TextsOf(texts, CurveText::Kind::Label),
+        COMPARE_TEXTS(TextsOf(texts, CurveText::Kind::Letter), (QStringList{"А", "Б", "В", "Г"}));
+        COMPARE_TEXTS(TextsOf(texts, CurveText::Kind::Label),
                  (QStringList{"нагревание льда\n21 кДж", "плавление льда\n340 кДж", "нагревание воды\n42 кДж"}));
-        QCOMPARE(TextsOf(texts, CurveText::Kind::HorizontalNumber),
+        COMPARE_TEXTS(TextsOf(texts, CurveText::Kind::HorizontalNumber),
                  (QStringList{"0", "50", "100", "150", "200", "250", "300", "350", "400", "450"}));
-        QCOMPARE(TextsOf(texts, CurveText::Kind::VerticalNumber), (QStringList{"−15", "−10", "−5", "5", "10", "15"}));
-        QCOMPARE(TextsOf(texts, CurveText::Kind::PlateauNumber), QStringList{"0"});
-        QCOMPARE(TextsOf(texts, CurveText::Kind::AxisName), (QStringList{"t, °С", "Q, кДж"}));
+        COMPARE_TEXTS(TextsOf(texts, CurveText::Kind::VerticalNumber), (QStringList{"−15", "−10", "−5", "5", "10", "15"}));
+        COMPARE_TEXTS(TextsOf(texts, CurveText::Kind::PlateauNumber), QStringList{"0"});
+        COMPARE_TEXTS(TextsOf(texts, CurveText::Kind::AxisName), (QStringList{"t, °С", "Q, кДж"}));
         QVERIFY(TextsOf(texts, CurveText::Kind::Legend).isEmpty());
     }
 
@@ -307,12 +310,12 @@ private slots:
         Solve(Form4, "Железо", "m=1; t1=20; t2=1600");
         const QRectF area(QPointF(0, 0), QSizeF(kPicture));
         const std::vector<CurveText> iron = CurveTexts(*Form4->LastCurve(), area);
-        QCOMPARE(TextsOf(iron, CurveText::Kind::HorizontalNumber),
+        COMPARE_TEXTS(TextsOf(iron, CurveText::Kind::HorizontalNumber),
                  (QStringList{"0", "200", "400", "600", "800"}));
         QVERIFY2(TextsOf(iron, CurveText::Kind::Label).contains("нет данных: удельная теплоёмкость жидкого железа"),
                  qPrintable(TextsOf(iron, CurveText::Kind::Label).join(" / ")));
         const std::vector<CurveText> four = CurveTexts(FourBodies(), area);
-        QCOMPARE(TextsOf(four, CurveText::Kind::Legend),
+        COMPARE_TEXTS(TextsOf(four, CurveText::Kind::Legend),
                  (QStringList{"тело 1: лёд", "тело 2: вода", "тело 3: медь", "тело 4: железо"}));
     }
 
@@ -324,7 +327,7 @@ private slots:
         std::unique_ptr<QMenu> before(Form5->ResultField()->CreateContextMenu());
         auto* item = before->findChild<QAction*>("show-graph");
         QVERIFY(item);
-        QCOMPARE(item->text().section('\t', 0, 0), QString("Показать график"));
+        COMPARE_SOLUTION(item->text().section('\t', 0, 0), QString("Показать график"));
         QVERIFY(!item->isEnabled());
         SolveIce();
         QVERIFY(ShowWithFocusIn(Form4, Form4->ResultField()));
@@ -334,7 +337,7 @@ private slots:
         item->trigger();
         TGraphWindow* graph = OpenedGraph();
         QVERIFY(graph);
-        QCOMPARE(graph->windowTitle(), QString("График"));
+        COMPARE_SOLUTION(graph->windowTitle(), QString("График"));
         QCOMPARE(graph->parentWidget(), static_cast<QWidget*>(Form4));
         QCOMPARE(graph->windowType(), Qt::Tool);
         QCOMPARE(graph->View()->Curve().segments.size(), std::size_t(3));
@@ -350,7 +353,7 @@ private slots:
         Form4->ShowSolution();
         TSolutionWindow* solution = TSolutionWindow::Existing();
         QVERIFY(solution && QTest::qWaitForWindowExposed(solution));
-        QCOMPARE(solution->GraphButton()->accessibleName(), QString("График"));
+        COMPARE_SOLUTION(solution->GraphButton()->accessibleName(), QString("График"));
         QTest::mouseClick(solution->GraphButton(), Qt::LeftButton);
         TGraphWindow* graph = OpenedGraph();
         QVERIFY(graph);
@@ -358,9 +361,9 @@ private slots:
         QCOMPARE(Rows(graph->Table()).size(), 3);
         Type(Form4, "t2=-5");
         Calculate(Form4);
-        QCOMPARE(Rows(graph->Table()), QStringList{"АБ | нагревание льда | −10 | −5 | 10,5 кДж"});
+        COMPARE_TEXTS(Rows(graph->Table()), QStringList{"АБ | нагревание льда | −10 | −5 | 10,5 кДж"});
         Solve(Form3, "Вода", "Q=1400; t1=0; t2=1");
-        QCOMPARE(Rows(graph->Table()), QStringList{"АБ | нагревание льда | −10 | −5 | 10,5 кДж"});
+        COMPARE_TEXTS(Rows(graph->Table()), QStringList{"АБ | нагревание льда | −10 | −5 | 10,5 кДж"});
     }
 
     // Ctrl+G in the heat-exchange window: every body's curve, named.
@@ -373,7 +376,7 @@ private slots:
         TGraphWindow* graph = OpenedGraph();
         QVERIFY(graph);
         QCOMPARE(graph->parentWidget(), static_cast<QWidget*>(Form22));
-        QCOMPARE(Rows(graph->Table()), (QStringList{"АБ | тело 1: вода — охлаждение воды | 100 | 40 | −50,4 кДж",
+        COMPARE_TEXTS(Rows(graph->Table()), (QStringList{"АБ | тело 1: вода — охлаждение воды | 100 | 40 | −50,4 кДж",
                                                     "ВГ | тело 2: вода — нагревание воды | 25 | 40 | 50,4 кДж"}));
         graph->hide();
         Form22->hide();
@@ -431,15 +434,15 @@ private slots:
         for (const auto& step : steps) {
             PressKey(view, step.key);
             QCOMPARE(view->Current(), step.current);
-            QCOMPARE(LastAnnouncement(graph), step.said);
+            COMPARE_SOLUTION(LastAnnouncement(graph), step.said);
         }
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(view);
         QVERIFY(chart);
         QCOMPARE(chart->role(), QAccessible::Chart);
-        QCOMPARE(chart->text(QAccessible::Name), QString("График"));
+        COMPARE_SOLUTION(chart->text(QAccessible::Name), QString("График"));
         QCOMPARE(chart->childCount(), 3);
-        QCOMPARE(chart->child(0)->text(QAccessible::Name), first);
-        QCOMPARE(chart->child(1)->text(QAccessible::Name), second);
+        COMPARE_SOLUTION(chart->child(0)->text(QAccessible::Name), first);
+        COMPARE_SOLUTION(chart->child(1)->text(QAccessible::Name), second);
         QCOMPARE(chart->child(1)->parent(), chart);
         QCOMPARE(chart->indexOfChild(chart->child(2)), 2);
         QVERIFY(chart->child(1)->state().focused);
@@ -448,11 +451,11 @@ private slots:
         QVERIFY(chart->child(1)->rect().intersects(QRect(view->mapToGlobal(QPoint()), view->size())));
         // The table, read by rows.
         QTableWidget* table = graph->Table();
-        QCOMPARE(table->accessibleName(), QString("Участки графика"));
+        COMPARE_SOLUTION(table->accessibleName(), QString("Участки графика"));
         QStringList headers;
         for (int column = 0; column < table->columnCount(); ++column) headers << table->horizontalHeaderItem(column)->text();
-        QCOMPARE(headers, (QStringList{"Участок", "Процесс", "t от, °С", "t до, °С", "Q"}));
-        QCOMPARE(Rows(table), (QStringList{"АБ | нагревание льда | −10 | 0 | 21 кДж", "БВ | плавление льда | 0 | 0 | 340 кДж",
+        COMPARE_TEXTS(headers, (QStringList{"Участок", "Процесс", "t от, °С", "t до, °С", "Q"}));
+        COMPARE_TEXTS(Rows(table), (QStringList{"АБ | нагревание льда | −10 | 0 | 21 кДж", "БВ | плавление льда | 0 | 0 | 340 кДж",
                                            "ВГ | нагревание воды | 0 | 10 | 42 кДж"}));
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
     }
@@ -502,9 +505,9 @@ private slots:
         TGraphWindow* graph = OpenedGraph();
         QVERIFY(graph);
         const QString why = "Масса тела получилась нулевой или отрицательной: такого тела нет, и графика нет.";
-        QCOMPARE(graph->View()->accessibleDescription(), why);
+        COMPARE_SOLUTION(graph->View()->accessibleDescription(), why);
         QVERIFY(!graph->Table()->isVisible());
-        QCOMPARE(TextsOf(CurveTexts(graph->View()->Curve(), QRectF(0, 0, 640, 400)), CurveText::Kind::Problem),
+        COMPARE_TEXTS(TextsOf(CurveTexts(graph->View()->Curve(), QRectF(0, 0, 640, 400)), CurveText::Kind::Problem),
                  QStringList{why});
         PressKey(graph->View(), Qt::Key_Right);
         QCOMPARE(graph->View()->Current(), -1);

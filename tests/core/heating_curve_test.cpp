@@ -18,6 +18,20 @@ namespace {
 
 using namespace row;
 
+// Two texts compared, a difference printed as the texts themselves.
+#define EXPECT_TEXT(actual, expected)                                                        \
+    do {                                                                                     \
+        const std::string actual_ = (actual);                                                \
+        const std::string expected_ = (expected);                                            \
+        EXPECT_TRUE(actual_ == expected_) << "  actual: «" << actual_ << "»\nexpected: «" << expected_ << "»"; \
+    } while (false)
+#define ASSERT_TEXT(actual, expected)                                                        \
+    do {                                                                                     \
+        const std::string actual_ = (actual);                                                \
+        const std::string expected_ = (expected);                                            \
+        ASSERT_TRUE(actual_ == expected_) << "  actual: «" << actual_ << "»\nexpected: «" << expected_ << "»"; \
+    } while (false)
+
 PickedSubstance Picked(int row) {
     const tdani& substance = Substances[static_cast<std::size_t>(row)];
     return {substance.Name, substance.HeatCapacity, std::string(substance.Name)};
@@ -66,19 +80,19 @@ std::string ProcessesOf(const HeatingCurve& curve) {
 
 TEST(HeatingCurveTest, IceWarmedThroughMeltingIsThreeLetteredSegmentsWithAPlateauAtZero) {
     const HeatingCurve curve = CurveOf(PressCurveInput(HeatPress(kIce, 1, -10, 10)));
-    ASSERT_EQ(curve.problem, "");
-    EXPECT_EQ(PointsOf(curve), "А(0; −10) Б(21; 0) В(361; 0) Г(403; 10)");
-    EXPECT_EQ(ProcessesOf(curve), "АБ нагревание льда | БВ плавление льда | ВГ нагревание воды");
+    ASSERT_TEXT(curve.problem, "");
+    EXPECT_TEXT(PointsOf(curve), "А(0; −10) Б(21; 0) В(361; 0) Г(403; 10)");
+    EXPECT_TEXT(ProcessesOf(curve), "АБ нагревание льда | БВ плавление льда | ВГ нагревание воды");
     ASSERT_EQ(curve.segments.size(), 3u);
     EXPECT_FALSE(curve.segments[0].plateau);
     EXPECT_TRUE(curve.segments[1].plateau);
     const std::array<std::string, 5> cells = SegmentCells(curve.segments[1]);
-    EXPECT_EQ(cells[0] + " / " + cells[1] + " / " + cells[2] + " / " + cells[3] + " / " + cells[4],
+    EXPECT_TEXT(cells[0] + " / " + cells[1] + " / " + cells[2] + " / " + cells[3] + " / " + cells[4],
               "БВ / плавление льда / 0 / 0 / 340 кДж");
     EXPECT_EQ(curve.plateaus, std::vector<double>{0});
     EXPECT_EQ(curve.axis, CurveAxis::Heat);
-    EXPECT_EQ(HorizontalAxisName(curve.axis), "Q, кДж");
-    EXPECT_EQ(VerticalAxisName(), "t, °С");
+    EXPECT_TEXT(HorizontalAxisName(curve.axis), "Q, кДж");
+    EXPECT_TEXT(VerticalAxisName(), "t, °С");
     EXPECT_DOUBLE_EQ(curve.horizontal.from, 0);
     EXPECT_DOUBLE_EQ(curve.horizontal.to, 450);
     EXPECT_DOUBLE_EQ(curve.horizontal.step, 50);
@@ -86,18 +100,18 @@ TEST(HeatingCurveTest, IceWarmedThroughMeltingIsThreeLetteredSegmentsWithAPlatea
     EXPECT_DOUBLE_EQ(curve.vertical.from, -15);
     EXPECT_DOUBLE_EQ(curve.vertical.to, 15);
     EXPECT_DOUBLE_EQ(curve.vertical.step, 5);
-    EXPECT_EQ(SpokenSegment(curve, curve.segments[0]),
+    EXPECT_TEXT(SpokenSegment(curve, curve.segments[0]),
               "участок АБ: нагревание льда от минус 10 до 0 градусов Цельсия, 21 килоджоуль");
-    EXPECT_EQ(SpokenSegment(curve, curve.segments[1]),
+    EXPECT_TEXT(SpokenSegment(curve, curve.segments[1]),
               "участок БВ: плавление льда при температуре 0 градусов Цельсия, 340 килоджоулей");
 }
 
 TEST(HeatingCurveTest, WaterHeatedUntilItHasBoiledAwayEndsOnItsPlateauAtOneHundred) {
     // 1 kg at 20 °С takes 336 000 J to 100 °С and 2 300 000 J to boil away.
     const HeatingCurve curve = CurveOf(PressCurveInput(FinalTemperaturePress(kWater, 1, 20, 2'636'000)));
-    ASSERT_EQ(curve.problem, "");
-    EXPECT_EQ(PointsOf(curve), Nb("А(0; 20) Б(336; 100) В(2636; 100)"));
-    EXPECT_EQ(ProcessesOf(curve), "АБ нагревание воды | БВ парообразование воды");
+    ASSERT_TEXT(curve.problem, "");
+    EXPECT_TEXT(PointsOf(curve), Nb("А(0; 20) Б(336; 100) В(2636; 100)"));
+    EXPECT_TEXT(ProcessesOf(curve), "АБ нагревание воды | БВ парообразование воды");
     EXPECT_EQ(curve.plateaus, std::vector<double>{100});
     EXPECT_DOUBLE_EQ(curve.horizontal.step, 500);
     EXPECT_DOUBLE_EQ(curve.horizontal.to, 3000);
@@ -108,10 +122,10 @@ TEST(HeatingCurveTest, CoolingCountsTheHeatGivenOffFromZeroAndSaysItNegative) {
                       {{Quantity::Q, "", -445'000, true}, {Quantity::m, "", 1, true}, {Quantity::t1, "", 20, true}},
                       Picked(kWater), 0, ""};
     const HeatingCurve curve = CurveOf(PressCurveInput(press));
-    EXPECT_EQ(PointsOf(curve), "А(0; 20) Б(84; 0) В(424; 0) Г(445; −10)");
-    EXPECT_EQ(ProcessesOf(curve), "АБ охлаждение воды | БВ отвердевание воды | ВГ охлаждение льда");
-    EXPECT_EQ(SegmentHeat(curve.segments[0]), "−84 кДж");
-    EXPECT_EQ(SpokenSegment(curve, curve.segments[2]),
+    EXPECT_TEXT(PointsOf(curve), "А(0; 20) Б(84; 0) В(424; 0) Г(445; −10)");
+    EXPECT_TEXT(ProcessesOf(curve), "АБ охлаждение воды | БВ отвердевание воды | ВГ охлаждение льда");
+    EXPECT_TEXT(SegmentHeat(curve.segments[0]), "−84 кДж");
+    EXPECT_TEXT(SpokenSegment(curve, curve.segments[2]),
               "участок ВГ: охлаждение льда от 0 до минус 10 градусов Цельсия, минус 21 килоджоуль");
 }
 
@@ -119,24 +133,24 @@ TEST(HeatingCurveTest, AChangeCarriedThroughInPartSaysHowMuchAtTheEndOrAtTheStar
     // 78 880 J melt 0,232 kg of 1 kg of ice at 0 °С: the curve ends on it.
     const HeatingCurve end = CurveOf(PressCurveInput(FinalTemperaturePress(kIce, 1, 0, 78'880)));
     ASSERT_EQ(end.segments.size(), 1u);
-    EXPECT_EQ(end.segments[0].note, "растает ≈ 0,232 кг льда из 1 кг");
+    EXPECT_TEXT(end.segments[0].note, "растает ≈ 0,232 кг льда из 1 кг");
     // 184 000 J brought 1 kg to 20 °С from 0 °С, 0,294 kg of it ice at the
     // start: the curve begins on it.
     const Press initial{Quantity::t1,
                         {{Quantity::Q, "", 184'000, true}, {Quantity::m, "", 1, true}, {Quantity::t2, "", 20, true}},
                         Picked(kWater), 0, ""};
     const HeatingCurve start = CurveOf(PressCurveInput(initial));
-    EXPECT_EQ(ProcessesOf(start), "АБ плавление льда | БВ нагревание воды");
-    EXPECT_EQ(start.segments[0].note, "растаяло ≈ 0,294 кг льда из 1 кг");
-    EXPECT_EQ(start.segments[1].note, "");
-    EXPECT_EQ(PointsOf(start), "А(0; 0) Б(100; 0) В(184; 20)");
+    EXPECT_TEXT(ProcessesOf(start), "АБ плавление льда | БВ нагревание воды");
+    EXPECT_TEXT(start.segments[0].note, "растаяло ≈ 0,294 кг льда из 1 кг");
+    EXPECT_TEXT(start.segments[1].note, "");
+    EXPECT_TEXT(PointsOf(start), "А(0; 0) Б(100; 0) В(184; 20)");
 }
 
 TEST(HeatingCurveTest, AMissingCapacityIsADashedPartNamedWithoutHeatWhereTheAxisNumbersStop) {
     const HeatingCurve curve = CurveOf(PressCurveInput(HeatPress(kIron, 1, 20, 1600)));
-    ASSERT_EQ(curve.problem, "");
+    ASSERT_TEXT(curve.problem, "");
     ASSERT_EQ(curve.segments.size(), 3u);
-    EXPECT_EQ(ProcessesOf(curve), "АБ нагревание железа | БВ плавление железа | ВГ нет данных: удельная теплоёмкость жидкого железа");
+    EXPECT_TEXT(ProcessesOf(curve), "АБ нагревание железа | БВ плавление железа | ВГ нет данных: удельная теплоёмкость жидкого железа");
     const CurveSegment& missing = curve.segments[2];
     EXPECT_TRUE(missing.missing);
     EXPECT_FALSE(missing.heat.has_value());
@@ -144,17 +158,17 @@ TEST(HeatingCurveTest, AMissingCapacityIsADashedPartNamedWithoutHeatWhereTheAxis
     EXPECT_DOUBLE_EQ(missing.tTo, 1600);
     EXPECT_NEAR(curve.knownUpTo, 968.74, 1e-9);
     // A fifth of the known run along Q, to 1600 °С.
-    EXPECT_EQ(PointsOf(curve), "А(0; 20) Б(698,7; 1539) В(968,7; 1539) Г(1162; 1600)");
+    EXPECT_TEXT(PointsOf(curve), "А(0; 20) Б(698,7; 1539) В(968,7; 1539) Г(1162; 1600)");
     EXPECT_FALSE(curve.segments[1].missing);
-    EXPECT_EQ(SegmentHeat(missing), "нет данных");
-    EXPECT_EQ(SpokenSegment(curve, missing),
+    EXPECT_TEXT(SegmentHeat(missing), "нет данных");
+    EXPECT_TEXT(SpokenSegment(curve, missing),
               "участок ВГ: нет данных: удельная теплоёмкость жидкого железа от 1539 до 1600 градусов Цельсия");
 }
 
 TEST(HeatingCurveTest, AMissingValueFirstOrAtAChangeStandsWhereTheSolutionLacksIt) {
     // Mercury from −50 °С: the c of solid mercury first, then what is known.
     const HeatingCurve mercury = CurveOf(PressCurveInput(HeatPress(kMercury, 1, -50, 20)));
-    EXPECT_EQ(ProcessesOf(mercury),
+    EXPECT_TEXT(ProcessesOf(mercury),
               "АБ нет данных: удельная теплоёмкость твёрдой ртути | БВ плавление ртути | ВГ нагревание ртути");
     EXPECT_DOUBLE_EQ(mercury.knownUpTo, 0);
     EXPECT_TRUE(mercury.segments[0].missing);
@@ -162,7 +176,7 @@ TEST(HeatingCurveTest, AMissingValueFirstOrAtAChangeStandsWhereTheSolutionLacksI
     // Naphthalene: no λ in the tables, the missing melting is the last part.
     const HeatingCurve naphthalene = CurveOf(PressCurveInput(HeatPress(12, 1, 20, 90)));
     ASSERT_EQ(naphthalene.segments.size(), 2u);
-    EXPECT_EQ(naphthalene.segments[1].process, "нет данных: удельная теплота плавления нафталина");
+    EXPECT_TEXT(naphthalene.segments[1].process, "нет данных: удельная теплота плавления нафталина");
     EXPECT_TRUE(naphthalene.segments[1].plateau);
     EXPECT_TRUE(naphthalene.segments[1].missing);
     // The final temperature window cannot say where a missing c ends: the
@@ -193,10 +207,10 @@ TEST(HeatingCurveTest, APressWithoutAChangeOfStateIsOneSlantingSegment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const HeatingCurve curve = CurveOf(PressCurveInput(c.press));
-        ASSERT_EQ(curve.problem, "");
-        EXPECT_EQ(PointsOf(curve), c.points);
+        ASSERT_TEXT(curve.problem, "");
+        EXPECT_TEXT(PointsOf(curve), c.points);
         ASSERT_EQ(curve.segments.size(), 1u);
-        EXPECT_EQ(curve.segments[0].process, c.process);
+        EXPECT_TEXT(curve.segments[0].process, c.process);
         EXPECT_TRUE(curve.plateaus.empty());
     }
 }
@@ -226,7 +240,7 @@ TEST(HeatingCurveTest, DataThatCannotBeDrawNoCurveAndSayWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const HeatingCurve curve = CurveOf(PressCurveInput(c.press));
-        EXPECT_EQ(curve.problem, c.problem);
+        EXPECT_TEXT(curve.problem, c.problem);
         EXPECT_TRUE(curve.segments.empty());
     }
 }
@@ -246,14 +260,14 @@ TEST(HeatingCurveTest, FourBodiesFallAndRiseToTheCommonTemperatureWithEqualRunsA
     ASSERT_EQ(press.solution.outcome, Balance::Balanced);
     ASSERT_EQ(press.solution.regime, Regime::InPart);
     const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
-    ASSERT_EQ(curve.problem, "");
+    ASSERT_TEXT(curve.problem, "");
     ASSERT_EQ(curve.bodies.size(), 4u);
-    EXPECT_EQ(curve.bodies[0].legend, "тело 1: лёд");
-    EXPECT_EQ(curve.bodies[1].legend, "тело 2: вода");
-    EXPECT_EQ(curve.bodies[2].legend, "тело 3: медь");
-    EXPECT_EQ(curve.bodies[3].legend, "тело 4: железо");
+    EXPECT_TEXT(curve.bodies[0].legend, "тело 1: лёд");
+    EXPECT_TEXT(curve.bodies[1].legend, "тело 2: вода");
+    EXPECT_TEXT(curve.bodies[2].legend, "тело 3: медь");
+    EXPECT_TEXT(curve.bodies[3].legend, "тело 4: железо");
     // The ice rises and melts in part; the others fall to 0 °С.
-    EXPECT_EQ(ProcessesOf(curve),
+    EXPECT_TEXT(ProcessesOf(curve),
               "АБ нагревание льда | БВ плавление льда | ГД охлаждение воды | ЕЖ охлаждение меди | ЗИ охлаждение железа");
     EXPECT_NE(curve.segments[1].note.find("растает ≈ "), std::string::npos) << curve.segments[1].note;
     EXPECT_NE(curve.segments[1].note.find(" кг льда из 2 кг"), std::string::npos) << curve.segments[1].note;
@@ -262,8 +276,23 @@ TEST(HeatingCurveTest, FourBodiesFallAndRiseToTheCommonTemperatureWithEqualRunsA
     for (int b = 1; b < 4; ++b) given += curve.bodies[b].points.back().x;
     EXPECT_NEAR(curve.bodies[0].points.back().x, given, 1e-9);
     for (const CurveBody& body : curve.bodies) EXPECT_DOUBLE_EQ(body.points.back().t, 0) << body.legend;
-    EXPECT_EQ(SpokenSegment(curve, curve.segments[2]),
+    EXPECT_TEXT(SpokenSegment(curve, curve.segments[2]),
               "тело 2: вода, участок ГД: охлаждение воды от 30 до 0 градусов Цельсия, минус 63 килоджоуля");
+}
+
+TEST(HeatingCurveTest, ABodyWhoseCapacityIsSoughtIsNamedByItsNumberAlone) {
+    ExchangeTexts texts;
+    texts.bodies[0] = {-1, "", "0,2", "100"};
+    texts.bodies[1] = BodyOf(kWater, "0,3", "20");
+    texts.finalTemperature = "25,5";
+    texts.unknown = {ExchangeUnknown::BodyCapacity, 0};
+    const ExchangePress press = PressExchange(texts);
+    ASSERT_EQ(press.solution.outcome, Balance::Balanced) << press.message;
+    const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
+    ASSERT_EQ(curve.bodies.size(), 2u);
+    EXPECT_TEXT(curve.bodies[0].legend, "тело 1");
+    EXPECT_TEXT(curve.bodies[1].legend, "тело 2: вода");
+    EXPECT_TEXT(ProcessesOf(curve), "АБ охлаждение тела | ВГ нагревание воды");
 }
 
 TEST(HeatingCurveTest, OneBodyAndAHeaterTakeTheTimeAxisInMinutes) {
@@ -277,8 +306,8 @@ TEST(HeatingCurveTest, OneBodyAndAHeaterTakeTheTimeAxisInMinutes) {
     ASSERT_EQ(press.solution.outcome, Balance::Balanced);
     const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
     EXPECT_EQ(curve.axis, CurveAxis::Time);
-    EXPECT_EQ(HorizontalAxisName(curve.axis), "τ, мин");
-    EXPECT_EQ(PointsOf(curve), "А(0; 20) Б(11,2; 100)");  // 672 s
+    EXPECT_TEXT(HorizontalAxisName(curve.axis), "τ, мин");
+    EXPECT_TEXT(PointsOf(curve), "А(0; 20) Б(11,2; 100)");  // 672 s
 }
 
 TEST(HeatingCurveTest, ABalanceWithoutAnAnswerDrawsNothingAndSaysTheWindowsWords) {
@@ -288,8 +317,8 @@ TEST(HeatingCurveTest, ABalanceWithoutAnAnswerDrawsNothingAndSaysTheWindowsWords
     const ExchangePress press = PressExchange(texts);
     const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
     EXPECT_TRUE(curve.segments.empty());
-    EXPECT_EQ(curve.problem, press.message);
-    EXPECT_NE(curve.problem, "");
+    EXPECT_TEXT(curve.problem, press.message);
+    EXPECT_FALSE(curve.problem.empty());
 }
 
 TEST(HeatingCurveTest, StepsAreOneTwoOrFiveTimesAPowerOfTen) {
@@ -316,7 +345,7 @@ TEST(HeatingCurveTest, TheSpokenUnitsAgreeWithTheirNumbers) {
     for (const Case& c : cases) {
         segment.tTo = c.tTo;
         segment.heat = c.heat;
-        EXPECT_EQ(SpokenSegment(none, segment), "участок АБ: нагревание воды " + c.said);
+        EXPECT_TEXT(SpokenSegment(none, segment), "участок АБ: нагревание воды " + c.said);
     }
 }
 
