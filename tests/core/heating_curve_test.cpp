@@ -19,18 +19,12 @@ namespace {
 using namespace row;
 
 // Two texts compared, a difference printed as the texts themselves.
-#define EXPECT_TEXT(actual, expected)                                                        \
-    do {                                                                                     \
-        const std::string actual_ = (actual);                                                \
-        const std::string expected_ = (expected);                                            \
-        EXPECT_TRUE(actual_ == expected_) << "  actual: «" << actual_ << "»\nexpected: «" << expected_ << "»"; \
-    } while (false)
-#define ASSERT_TEXT(actual, expected)                                                        \
-    do {                                                                                     \
-        const std::string actual_ = (actual);                                                \
-        const std::string expected_ = (expected);                                            \
-        ASSERT_TRUE(actual_ == expected_) << "  actual: «" << actual_ << "»\nexpected: «" << expected_ << "»"; \
-    } while (false)
+::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\n  actual: «" << actual << "»\nexpected: «" << expected << "»";
+}
+#define EXPECT_TEXT(actual, expected) EXPECT_TRUE(SameText((actual), (expected)))
+#define ASSERT_TEXT(actual, expected) ASSERT_TRUE(SameText((actual), (expected)))
 
 PickedSubstance Picked(int row) {
     const tdani& substance = Substances[static_cast<std::size_t>(row)];
