@@ -346,7 +346,7 @@ private slots:
 
     // The solution window's button «График» opens the graph of the same
     // press; the open graph follows its calculator's next press, not
-    // another calculator's.
+    // another calculator's; Escape goes back to the solution.
     void theSolutionsButtonOpensItAndItFollowsItsWindowsLastPress() {
         SolveIce();
         QVERIFY(ShowWithFocusIn(Form4, Form4->ResultField()));
@@ -364,6 +364,11 @@ private slots:
         COMPARE_TEXTS(Rows(graph->Table()), QStringList{"АБ | нагревание льда | −10 | −5 | 10,5 кДж"});
         Solve(Form3, "Вода", "Q=1400; t1=0; t2=1");
         COMPARE_TEXTS(Rows(graph->Table()), QStringList{"АБ | нагревание льда | −10 | −5 | 10,5 кДж"});
+        // Escape gives the keyboard back to the solution window, on the
+        // button that opened the graph.
+        PressKey(graph->View(), Qt::Key_Escape);
+        QVERIFY2(Within([solution] { return QApplication::focusWidget() == solution->GraphButton(); }),
+                 qPrintable(FocusIs()));
     }
 
     // Ctrl+G in the heat-exchange window: every body's curve, named.
