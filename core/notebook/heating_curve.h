@@ -34,13 +34,17 @@
 //
 // Heat exchange: every body's curve on the same axes, from its own t to θ,
 // the hot bodies falling and the cold rising, each with a legend «тело 1:
-// вода»; where a change stops part way (ice melting in part at 0 °С), the
-// plateau is as long as the heat that went into it and the segment's note
-// says how much: «растает ≈ 3,45 кг льда из 8,36 кг». One body heated by a
-// heater: the horizontal axis is time, τ = Q / (η·P), in minutes.
+// вода» («тело 2» alone for the body whose c is sought, its segments
+// «нагревание тела»). Where a change stops part way (ice melting in part at
+// 0 °С), the plateau is as long as the heat that went into it and the
+// segment's note says how much: «растает ≈ 3,45 кг льда из 8,36 кг»; in the
+// initial-temperature window the change under way at the start is the first
+// segment: «растаяло ≈ 0,294 кг льда из 1 кг». One body heated by a heater:
+// the horizontal axis is time, τ = Q / (η·P), in minutes.
 //
 // Data that draw no curve (a mass or c of zero or less, a temperature below
-// −273,15 °С, a body that neither warms nor cools, numbers out of range, a
+// −273,15 °С, a body that neither warms nor cools, a mass the tables leave
+// unknown (the mass window past a missing value), numbers out of range, a
 // balance with no answer) leave `segments` empty and say why in `problem`.
 // Numbers are in the school's notation (decimal comma, «−»), rounded to four
 // significant digits. Nothing here raises.
