@@ -3,6 +3,8 @@
 // the heat exchange's bodies, and what a screen reader says for a segment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -306,9 +308,16 @@ TEST(HeatingCurveTest, OneBodyAndAHeaterTakeTheTimeAxisInMinutes) {
 
 TEST(HeatingCurveTest, ABalanceWithoutAnAnswerDrawsNothingAndSaysTheWindowsWords) {
     ExchangeTexts texts;
-    texts.bodies[0] = BodyOf(kIron, "1", "1600");
+    // Molten iron, a row of the window's list: the tables lack its c.
+    const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
+    const auto molten = std::find_if(list.begin(), list.end(), [](const ExchangeSubstance& s) {
+        return s.row == kIron && s.state == State::Liquid;
+    });
+    ASSERT_NE(molten, list.end());
+    texts.bodies[0] = {static_cast<int>(molten - list.begin()), molten->name, "1", "1600"};
     texts.bodies[1] = BodyOf(kWater, "1", "20");
     const ExchangePress press = PressExchange(texts);
+    ASSERT_EQ(press.solution.outcome, Balance::MissingValue) << press.message;
     const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
     EXPECT_TRUE(curve.segments.empty());
     EXPECT_TEXT(curve.problem, press.message);
