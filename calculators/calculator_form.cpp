@@ -5,8 +5,10 @@
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
 #include "core/check/pupil_answer.h"
+#include "core/check/solved_texts.h"
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
+#include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/staged_text.h"
 #include "toolkit/announcement.h"
@@ -202,17 +204,19 @@ void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<Pic
                       .result = result,
                       .resultText = resultText,
                       .suggestion = suggestion};
-    const std::string plain = WorkedSolution(press);
+    const SolutionDocument document = WorkedSolutionDocument(press);
+    const QString plain = QString::fromStdString(PlainText(document));
+    const QString html = QString::fromStdString(kalorin::SolutionHtml(document));
     if (!Writing()) {
-        builtSolution_ = {QString::fromStdString(plain), QString::fromStdString(kalorin::SolutionHtml(plain))};
+        builtSolution_ = {plain, html};
         return;
     }
-    solution_ = QString::fromStdString(plain);
-    solutionHtml_ = QString::fromStdString(kalorin::SolutionHtml(plain));
+    solution_ = plain;
+    solutionHtml_ = html;
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     resultField_->setAccessibleDescription(solution_);
     // The answer is heard where the pupil is, the keyboard staying there.
-    SayWhereTheKeyboardIs(QString::fromStdString(SpokenAnswer(plain)));
+    SayWhereTheKeyboardIs(QString::fromStdString(SpokenAnswer(document)));
     // An open solution window of this calculator follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this) {

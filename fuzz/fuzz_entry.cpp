@@ -20,6 +20,7 @@
 #include "core/number/number_text.h"
 #include "core/physics/phase_stages.h"
 #include "core/check/pupil_answer.h"
+#include "core/check/solved_texts.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/worked_solution.h"
 #include "core/number/working_format.h"
@@ -555,12 +556,13 @@ void CheckWorkedSolution(const std::vector<std::string_view>& texts, int row) {
                           .substance = PickedSubstance{substance.Name, substance.HeatCapacity, std::string(substance.Name)},
                           .result = Q,
                           .resultText = shown};
-        const std::string solution = WorkedSolution(press);
+        const SolutionDocument document = WorkedSolutionDocument(press);
+        const std::string solution = PlainText(document);
         if (!ValidUtf8(solution)) Fail("a worked solution is UTF-8", Printable(solution));
         for (const std::string_view part : {"Дано:\n", "Найти: Q\n", "Решение:\n", "Ответ: Q "}) {
             if (solution.find(part) == std::string::npos) Fail("a worked solution has every part", Printable(solution));
         }
-        if (!ValidUtf8(SolutionHtml(solution))) Fail("a solution's HTML is UTF-8", Printable(solution));
+        if (!ValidUtf8(SolutionHtml(document))) Fail("a solution's HTML is UTF-8", Printable(solution));
         // The staged part of each window's solution on the same numbers:
         // whole UTF-8, ending in its answer.
         for (const Quantity unknown : {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2}) {

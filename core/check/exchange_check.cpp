@@ -283,7 +283,7 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     }
     if (inRange) return {"Верно.", true};
     if (s.outcome == Balance::Balanced && Close(p, s.value, unknown)) return {"Верно.", true};
-    const std::string step = " Верный шаг: " + ExchangeRightStep(press.task, s) + ".";
+    const std::string step = " Верный шаг: " + RightStepText(press.document) + ".";
     // Of the mistakes that give the pupil's answer, the nearest (the first
     // of those at the same distance).
     std::optional<ExchangeMistakeAnswer> named;

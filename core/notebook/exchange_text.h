@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "core/notebook/solution_document.h"
 #include "core/notebook/typed_units.h"
 #include "core/physics/heat_exchange.h"
 
@@ -70,8 +71,10 @@ struct ExchangeTask {
     ExchangeChoice unknown;
 };
 
-// The symbol of the unknown: "θ", "m₂", "t₁", "c₃", "mт", "τ", "P", "η".
+// The symbol of the unknown: "θ", "m₂", "t₁", "c₃", "mт", "τ", "P", "η";
+// and as the document's term: {"m", "2"}, {"m", "т"}.
 std::string ExchangeSymbol(const ExchangeChoice& choice);
+doc::Term ExchangeSymbolTerm(const ExchangeChoice& choice);
 
 // The unknown's value in the unit the window shows it in (η in per cent),
 // and that unit: "°С", "кг", "Дж/(кг·°С)", "с", "Вт", "%".
@@ -87,7 +90,10 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
 // Why the data give no answer, in the window's words; empty when they do.
 std::string ExchangeProblemText(const ExchangeTask& task, const ExchangeSolution& solution);
 
-// The worked solution, plain text, lines ending in "\n".
+// The worked solution as a document (solution_document.h), with every
+// body's stages; and as plain text, lines ending in "\n". The line that finds
+// the unknown decides the answer.
+SolutionDocument ExchangeDocument(const ExchangeTask& task, const ExchangeSolution& solution);
 std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolution& solution);
 
 // What the answer check quotes and compares with (exchange_check.h):

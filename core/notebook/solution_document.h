@@ -30,13 +30,16 @@
 // next relation, shows other digits than its value; «=» otherwise. So an
 // exact value is written in full with «=», a rounded one with «≈» and the
 // digits shown: «Q′ ≈ 446 951 Дж» for 446 950,725 J shown to six digits,
-// «Q = 21 000 + 340 000 = 361 000 Дж». A number's digits hold its value when
-// they equal it to the model's 15 significant digits (what lies beyond is the
-// double's noise, not a rounding: 0,1 + 10 is 10,1 exactly); a value that is
-// not finite has no digits to round and counts as exact. Numbers put in for
-// the data (not results) never make a relation «≈»: a substitution is exact.
-// In words («растает ≈ 0,232 кг льда») a prose relation reads « ≈ » when the
-// number after it is rounded and a blank when it is exact.
+// «m′ = … = 0,5 кг» for 0,5 kg, «Q = 21 000 + 340 000 = 361 000 Дж». A
+// number's value is what the model computed, to its 15 significant digits
+// (what lies beyond is the double's noise, not a rounding: 0,1 + 10 is 10,1
+// exactly); a result field's digits are held against the double itself, as
+// the field reads back (103 797,00000000001 J shown as 103 797 is «≈»). A
+// value that is not finite has no digits to round and counts as exact.
+// Numbers put in for the data (not results) never make a relation «≈»: a
+// substitution is exact. In words («растает ≈ 0,232 кг льда») a prose
+// relation reads « ≈ » when the number after it is rounded and a blank when
+// it is exact; it ends the run of the relation before it.
 //
 // Layout. Sections follow each other; one with `blankBefore` has an empty
 // line before it. Each line's terms are written in order, the line ends in
@@ -57,6 +60,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/physics/phase_stages.h"
@@ -77,13 +81,12 @@ struct Symbol {
 // for, and those digits in the school's notation (the sign included:
 // "672 000", "−10,5", "3,4·10⁵", "0,232").
 struct Number {
-    double value = 0;
+    double value = 0;  // to the model's 15 significant digits; a field's: the double
     double shown = 0;
     std::string digits;
     bool bracketed = false;  // after an operator: a negative one in brackets, "(−10)"
     bool result = false;     // a value computed on this line, not data put in
-    // The digits hold the value (to 15 significant digits); a value that is
-    // not finite is exact.
+    // The digits hold the value; a value that is not finite is exact.
     bool Exact() const;
 };
 
@@ -91,7 +94,7 @@ struct Number {
 Number Full(double value);                      // the model's 15 significant digits: 21 000, 10,1
 Number Shortest(double value);                  // every digit the double has: 0,3333333333333333
 Number Rounded(double value, int significant);  // 3 digits: 0,232; 6 digits: 446 951
-Number TableHeat(double value, int power);      // the table's notation: 3,4·10⁵ (power 5 or 6)
+Number TableHeat(double value, int power);      // the table's notation: 3,4·10⁵, 2,7·10⁷ (power 0 to 9)
 Number FieldDigits(double value, double shown, std::string digits);  // a result field's own digits
 // The same number after an operator (a negative one bracketed), or as a
 // result of its line.
@@ -123,6 +126,27 @@ Term Op(std::string_view text);
 Term Rel();
 Term ProseRel();
 Term Text(std::string_view words);
+
+// Terms in a row, as a writer strings them together: terms + Op(" + ") + Num(…).
+using Terms = std::vector<Term>;
+inline Terms& operator+=(Terms& terms, const Terms& more) {
+    terms.insert(terms.end(), more.begin(), more.end());
+    return terms;
+}
+inline Terms& operator+=(Terms& terms, Term term) {
+    terms.push_back(std::move(term));
+    return terms;
+}
+inline Terms operator+(Terms terms, const Terms& more) {
+    terms += more;
+    return terms;
+}
+inline Terms operator+(Terms terms, Term term) {
+    terms += std::move(term);
+    return terms;
+}
+inline Terms operator+(Term term, const Terms& more) { return Terms{std::move(term)} + more; }
+inline Terms operator+(Term term, Term next) { return Terms{std::move(term), std::move(next)}; }
 
 enum class LineKind {
     Heading,     // a heading alone: «Решение:», «Замечания:», «С учётом плавления:»
@@ -182,6 +206,12 @@ struct Document {
 // The line without its result: its terms before its last relation.
 //   [Q][=][2][·][4200][=][672 000][Дж] -> [Q][=][2][·][4200]
 Line WithoutResult(const Line& line);
+
+// What a renderer writes for a symbol, a number and the relation at term
+// `at` of a line, in the plain notation: "Q₁", "cльда", "(−10)", " ≈ ".
+std::string SymbolText(const Symbol& symbol);
+std::string NumberText(const Number& number);
+std::string_view RelationText(const Line& line, std::size_t at);
 
 // The first section of a kind, or none.
 const Section* SectionOf(const Document& document, SectionKind kind);

@@ -33,6 +33,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/notebook/solution_document.h"
+#include "core/physics/phase_stages.h"
+
 namespace kalorin {
 
 // The five quantities of Q = c·m·(t2 − t1).
@@ -65,7 +68,8 @@ struct Press {
     std::optional<int> suggestion = std::nullopt;
 };
 
-// The worked solution of a press, as plain text (lines ending in "\n"):
+// The worked solution of a press, as a document (solution_document.h) whose
+// plain text reads:
 //
 //   Дано:
 //   m = 2 кг
@@ -83,7 +87,11 @@ struct Press {
 // followed, when one applies, by a blank line and a "Замечания:" block. The
 // formula is the one the window shows; the answer is the result field's text
 // with "=" when that text reads back as the computed double, "≈" otherwise.
-std::string WorkedSolution(const Press& press);
+// The substitution line decides the answer; the document's right step is it
+// without its result. `staged`: the staged solution of StagedTaskOf(press),
+// solved by the caller (solved_texts.h), or none; where it has a section,
+// its remark joins «Замечания» and the section follows them.
+SolutionDocument WorkedDocument(const Press& press, const StagedSolution* staged);
 
 // The value a field's text means where the program read it otherwise and the
 // solution's remark says what was meant: a unit of the field's quantity
@@ -91,11 +99,6 @@ std::string WorkedSolution(const Press& press);
 // («0,2», read as 0 -> 0,2); none where the field reads as typed or the text
 // means nothing else. The staged solution and the answer check use it.
 std::optional<double> MeantValue(const GivenField& field);
-
-// The same solution as an HTML fragment for a tooltip or a word processor:
-// headings in bold, subscript and superscript digits as <sub> and <sup>,
-// special characters escaped, each line ending in <br>.
-std::string SolutionHtml(std::string_view plain);
 
 // The parts of a solution a check of the pupil's answer quotes:
 //
@@ -108,6 +111,8 @@ std::string SolutionHtml(std::string_view plain);
 std::string_view QuantitySymbol(Quantity q);
 std::string_view QuantityUnit(Quantity q);
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values);
+doc::Line SubstitutionLine(Quantity unknown, const std::array<double, 5>& values);
+doc::Term QuantityTerm(Quantity q);
 
 // A double in the school's notation (see above).
 std::string SchoolNumber(double value);
@@ -118,7 +123,8 @@ std::string SchoolNumberRounded(double value, int significant);
 
 // The formula line of the window that solves for `unknown`, as the solution
 // writes it: Q -> "Q = m·c·(t₂ − t₁)", m -> "m = Q / (c·(t₂ − t₁))".
-std::string_view FormulaOf(Quantity unknown);
+std::string FormulaOf(Quantity unknown);
+doc::Line FormulaLine(Quantity unknown);
 
 // A result field's text in the school's notation (see above).
 std::string SchoolFieldText(std::string_view fieldText);
