@@ -26,9 +26,7 @@ std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q
     const StagedTask task{unknown, row, Q, m, t1, t2};
     const std::optional<StagedPart> part = StagedPartOf(task, SolveStages(task));
     if (!part) return std::nullopt;
-    doc::Section section = part->section;
-    section.blankBefore = false;
-    return StagedText{PlainLine(part->remark), PlainText({.sections = {section}})};
+    return PlainTextOf(*part);
 }
 
 std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2) {

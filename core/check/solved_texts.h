@@ -37,10 +37,6 @@ std::string WorkedSolution(const Press& press);
 // with c taken from row `row` of Substances and the other values as given
 // (the unknown's own value is ignored), as plain text; none where the
 // notebook writes none (StagedPartOf).
-struct StagedText {
-    std::string remark;   // one line for «Замечания:», without the bullet
-    std::string section;  // the section, each line ending in "\n"
-};
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2);
 
 // The staged answer of the same press, for checking a pupil's answer

@@ -613,6 +613,12 @@ std::optional<StagedAnswer> StagedAnswerFrom(const StagedTask& task, const Stage
     return SectionWriter(task, solution).AnswerToCheck();
 }
 
+StagedText PlainTextOf(const StagedPart& part) {
+    doc::Section section = part.section;
+    section.blankBefore = false;
+    return {PlainLine(part.remark), PlainText({.sections = {section}})};
+}
+
 std::optional<StagedPart> StagedPartOf(const StagedTask& task, const StagedSolution& solution) {
     if (!Written(task.unknown, solution)) return std::nullopt;
     return SectionWriter(task, solution).Write();

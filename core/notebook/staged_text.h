@@ -131,6 +131,13 @@ struct StagedPart {
 };
 std::optional<StagedPart> StagedPartOf(const StagedTask& task, const StagedSolution& solution);
 
+// The same as plain text: the remark and the section on their own.
+struct StagedText {
+    std::string remark;   // one line for «Замечания:», without the bullet
+    std::string section;  // the section, each line ending in "\n"
+};
+StagedText PlainTextOf(const StagedPart& part);
+
 // The staged answer of the same task, for checking a pupil's answer: its
 // value and words («с учётом плавления», «при 0 °С лёд плавится»), which
 // alone is right (StagedOnly): the formula leaves the change out. Where the
