@@ -519,7 +519,13 @@ SolutionDocument WorkedDocument(const Press& press, const StagedSolution* staged
         document.sections.push_back(std::move(block));
     }
     if (staged) {
-        if (staged->rightStep) document.rightStep = staged->rightStep;
+        // The staged answer alone is right: its step decides, not the formula's.
+        if (staged->rightStep) {
+            document.rightStep = staged->rightStep;
+            for (doc::Section& section : document.sections) {
+                for (Line& line : section.lines) line.decides = false;
+            }
+        }
         document.sections.push_back(std::move(staged->section));
         document.bodies.push_back(std::move(staged->body));
     }
