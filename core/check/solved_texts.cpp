@@ -15,9 +15,8 @@ StagedSolution SolveStages(const StagedTask& task) {
 
 SolutionDocument WorkedSolutionDocument(const Press& press) {
     const std::optional<StagedTask> task = StagedTaskOf(press);
-    if (!task) return WorkedDocument(press, nullptr);
-    const StagedSolution staged = SolveStages(*task);
-    return WorkedDocument(press, &staged);
+    if (!task) return WorkedDocument(press, std::nullopt);
+    return WorkedDocument(press, StagedPartOf(*task, SolveStages(*task)));
 }
 
 std::string WorkedSolution(const Press& press) { return PlainText(WorkedSolutionDocument(press)); }

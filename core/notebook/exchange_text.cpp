@@ -153,8 +153,8 @@ public:
             const Stage& stage = path.stages[k];
             const Terms plus = k > 0 ? Terms{Op(" + ")} : Terms{};
             const bool whole = stage.mass == MassOf(body);
-            const std::optional<Terms> mass =
-                perKilogram ? std::nullopt : std::optional<Terms>(Terms{Indexed(whole ? "m" : "Δm", body)});
+            const std::optional<doc::Term> mass =
+                perKilogram ? std::nullopt : std::optional(Indexed(whole ? "m" : "Δm", body));
             // The data in full; a mass or temperature found, and θ, as computed.
             const doc::Number massNumber = whole && !(found && x_.unknown == ExchangeUnknown::BodyMass)
                                                ? doc::Full(stage.mass)
@@ -168,9 +168,11 @@ public:
             const std::optional<Words> words = WordsOf(body);
             if (IsChange(stage.kind)) {
                 const Terms sign = GivesOut(stage.kind) ? Terms{Op(k > 0 ? " − " : "−")} : plus;
-                out.letters += sign + HeatLetters(stage, CapacitySymbol(body, stage.state), mass, doc::Sym("θ"),
-                                                  doc::Sym("θ"));
-                out.numbers += sign + HeatNumbers(stage, massNumber, to, from);
+                out.letters += sign;
+                AppendHeatLetters(out.letters, stage, CapacitySymbol(body, stage.state), mass, doc::Sym("θ"),
+                                  doc::Sym("θ"));
+                out.numbers += sign;
+                AppendHeatNumbers(out.numbers, stage, massNumber, to, from);
                 const State leaves = stage.kind == StageKind::Melting     ? State::Solid
                                      : stage.kind == StageKind::Condensing ? State::Gas
                                                                            : State::Liquid;
@@ -180,8 +182,10 @@ public:
             }
             const doc::Term fromSymbol = k == 0 ? Indexed("t", body) : Point(body, stage.from);
             const doc::Term toSymbol = last ? doc::Sym("θ") : Point(body, stage.to);
-            out.letters += plus + HeatLetters(stage, CapacitySymbol(body, stage.state), mass, toSymbol, fromSymbol);
-            out.numbers += plus + HeatNumbers(stage, massNumber, to, from);
+            out.letters += plus;
+            AppendHeatLetters(out.letters, stage, CapacitySymbol(body, stage.state), mass, toSymbol, fromSymbol);
+            out.numbers += plus;
+            AppendHeatNumbers(out.numbers, stage, massNumber, to, from);
             const std::string what = words ? (PhasesOf(x_.bodies[body].row) ? words->Short(stage.state)
                                                                             : std::string(NameOf(x_.bodies[body].row).genitive))
                                            : "тела " + Index(body);
@@ -725,10 +729,12 @@ public:
         return text;
     }
 
-    // The step that finds the unknown, without its result.
-    Line RightStep() const {
+    // The step that finds the unknown, without its result: where a change
+    // stops part way, the heat left for it against what the whole change
+    // needs; otherwise the line that finds the unknown (`deciding`), after
+    // its lead words.
+    Line RightStep(const Line& deciding) const {
         for (const PartialBody& part : Partials()) {
-            // The heat left for the change against what the whole change needs.
             const std::size_t k = part.body;
             for (const Stage& stage : s_.bodies[k].stages) {
                 if (!IsChange(stage.kind)) continue;
@@ -743,19 +749,19 @@ public:
                             FullAfter(MassOf(k))};
             }
         }
-        Line step;
+        Line step = doc::WithoutResult(deciding);
+        if (!step.terms.empty() && step.terms.front().kind == doc::Term::Kind::Words) step.terms.erase(step.terms.begin());
+        return step;
+    }
+
+    // The line that finds the unknown, built again.
+    Line DecidingLine() const {
         if (x_.unknown != ExchangeUnknown::FinalTemperature) {
             const std::vector<Line> lines = UnknownLines();
-            if (!lines.empty()) step = lines.back();
-        } else if (AllPlain() && Partials().empty()) {
-            step = PlainFormula();
-        } else {
-            // Every change carried through (one stopped part way returned
-            // above): the solving line after its lead words.
-            step = WholeFormula().back();
-            step.terms.erase(step.terms.begin());
+            return lines.empty() ? Line{} : lines.back();
         }
-        return doc::WithoutResult(step);
+        if (AllPlain() && Partials().empty()) return PlainFormula();
+        return WholeFormula().back();
     }
 
     SolutionDocument Write() const {
@@ -799,7 +805,10 @@ public:
                     }
                 }
                 answer.lines.push_back({LineKind::Answer, heading + StatementValue() + PartialAnswer() + Text(".")});
-                document.rightStep = RightStep();
+                for (const Line& line : solution.lines) {
+                    if (line.decides) document.rightStep = RightStep(line);
+                }
+                if (!document.rightStep) document.rightStep = RightStep(Line{});
                 break;
             }
             case Balance::Undetermined: {
@@ -809,7 +818,7 @@ public:
                                                "при любом ") +
                                           SoughtTerm() + Text(" " + RangeText() + ": однозначного ответа эти данные не дают.")});
                 answer.lines.push_back({LineKind::Answer, heading + Text(" " + RangeText() + ".")});
-                document.rightStep = RightStep();
+                document.rightStep = RightStep(DecidingLine());
                 break;
             }
             default:
@@ -908,7 +917,7 @@ doc::Term ExchangeSymbolTerm(const ExchangeChoice& choice) {
     return doc::Sym("");
 }
 
-std::string ExchangeSymbol(const ExchangeChoice& choice) { return doc::SymbolText(ExchangeSymbolTerm(choice).symbol); }
+std::string ExchangeSymbol(const ExchangeChoice& choice) { return doc::SymbolText(ExchangeSymbolTerm(choice).AsSymbol()); }
 
 double ShownValue(ExchangeUnknown unknown, double value) {
     return unknown == ExchangeUnknown::Efficiency ? RoundToSignificant(value * 100, 15) : value;
@@ -987,7 +996,8 @@ std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolutio
 }
 
 std::string ExchangeRightStep(const ExchangeTask& task, const ExchangeSolution& solution) {
-    return PlainLine(SolutionWriter(task, solution).RightStep());
+    const SolutionWriter writer(task, solution);
+    return PlainLine(writer.RightStep(writer.DecidingLine()));
 }
 
 std::optional<double> PlainFormulaTemperature(const ExchangeTask& task, const ExchangeSolution& solution) {

@@ -8,13 +8,8 @@
 
 namespace kalorin::doc {
 
-namespace {
-
-constexpr std::string_view kMinus = "\u2212";
-
-std::string SubscriptDigits(std::string_view index) {
+void AppendSubscript(std::string& out, std::string_view index) {
     static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    std::string out;
     for (const char ch : index) {
         if (ch >= '0' && ch <= '9') {
             out += kDigits[ch - '0'];
@@ -22,22 +17,23 @@ std::string SubscriptDigits(std::string_view index) {
             out += ch;
         }
     }
-    return out;
 }
 
-}  // namespace
+bool Term::AsExact(double value, double shown) { return !std::isfinite(value) || shown == value; }
 
-bool Number::Exact() const { return !std::isfinite(value) || shown == value; }
+bool Number::Exact() const { return Term::AsExact(value, shown); }
 
 Number Full(double value) {
     const double model = RoundToSignificant(value, 15);
-    return {model, model, SchoolNumberRounded(value, 15)};
+    return {model, model, SchoolNumber(model)};
 }
 
 Number Shortest(double value) { return {value, value, SchoolNumber(value)}; }
 
 Number Rounded(double value, int significant) {
-    return {RoundToSignificant(value, 15), RoundToSignificant(value, significant), SchoolNumberRounded(value, significant)};
+    const double shown = RoundToSignificant(value, significant);
+    // The model's value to its 15 digits, where the digits shown differ at all.
+    return {shown == value ? value : RoundToSignificant(value, 15), shown, SchoolNumber(shown)};
 }
 
 Number TableHeat(double value, int power) {
@@ -61,9 +57,16 @@ Number Result(Number number) {
 
 Term Head(std::string_view text) { return {.kind = Term::Kind::Heading, .text = std::string(text)}; }
 Term Sym(std::string_view letter, std::string_view index, bool prime) {
-    return {.kind = Term::Kind::Symbol, .symbol = {std::string(letter), std::string(index), prime}};
+    return {.kind = Term::Kind::Symbol, .prime = prime, .text = std::string(letter), .index = std::string(index)};
 }
-Term Num(Number number) { return {.kind = Term::Kind::Number, .number = std::move(number)}; }
+Term Num(Number number) {
+    return {.kind = Term::Kind::Number,
+            .bracketed = number.bracketed,
+            .result = number.result,
+            .text = std::move(number.digits),
+            .value = number.value,
+            .shown = number.shown};
+}
 Term Unit(std::string_view unit) { return {.kind = Term::Kind::Unit, .text = std::string(unit)}; }
 Term Op(std::string_view text) { return {.kind = Term::Kind::Operator, .text = std::string(text)}; }
 Term Rel() { return {.kind = Term::Kind::Relation}; }
@@ -89,25 +92,27 @@ const Section* SectionOf(const Document& document, SectionKind kind) {
 }
 
 std::string SymbolText(const Symbol& symbol) {
-    return symbol.letter + SubscriptDigits(symbol.index) + (symbol.prime ? "′" : "");
+    std::string out = symbol.letter;
+    AppendSubscript(out, symbol.index);
+    return out + (symbol.prime ? "′" : "");
 }
 
 std::string NumberText(const Number& number) {
-    return number.bracketed && number.digits.starts_with(kMinus) ? "(" + number.digits + ")" : number.digits;
+    return number.bracketed && number.digits.starts_with(kMinusSign) ? "(" + number.digits + ")" : number.digits;
 }
 
 std::string_view RelationText(const Line& line, std::size_t at) {
     const std::vector<Term>& terms = line.terms;
     if (terms[at].kind == Term::Kind::Prose) {
         for (std::size_t i = at + 1; i < terms.size(); ++i) {
-            if (terms[i].kind == Term::Kind::Number) return terms[i].number.Exact() ? " " : " ≈ ";
+            if (terms[i].kind == Term::Kind::Number) return terms[i].Exact() ? " " : " ≈ ";
         }
         return " ";
     }
     for (std::size_t i = at + 1;
          i < terms.size() && terms[i].kind != Term::Kind::Relation && terms[i].kind != Term::Kind::Prose; ++i) {
         const Term& term = terms[i];
-        if (term.kind == Term::Kind::Number && term.number.result && !term.number.Exact()) return " ≈ ";
+        if (term.kind == Term::Kind::Number && term.result && !term.Exact()) return " ≈ ";
     }
     return " = ";
 }
@@ -120,27 +125,27 @@ namespace {
 
 using doc::Term;
 
-// A line's terms, each through `write`; the relations decided on the line.
-template <typename Write>
-std::string Render(const doc::Line& line, Write write) {
-    std::string out;
-    for (std::size_t i = 0; i < line.terms.size(); ++i) {
-        const Term& term = line.terms[i];
-        if (term.kind == Term::Kind::Relation || term.kind == Term::Kind::Prose) {
-            out += write(Term{.kind = Term::Kind::Words, .text = std::string(doc::RelationText(line, i))});
-        } else {
-            out += write(term);
-        }
-    }
-    return out;
-}
-
-std::string PlainTerm(const Term& term) {
+void AppendPlain(std::string& out, const doc::Line& line, std::size_t at) {
+    const Term& term = line.terms[at];
     switch (term.kind) {
-        case Term::Kind::Symbol: return doc::SymbolText(term.symbol);
-        case Term::Kind::Number: return doc::NumberText(term.number);
-        case Term::Kind::Unit: return " " + term.text;
-        default: return term.text;
+        case Term::Kind::Symbol:
+            out += term.text;
+            doc::AppendSubscript(out, term.index);
+            if (term.prime) out += "′";
+            return;
+        case Term::Kind::Number:
+            if (term.bracketed && term.text.starts_with(doc::kMinusSign)) {
+                out.append("(").append(term.text).append(")");
+            } else {
+                out += term.text;
+            }
+            return;
+        case Term::Kind::Unit: out.append(" ").append(term.text); return;
+        case Term::Kind::Relation:
+        case Term::Kind::Prose: out += doc::RelationText(line, at); return;
+        case Term::Kind::Heading:
+        case Term::Kind::Operator:
+        case Term::Kind::Words: out += term.text; return;
     }
 }
 
@@ -164,10 +169,14 @@ char ScriptDigit(char32_t cp, bool& superscript) {
 
 // Written text in HTML: special characters escaped, sub- and superscript
 // digits in <sub> and <sup>.
-std::string HtmlText(std::string_view text) {
-    std::string out;
+void AppendHtmlText(std::string& out, std::string_view text) {
     const char* open = nullptr;
     for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80 && lead != '&' && lead != '<' && lead != '>' && lead != '"' && !open) {
+            out += text[i++];  // plain ASCII: as it stands
+            continue;
+        }
         const detail::Character ch = detail::DecodeCharacter(text, i);
         bool superscript = false;
         const char digit = ScriptDigit(ch.cp, superscript);
@@ -176,7 +185,7 @@ std::string HtmlText(std::string_view text) {
         if (tag) {
             if (!open) out.append("<").append(tag).append(">"), open = tag;
             if (digit == '-') {
-                out.append("\u2212");
+                out.append(doc::kMinusSign);
             } else {
                 out += digit;
             }
@@ -192,30 +201,59 @@ std::string HtmlText(std::string_view text) {
         i += ch.length;
     }
     if (open) out.append("</").append(open).append(">");
-    return out;
 }
 
-std::string HtmlTerm(const Term& term) {
+void AppendHtml(std::string& out, const doc::Line& line, std::size_t at) {
+    const Term& term = line.terms[at];
     switch (term.kind) {
-        case Term::Kind::Heading: return "<b>" + HtmlText(term.text) + "</b>";
-        case Term::Kind::Symbol: {
-            const doc::Symbol& s = term.symbol;
-            std::string out = HtmlText(s.letter);
-            if (!s.index.empty()) out += "<sub>" + HtmlText(s.index) + "</sub>";
-            return out + (s.prime ? "′" : "");
-        }
-        default: return HtmlText(PlainTerm(term));
+        case Term::Kind::Heading:
+            out += "<b>";
+            AppendHtmlText(out, term.text);
+            out += "</b>";
+            return;
+        case Term::Kind::Symbol:
+            AppendHtmlText(out, term.text);
+            if (!term.index.empty()) {
+                out += "<sub>";
+                AppendHtmlText(out, term.index);
+                out += "</sub>";
+            }
+            if (term.prime) out += "′";
+            return;
+        case Term::Kind::Number:
+            if (term.bracketed && term.text.starts_with(doc::kMinusSign)) {
+                out += "(";
+                AppendHtmlText(out, term.text);
+                out += ")";
+            } else {
+                AppendHtmlText(out, term.text);
+            }
+            return;
+        case Term::Kind::Unit:
+            out += " ";
+            AppendHtmlText(out, term.text);
+            return;
+        case Term::Kind::Relation:
+        case Term::Kind::Prose: out += doc::RelationText(line, at); return;
+        case Term::Kind::Operator:
+        case Term::Kind::Words: AppendHtmlText(out, term.text); return;
     }
 }
 
-template <typename Write>
-std::string RenderDocument(const SolutionDocument& document, Write write, std::string_view lineEnd) {
+template <typename Append>
+void RenderLine(std::string& out, const doc::Line& line, Append append) {
+    for (std::size_t i = 0; i < line.terms.size(); ++i) append(out, line, i);
+}
+
+template <typename Append>
+std::string RenderDocument(const SolutionDocument& document, Append append, std::string_view lineEnd) {
     std::string out;
+    out.reserve(1024);
     for (const doc::Section& section : document.sections) {
         if (section.blankBefore) out += lineEnd;
         for (const doc::Line& line : section.lines) {
             if (line.kind == doc::LineKind::Remark) out += "• ";
-            out += Render(line, write);
+            RenderLine(out, line, append);
             out += lineEnd;
         }
     }
@@ -224,11 +262,15 @@ std::string RenderDocument(const SolutionDocument& document, Write write, std::s
 
 }  // namespace
 
-std::string PlainLine(const doc::Line& line) { return Render(line, PlainTerm); }
+std::string PlainLine(const doc::Line& line) {
+    std::string out;
+    RenderLine(out, line, AppendPlain);
+    return out;
+}
 
-std::string PlainText(const SolutionDocument& document) { return RenderDocument(document, PlainTerm, "\n"); }
+std::string PlainText(const SolutionDocument& document) { return RenderDocument(document, AppendPlain, "\n"); }
 
-std::string SolutionHtml(const SolutionDocument& document) { return RenderDocument(document, HtmlTerm, "<br>\n"); }
+std::string SolutionHtml(const SolutionDocument& document) { return RenderDocument(document, AppendHtml, "<br>\n"); }
 
 std::string RightStepText(const SolutionDocument& document) {
     return document.rightStep ? PlainLine(*document.rightStep) : "";

@@ -101,6 +101,11 @@ Number FieldDigits(double value, double shown, std::string digits);  // a result
 Number After(Number number);
 Number Result(Number number);
 
+// One term of a line. Its fields by kind: a heading, unit, operator or words
+// in `text` as written; a symbol's letter in `text`, its index and prime; a
+// number's digits in `text`, its value, the value shown and its marks. (One
+// flat record, so that a line of thirty terms is cheap to build; AsSymbol and
+// AsNumber give the parts whole.)
 struct Term {
     enum class Kind {
         Heading,   // «Дано:», «Ответ с учётом плавления:»: bold in HTML
@@ -113,9 +118,18 @@ struct Term {
         Words,     // written as it stands
     };
     Kind kind = Kind::Words;
-    std::string text = {};  // Heading, Unit, Operator, Words
-    Symbol symbol = {};
-    Number number = {};
+    bool prime = false;      // Symbol
+    bool bracketed = false;  // Number: after an operator, a negative one in brackets
+    bool result = false;     // Number: a value computed on this line
+    std::string text = {};   // Heading, Unit, Operator, Words; a Symbol's letter; a Number's digits
+    std::string index = {};  // Symbol
+    double value = 0;        // Number
+    double shown = 0;        // Number
+
+    Symbol AsSymbol() const { return {text, index, prime}; }
+    Number AsNumber() const { return {value, shown, text, bracketed, result}; }
+    bool Exact() const { return AsExact(value, shown); }
+    static bool AsExact(double value, double shown);
 };
 
 Term Head(std::string_view text);
@@ -133,6 +147,12 @@ inline Terms& operator+=(Terms& terms, const Terms& more) {
     terms.insert(terms.end(), more.begin(), more.end());
     return terms;
 }
+inline Terms& operator+=(Terms& terms, Terms&& more) {
+    if (terms.empty() && more.capacity() >= terms.capacity()) return terms = std::move(more);
+    if (terms.capacity() < terms.size() + more.size()) terms.reserve(2 * (terms.size() + more.size()));
+    for (Term& term : more) terms.push_back(std::move(term));
+    return terms;
+}
 inline Terms& operator+=(Terms& terms, Term term) {
     terms.push_back(std::move(term));
     return terms;
@@ -141,12 +161,33 @@ inline Terms operator+(Terms terms, const Terms& more) {
     terms += more;
     return terms;
 }
-inline Terms operator+(Terms terms, Term term) {
-    terms += std::move(term);
+inline Terms operator+(Terms terms, Terms&& more) {
+    terms += std::move(more);
     return terms;
 }
-inline Terms operator+(Term term, const Terms& more) { return Terms{std::move(term)} + more; }
-inline Terms operator+(Term term, Term next) { return Terms{std::move(term), std::move(next)}; }
+inline Terms operator+(Terms terms, Term term) {
+    terms.push_back(std::move(term));
+    return terms;
+}
+inline Terms operator+(Term term, Terms&& more) {
+    Terms terms;
+    terms.reserve(more.size() + 24);
+    terms.push_back(std::move(term));
+    return terms += std::move(more);
+}
+inline Terms operator+(Term term, const Terms& more) {
+    Terms terms;
+    terms.reserve(more.size() + 24);
+    terms.push_back(std::move(term));
+    return terms += more;
+}
+inline Terms operator+(Term term, Term next) {
+    Terms terms;
+    terms.reserve(16);
+    terms.push_back(std::move(term));
+    terms.push_back(std::move(next));
+    return terms;
+}
 
 enum class LineKind {
     Heading,     // a heading alone: «Решение:», «Замечания:», «С учётом плавления:»
@@ -206,6 +247,11 @@ struct Document {
 // The line without its result: its terms before its last relation.
 //   [Q][=][2][·][4200][=][672 000][Дж] -> [Q][=][2][·][4200]
 Line WithoutResult(const Line& line);
+
+// The minus of the school's notation, and an index as a symbol writes it:
+// digits as subscript digits ("12" -> "₁₂"), letters as they stand.
+inline constexpr std::string_view kMinusSign = "\u2212";
+void AppendSubscript(std::string& out, std::string_view index);
 
 // What a renderer writes for a symbol, a number and the relation at term
 // `at` of a line, in the plain notation: "Q₁", "cльда", "(−10)", " ≈ ".

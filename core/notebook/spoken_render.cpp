@@ -14,8 +14,8 @@ std::string RemarksSaid(std::size_t count) {
 std::string SpokenTerm(const doc::Line& line, std::size_t at) {
     const doc::Term& term = line.terms[at];
     switch (term.kind) {
-        case doc::Term::Kind::Symbol: return SpokenSymbol(term.symbol);
-        case doc::Term::Kind::Number: return SpokenNumber(term.number);
+        case doc::Term::Kind::Symbol: return SpokenSymbol(term.AsSymbol());
+        case doc::Term::Kind::Number: return SpokenNumber(term.AsNumber());
         case doc::Term::Kind::Unit: return " " + SpokenUnit(term.text);
         case doc::Term::Kind::Relation:
         case doc::Term::Kind::Prose: return std::string(doc::RelationText(line, at));

@@ -214,27 +214,41 @@ inline doc::Term CapacitySymbol(const Words& words, State state) { return doc::S
 inline doc::Term Full(double value) { return doc::Num(doc::Full(value)); }
 inline doc::Term FullAfter(double value) { return doc::Num(doc::After(doc::Full(value))); }
 
-// One stage's heat in letters: «cльда·m·(tпл − t₁)», «λ·m»; without a mass
-// symbol, per kilogram: «cльда·(tпл − t₁)», «λ». A change of state that
-// gives heat out is signed by the caller.
-inline doc::Terms HeatLetters(const Stage& stage, const doc::Term& capacity, const std::optional<doc::Terms>& mass,
-                              const doc::Term& to, const doc::Term& from) {
+// One stage's heat in letters, appended to `out`: «cльда·m·(tпл − t₁)»,
+// «λ·m»; without a mass symbol, per kilogram: «cльда·(tпл − t₁)», «λ». A
+// change of state that gives heat out is signed by the caller.
+inline void AppendHeatLetters(doc::Terms& out, const Stage& stage, const doc::Term& capacity,
+                              const std::optional<doc::Term>& mass, const doc::Term& to, const doc::Term& from) {
     using doc::Op;
-    if (IsChange(stage.kind)) return mass ? HeatSymbol(stage.kind) + (Op("·") + *mass) : doc::Terms{HeatSymbol(stage.kind)};
-    doc::Terms out{capacity};
-    if (mass) out += Op("·") + *mass;
-    return out + Op("·(") + to + Op(" − ") + from + Op(")");
+    out.push_back(IsChange(stage.kind) ? HeatSymbol(stage.kind) : capacity);
+    if (mass) {
+        out.push_back(Op("·"));
+        out.push_back(*mass);
+    }
+    if (IsChange(stage.kind)) return;
+    out.push_back(Op("·("));
+    out.push_back(to);
+    out.push_back(Op(" − "));
+    out.push_back(from);
+    out.push_back(Op(")"));
 }
 
 // The same in numbers: «2100 · 1,2345 · (0 − (−10,5))», «3,4·10⁵ · 1,2345».
-inline doc::Terms HeatNumbers(const Stage& stage, const std::optional<doc::Number>& mass, const doc::Number& to,
-                              const doc::Number& from) {
+inline void AppendHeatNumbers(doc::Terms& out, const Stage& stage, const std::optional<doc::Number>& mass,
+                              const doc::Number& to, const doc::Number& from) {
     using doc::Op;
-    doc::Terms out{IsChange(stage.kind) ? doc::Num(doc::TableHeat(stage.tableValue, PowerOf(stage.kind)))
-                                        : Full(stage.tableValue)};
-    if (mass) out += Op(" · ") + doc::Num(doc::After(*mass));
-    if (IsChange(stage.kind)) return out;
-    return out + Op(" · (") + doc::Num(to) + Op(" − ") + doc::Num(doc::After(from)) + Op(")");
+    out.push_back(IsChange(stage.kind) ? doc::Num(doc::TableHeat(stage.tableValue, PowerOf(stage.kind)))
+                                       : Full(stage.tableValue));
+    if (mass) {
+        out.push_back(Op(" · "));
+        out.push_back(doc::Num(doc::After(*mass)));
+    }
+    if (IsChange(stage.kind)) return;
+    out.push_back(Op(" · ("));
+    out.push_back(doc::Num(to));
+    out.push_back(Op(" − "));
+    out.push_back(doc::Num(doc::After(from)));
+    out.push_back(Op(")"));
 }
 
 // «нагревание льда», «охлаждение воды», «плавление».

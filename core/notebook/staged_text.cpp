@@ -37,7 +37,6 @@ public:
         if (s_.missing) {
             if (const std::optional<StageKind> change = MissingChange(*s_.missing, heating_)) AddChange(*change);
         }
-        AddCapacities();
     }
 
     StagedAnswer AnswerToCheck() const {
@@ -73,7 +72,8 @@ public:
                         .section = {.kind = doc::SectionKind::Staged, .blankBefore = true}};
         std::vector<Line>& out = part.section.lines;
         out.push_back({LineKind::Heading, {doc::Head(Capitalised(Topic()) + ":")}});
-        if (!tables_.Empty()) out.push_back(tables_.Line());
+        const TableItems tables = Tables();
+        if (!tables.Empty()) out.push_back(tables.Line());
         switch (unknown_) {
             case Quantity::Q: HeatLines(out); break;
             case Quantity::m: MassLines(out); break;
@@ -81,7 +81,14 @@ public:
             case Quantity::t1: InitialLines(out); break;
             case Quantity::c: break;
         }
-        if (s_.outcome == Staging::Staged && !Impossible() && !s_.stages.empty()) part.rightStep = RightStep();
+        if (s_.outcome == Staging::Staged && !Impossible() && !s_.stages.empty()) {
+            // The line that decides, without its result; where none is
+            // written (the stages' sum of the initial temperature), the sum.
+            for (const Line& line : out) {
+                if (line.decides) part.rightStep = doc::WithoutResult(line);
+            }
+            if (!part.rightStep) part.rightStep = RightStep();
+        }
         part.body = {.number = 1,
                      .row = row_,
                      .mass = unknown_ == Quantity::m ? s_.result.value_or(std::numeric_limits<double>::quiet_NaN()) : m_,
@@ -112,7 +119,6 @@ private:
         const bool fusion = IsFusion(kind);
         const double at = fusion ? phases_.meltingPoint.value_or(0) : phases_.boilingPoint.value_or(0);
         changes_.push_back({kind, at});
-        tables_.AddChange(kind, at, fusion ? phases_.fusionHeat : phases_.vaporisationHeat);
     }
 
     static std::string Capitalised(std::string text) {
@@ -152,11 +158,18 @@ private:
                below;
     }
 
-    // The capacities of «Дано из таблиц», after the changes of state.
-    void AddCapacities() {
-        for (const Stage& stage : s_.stages) {
-            if (!IsChange(stage.kind)) tables_.AddCapacity(CapacitySymbol(words_, stage.state), stage.tableValue);
+    // «Дано из таблиц»: the changes of state with the tables' values, then
+    // the capacities of the stages.
+    TableItems Tables() const {
+        TableItems tables;
+        for (const Change& change : changes_) {
+            const bool fusion = IsFusion(change.kind);
+            tables.AddChange(change.kind, change.at, fusion ? phases_.fusionHeat : phases_.vaporisationHeat);
         }
+        for (const Stage& stage : s_.stages) {
+            if (!IsChange(stage.kind)) tables.AddCapacity(CapacitySymbol(words_, stage.state), stage.tableValue);
+        }
+        return tables;
     }
 
     // The symbol of a temperature where stage `index` begins (`from`) or
@@ -183,20 +196,29 @@ private:
 
     // «cльда·m·(tпл − t₁) = 2100 · 1 · (0 − (−10))» or «λ·m = 3,4·10⁵ · 1»;
     // perKilogram leaves out m.
-    Terms Formula(const Stage& stage, std::size_t index, bool perKilogram) const {
-        const std::optional<Terms> m = perKilogram ? std::nullopt : std::optional<Terms>(Terms{doc::Sym("m")});
+    void AppendFormula(Terms& out, const Stage& stage, std::size_t index, bool perKilogram) const {
+        const std::optional<doc::Term> m = perKilogram ? std::nullopt : std::optional(doc::Sym("m"));
         const std::optional<doc::Number> mass = perKilogram ? std::nullopt : std::optional(doc::Full(stage.mass));
-        const Terms sign = GivesOut(stage.kind) ? Terms{Op(std::string(kMinus))} : Terms{};
-        return sign +
-               HeatLetters(stage, CapacitySymbol(words_, stage.state), m, Symbol(stage.to, index, false),
-                           Symbol(stage.from, index, true)) +
-               Rel() + sign + HeatNumbers(stage, mass, doc::Full(stage.to), doc::Full(stage.from));
+        const bool sign = GivesOut(stage.kind);
+        if (sign) out.push_back(Op(std::string(kMinus)));
+        AppendHeatLetters(out, stage, CapacitySymbol(words_, stage.state), m, Symbol(stage.to, index, false),
+                          Symbol(stage.from, index, true));
+        out.push_back(Rel());
+        if (sign) out.push_back(Op(std::string(kMinus)));
+        AppendHeatNumbers(out, stage, mass, doc::Full(stage.to), doc::Full(stage.from));
     }
 
     Line StageLine(const Stage& stage, std::size_t index) const {
-        return {LineKind::Stage, Q(index) + Rel() + Formula(stage, index, false) + Rel() +
-                                     doc::Num(doc::Result(doc::Full(stage.heat))) + doc::Unit("Дж") +
-                                     Text(" (" + Label(stage) + ")")};
+        Line line{LineKind::Stage, {}};
+        line.terms.reserve(32);
+        line.terms.push_back(Q(index));
+        line.terms.push_back(Rel());
+        AppendFormula(line.terms, stage, index, false);
+        line.terms.push_back(Rel());
+        line.terms.push_back(doc::Num(doc::Result(doc::Full(stage.heat))));
+        line.terms.push_back(doc::Unit("Дж"));
+        line.terms.push_back(Text(" (" + Label(stage) + ")"));
+        return line;
     }
 
     // «Q₁ + Q₂ + Q₃» and «21 000 + 340 000 + 42 000» over stages [from, to).
@@ -448,9 +470,11 @@ private:
         const std::size_t n = s_.stages.size();
         const auto line = [&](std::size_t i) {
             const Stage& stage = s_.stages[i];
-            out.push_back({LineKind::Stage, doc::Sym("q", std::to_string(i + 1)) + Rel() + Formula(stage, i, true) +
-                                                Rel() + doc::Num(doc::Result(doc::Full(stage.perKilogram))) +
-                                                doc::Unit("Дж/кг") + Text(" (" + Label(stage, "1 кг ") + ")")});
+            Line perKilogram{LineKind::Stage, {doc::Sym("q", std::to_string(i + 1)), Rel()}};
+            AppendFormula(perKilogram.terms, stage, i, true);
+            perKilogram.terms += Rel() + doc::Num(doc::Result(doc::Full(stage.perKilogram))) + doc::Unit("Дж/кг") +
+                                 Text(" (" + Label(stage, "1 кг ") + ")");
+            out.push_back(std::move(perKilogram));
         };
         if (s_.outcome == Staging::Staged) {
             for (std::size_t i = 0; i < n; ++i) line(i);
@@ -595,7 +619,6 @@ private:
     const StagedSolution& s_;
     bool heating_ = true;
     std::vector<Change> changes_;
-    TableItems tables_;
 };
 
 // Whether the solution has a section to write.

@@ -191,7 +191,13 @@ doc::Line FormulaLine(Quantity unknown) {
     return line;
 }
 
-std::string FormulaOf(Quantity unknown) { return PlainLine(FormulaLine(unknown)); }
+const std::string& FormulaOf(Quantity unknown) {
+    // Rendered once from the formula's line.
+    static const std::array<std::string, 5> kFormulas = {
+        PlainLine(FormulaLine(Quantity::Q)), PlainLine(FormulaLine(Quantity::m)), PlainLine(FormulaLine(Quantity::t1)),
+        PlainLine(FormulaLine(Quantity::t2)), PlainLine(FormulaLine(Quantity::c))};
+    return kFormulas[static_cast<std::size_t>(unknown)];
+}
 
 namespace {
 
@@ -396,7 +402,7 @@ std::optional<StagedTask> StagedTaskOf(const Press& press) {
                       at(Quantity::t1), at(Quantity::t2)};
 }
 
-SolutionDocument WorkedDocument(const Press& press, const StagedSolution* stagedSolution) {
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged) {
     using doc::Line;
     using doc::LineKind;
     using doc::Text;
@@ -503,11 +509,7 @@ SolutionDocument WorkedDocument(const Press& press, const StagedSolution* staged
     }
     // A change of state on the way: one remark here, the staged solution
     // after the remarks.
-    std::optional<StagedPart> staged;
-    if (const std::optional<StagedTask> task = StagedTaskOf(press); task && stagedSolution) {
-        staged = StagedPartOf(*task, *stagedSolution);
-        if (staged) remarks.push_back(staged->remark);
-    }
+    if (staged) remarks.push_back(staged->remark);
     if (digitsCut) {
         remark("Поле результата показывает только первые знаки этого числа: «" + std::string(shown) +
                "». Полное значение дано в ответе.");

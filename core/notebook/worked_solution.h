@@ -88,10 +88,11 @@ struct Press {
 // formula is the one the window shows; the answer is the result field's text
 // with "=" when that text reads back as the computed double, "≈" otherwise.
 // The substitution line decides the answer; the document's right step is it
-// without its result. `staged`: the staged solution of StagedTaskOf(press),
-// solved by the caller (solved_texts.h), or none; where it has a section,
-// its remark joins «Замечания» and the section follows them.
-SolutionDocument WorkedDocument(const Press& press, const StagedSolution* staged);
+// without its result. `staged`: the staged part (staged_text.h) of the
+// press's StagedTaskOf, solved by the caller (solved_texts.h), or none; its
+// remark joins «Замечания», its section follows them, and its step decides.
+struct StagedPart;
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged);
 
 // The value a field's text means where the program read it otherwise and the
 // solution's remark says what was meant: a unit of the field's quantity
@@ -123,7 +124,7 @@ std::string SchoolNumberRounded(double value, int significant);
 
 // The formula line of the window that solves for `unknown`, as the solution
 // writes it: Q -> "Q = m·c·(t₂ − t₁)", m -> "m = Q / (c·(t₂ − t₁))".
-std::string FormulaOf(Quantity unknown);
+const std::string& FormulaOf(Quantity unknown);
 doc::Line FormulaLine(Quantity unknown);
 
 // A result field's text in the school's notation (see above).
