@@ -21,6 +21,8 @@ SolutionDocument WorkedSolutionDocument(const Press& press) {
 
 std::string WorkedSolution(const Press& press) { return PlainText(WorkedSolutionDocument(press)); }
 
+std::string SolutionHtml(const Press& press) { return SolutionHtml(WorkedSolutionDocument(press)); }
+
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2) {
     const StagedTask task{unknown, row, Q, m, t1, t2};
     const std::optional<StagedPart> part = StagedPartOf(task, SolveStages(task));

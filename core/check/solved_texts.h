@@ -29,9 +29,12 @@ namespace kalorin {
 // The staged solver of the task's window.
 StagedSolution SolveStages(const StagedTask& task);
 
-// The worked solution of a press, as its document and as plain text.
+// The worked solution of a press, as its document, as plain text and as
+// HTML (each rendered from the one document; a caller that wants more than
+// one form builds the document once and renders it).
 SolutionDocument WorkedSolutionDocument(const Press& press);
 std::string WorkedSolution(const Press& press);
+std::string SolutionHtml(const Press& press);
 
 // The staged solution of a press of the window that solves for `unknown`,
 // with c taken from row `row` of Substances and the other values as given

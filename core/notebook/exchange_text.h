@@ -24,13 +24,16 @@
 //
 //   Ответ: θ = 40 °С.
 //
-// Where a body changes state, its stages are written as the staged
-// sections write them, and where the change stops part way, the reasoning
-// that finds it: the heat the other bodies give on their way to the
-// transition temperature against the heat the whole change needs. Data that
-// cannot balance are said in words, never as a number. Numbers are in the
-// school's notation, rounded to 15 significant digits; the result to 3.
-// Nothing here raises.
+// Where a body changes state, its stages are written with the staged
+// sections' stage writer (stage_words.h): the same «Дано из таблиц» order,
+// the same letters and numbers for a stage; and where the change stops part
+// way, the reasoning that finds it: the heat the other bodies give on their
+// way to the transition temperature against the heat the whole change
+// needs. Data that cannot balance are said in words, never as a number.
+// Numbers are in the school's notation: the data and the tables' values in
+// full, a value the balance computed (θ, a heat over θ, Q′) to 6 significant
+// digits, the answer to 3, each after «≈» where its digits round it
+// (solution_document.h): «Q′ ≈ 446 951 Дж». Nothing here raises.
 #pragma once
 
 #include <optional>

@@ -270,11 +270,14 @@ public:
         Add({std::move(symbol), doc::Rel(), Full(value), doc::Unit("Дж/(кг·°С)")});
     }
     void Add(doc::Terms item) {
-        const std::string text = PlainLine({.terms = item});
-        for (const std::string& known : texts_) {
-            if (known == text) return;
-        }
-        texts_.push_back(text);
+        const auto same = [&item](const doc::Terms& known) {
+            return std::equal(known.begin(), known.end(), item.begin(), item.end(),
+                              [](const doc::Term& a, const doc::Term& b) {
+                                  return a.kind == b.kind && a.text == b.text && a.index == b.index &&
+                                         a.prime == b.prime && a.bracketed == b.bracketed;
+                              });
+        };
+        if (std::any_of(items_.begin(), items_.end(), same)) return;
         items_.push_back(std::move(item));
     }
     // A body's items: its changes of state with the tables' values, then
@@ -301,7 +304,6 @@ public:
     }
 
 private:
-    std::vector<std::string> texts_;
     std::vector<doc::Terms> items_;
 };
 

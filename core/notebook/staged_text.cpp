@@ -316,18 +316,18 @@ private:
     Line RightStep() const {
         const std::size_t n = s_.stages.size();
         if (n == 0) return {};
-        const Line sum{LineKind::Equation, doc::Sym("Q") + Rel() + SumOfStages()};
+        const auto sum = [this] { return Line{LineKind::Equation, doc::Sym("Q") + Rel() + SumOfStages()}; };
         switch (unknown_) {
-            case Quantity::Q: return n > 1 ? sum : doc::WithoutResult(StageLine(s_.stages[0], 0));
+            case Quantity::Q: return n > 1 ? sum() : doc::WithoutResult(StageLine(s_.stages[0], 0));
             case Quantity::m: return doc::WithoutResult(MassLine());
             case Quantity::t2:
                 if (s_.partial) return doc::WithoutResult(RestLine(n - 1, 0, n - 1));
                 if (!IsChange(s_.stages.back().kind)) return doc::WithoutResult(TemperatureLine(s_.stages.back(), n - 1, true));
-                return sum;
+                return sum();
             case Quantity::t1:
                 if (s_.partial) return doc::WithoutResult(RestLine(0, 1, n));
                 if (!IsChange(s_.stages.front().kind)) return doc::WithoutResult(TemperatureLine(s_.stages.front(), 0, false));
-                return sum;
+                return sum();
             case Quantity::c: break;
         }
         return {};

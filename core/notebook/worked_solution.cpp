@@ -211,11 +211,11 @@ std::vector<doc::Term> Substitution(Quantity unknown, const std::array<double, 5
     const auto first = [&](Quantity q) { return doc::Num(doc::Shortest(v[static_cast<int>(q)])); };
     using enum Quantity;
     switch (unknown) {
-        case Q: return {first(m), Op(" · "), after(c), Op(" · ("), first(t2), Op(" − "), after(t1), Op(")")};
-        case m: return {first(Q), Op(" / ("), first(c), Op(" · ("), first(t2), Op(" − "), after(t1), Op("))")};
-        case t1: return {first(t2), Op(" − "), after(Q), Op(" / ("), first(m), Op(" · "), after(c), Op(")")};
-        case t2: return {first(Q), Op(" / ("), first(m), Op(" · "), after(c), Op(") + "), after(t1)};
-        case c: return {first(Q), Op(" / ("), first(m), Op(" · ("), first(t2), Op(" − "), after(t1), Op("))")};
+        case Q: return first(m) + Op(" · ") + after(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op(")");
+        case m: return first(Q) + Op(" / (") + first(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
+        case t1: return first(t2) + Op(" − ") + after(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(")");
+        case t2: return first(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(") + ") + after(t1);
+        case c: return first(Q) + Op(" / (") + first(m) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
     }
     return {};
 }
@@ -364,10 +364,7 @@ std::optional<double> MeantValue(const GivenField& field) {
 }
 
 doc::Line SubstitutionLine(Quantity unknown, const std::array<double, 5>& values) {
-    doc::Line line{.kind = doc::LineKind::Equation, .terms = {QuantityTerm(unknown), doc::Rel()}};
-    const std::vector<doc::Term> put = Substitution(unknown, values);
-    line.terms.insert(line.terms.end(), put.begin(), put.end());
-    return line;
+    return {doc::LineKind::Equation, QuantityTerm(unknown) + doc::Rel() + Substitution(unknown, values)};
 }
 
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
