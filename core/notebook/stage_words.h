@@ -51,11 +51,6 @@ inline bool IsChange(StageKind kind) { return kind != StageKind::Heating && kind
 // A number of the model, as a pupil would write it.
 inline std::string Number(double value) { return SchoolNumberRounded(value, 15); }
 
-// A number after an operator: a negative one in brackets.
-inline std::string After(double value) {
-    std::string text = Number(value);
-    return text.starts_with(kMinus) ? "(" + text + ")" : text;
-}
 
 inline std::string Subscript(int index) {
     static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
@@ -64,10 +59,7 @@ inline std::string Subscript(int index) {
     return out;
 }
 
-// A table's λ or L in the table's own notation: 3,4·10⁵, 0,12·10⁵, 2,3·10⁶.
-inline std::string TableHeat(double value, int power) {
-    return Number(value / std::pow(10.0, power)) + (power == 5 ? "·10⁵" : "·10⁶");
-}
+// The power of ten of a table's λ or L: 3,4·10⁵, 2,3·10⁶.
 inline int PowerOf(StageKind kind) { return kind == StageKind::Melting || kind == StageKind::Solidifying ? 5 : 6; }
 
 // The words for the substance of a row in each state.
@@ -249,12 +241,6 @@ inline void AppendHeatNumbers(doc::Terms& out, const Stage& stage, const std::op
     out.push_back(Op(" − "));
     out.push_back(doc::Num(doc::After(from)));
     out.push_back(Op(")"));
-}
-
-// «нагревание льда», «охлаждение воды», «плавление».
-inline std::string StageLabel(const Stage& stage, const Words& words) {
-    if (IsChange(stage.kind)) return std::string(ChangeNoun(stage.kind));
-    return std::string(stage.kind == StageKind::Heating ? "нагревание " : "охлаждение ") + words.Short(stage.state);
 }
 
 // The items of «Дано из таблиц», each once, in the order they are added.

@@ -108,7 +108,9 @@ std::optional<double> MeantValue(const GivenField& field);
 //                                -> "Q = 2 · 4200 · (100 − 20)"
 //
 // SubstitutionText is the solution's substitution line up to its result: the
-// values are indexed by Quantity, the unknown's own is not used.
+// values are indexed by Quantity, the unknown's own is not used. The same as
+// the document's parts: SubstitutionLine (that line's terms), QuantityTerm
+// (Quantity::t1 -> the symbol {"t", "1"}), FormulaLine (the formula's line).
 std::string_view QuantitySymbol(Quantity q);
 std::string_view QuantityUnit(Quantity q);
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values);
