@@ -837,16 +837,17 @@ public:
             add(block, remarks);
             document.sections.push_back(std::move(block));
         }
-        if (s_.bodies.size() == x_.bodies.size()) {
-            for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-                const bool missing = s_.missing && s_.missingBody == static_cast<int>(i);
-                document.bodies.push_back({.number = task_.numbers[i],
-                                           .row = x_.bodies[i].row,
-                                           .mass = MassOf(i),
-                                           .stages = s_.bodies[i].stages,
-                                           .missing = missing ? s_.missing : std::nullopt,
-                                           .partial = s_.bodies[i].partial});
-            }
+        // Every body, with its stages where the balance walked them, and
+        // the value the tables lack where it stopped.
+        const bool paths = s_.bodies.size() == x_.bodies.size();
+        for (std::size_t i = 0; i < x_.bodies.size() && i < task_.numbers.size(); ++i) {
+            const bool missing = s_.missing && s_.missingBody == static_cast<int>(i);
+            document.bodies.push_back({.number = task_.numbers[i],
+                                       .row = x_.bodies[i].row,
+                                       .mass = MassOf(i),
+                                       .stages = paths ? s_.bodies[i].stages : std::vector<Stage>{},
+                                       .missing = missing ? s_.missing : std::nullopt,
+                                       .partial = paths ? s_.bodies[i].partial : std::nullopt});
         }
         return document;
     }

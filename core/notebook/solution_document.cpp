@@ -173,8 +173,14 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     const char* open = nullptr;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80 && lead != '&' && lead != '<' && lead != '>' && lead != '"' && !open) {
+        if (!open && lead < 0x80 && lead != '&' && lead != '<' && lead != '>' && lead != '"') {
             out += text[i++];  // plain ASCII: as it stands
+            continue;
+        }
+        if (!open && (lead == 0xD0 || lead == 0xD1) && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            out.append(text.substr(i, 2));  // a Cyrillic letter: as it stands
+            i += 2;
             continue;
         }
         const detail::Character ch = detail::DecodeCharacter(text, i);

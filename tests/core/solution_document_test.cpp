@@ -166,5 +166,18 @@ TEST(DocumentStagesTest, TheHeatExchangeHoldsEveryBodyAndThePartThatMelted) {
     EXPECT_FALSE(water.partial.has_value());
 }
 
+TEST(DocumentStagesTest, TheHeatExchangeNamesTheBodyWhoseValueTheTablesLack) {
+    // 1 kg of liquid iron at 1600 °С in 1 kg of water: no c of liquid iron.
+    ExchangeTexts texts = IceInHotWater();
+    texts.bodies[0] = {row::kIron, std::string(Substances[row::kIron].Name), "1", "1600"};
+    texts.bodies[1] = {row::kWater, std::string(Substances[row::kWater].Name), "1", "20"};
+    const SolutionDocument document = PressExchange(texts).document;
+    ASSERT_EQ(document.bodies.size(), 2u);
+    ASSERT_TRUE(document.bodies[0].missing.has_value());
+    EXPECT_EQ(document.bodies[0].missing->value, TableValue::Capacity);
+    EXPECT_EQ(document.bodies[0].missing->state, State::Liquid);
+    EXPECT_FALSE(document.bodies[1].missing.has_value());
+}
+
 }  // namespace
 }  // namespace kalorin
