@@ -539,6 +539,14 @@ private:
                                         doc::Num(doc::Result(doc::Rounded(s_.partial->mass, 3))) + doc::Unit("кг")};
     }
 
+    // A temperature window past a value the tables lack: what the stages
+    // show, and that as the answer.
+    void BoundLines(std::vector<Line>& out) const {
+        const Terms bound = Bounded().statement;
+        out.push_back({LineKind::Words, Text("Значит, ") + bound + Text(", а насколько — " + std::string(kNotFound) + ".")});
+        out.push_back(Answer(bound));
+    }
+
     void FinalLines(std::vector<Line>& out) const {
         const std::size_t n = s_.stages.size();
         const bool staged = s_.outcome == Staging::Staged;
@@ -549,10 +557,7 @@ private:
         for (std::size_t i = 0; i < whole; ++i) out.push_back(StageLine(s_.stages[i], i));
         if (!staged) {
             out.push_back(MissingLine(whole == 0));
-            const Terms bound = Bounded().statement;
-            out.push_back({LineKind::Words,
-                           Text("Значит, ") + bound + Text(", а насколько — " + std::string(kNotFound) + ".")});
-            out.push_back(Answer(bound));
+            BoundLines(out);
             return;
         }
         const Terms found = doc::Sym("t", "2") + Approximately(*s_.result) + doc::Unit("°С");
@@ -587,10 +592,7 @@ private:
         if (!staged) out.push_back(MissingLine(true));
         for (std::size_t i = first; i < n; ++i) out.push_back(StageLine(s_.stages[i], i));
         if (!staged) {
-            const Terms bound = Bounded().statement;
-            out.push_back({LineKind::Words,
-                           Text("Значит, ") + bound + Text(", а насколько — " + std::string(kNotFound) + ".")});
-            out.push_back(Answer(bound));
+            BoundLines(out);
             return;
         }
         const Terms found = doc::Sym("t", "1") + Approximately(*s_.result) + doc::Unit("°С");
