@@ -24,7 +24,9 @@ bool Term::AsExact(double value, double shown) { return !std::isfinite(value) ||
 bool Number::Exact() const { return Term::AsExact(value, shown); }
 
 Number Full(double value) {
-    const double model = RoundToSignificant(value, 15);
+    // A whole number below 10^15 has no more than 15 digits: it is its own rounding.
+    const double model =
+        std::fabs(value) < 1e15 && std::trunc(value) == value ? value : RoundToSignificant(value, 15);
     return {model, model, SchoolNumber(model)};
 }
 
