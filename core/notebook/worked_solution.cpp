@@ -371,20 +371,27 @@ std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& valu
     return PlainLine(SubstitutionLine(unknown, values));
 }
 
+namespace {
+
+// A whole number in the school's notation: "−12 345", "0".
+std::string WholeNumber(long long value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value < 0 ? -value : value);
+    if (error != std::errc()) return "0";
+    const std::string grouped = Grouped(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    return value < 0 ? std::string(kMinus) + grouped : grouped;
+}
+
+}  // namespace
+
 std::string SchoolNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? std::string(kMinus) + "∞" : "∞";
     // A whole number below 10^15 is its integer digits, grouped: the same
     // text as the shortest decimal gives, without its search.
-    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
-        if (value == 0) return "0";
-        char buffer[24];
-        const auto [end, error] =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(std::fabs(value)));
-        if (error == std::errc()) {
-            const std::string grouped = Grouped(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
-            return value < 0 ? std::string(kMinus) + grouped : grouped;
-        }
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) return WholeNumber(whole);
     }
     return Shortest(value, Notation::School);
 }
