@@ -53,9 +53,10 @@ TEST(RelationTest, AProseSignIsABlankBeforeAnExactNumberAndEndsTheRunOfTheRelati
     EXPECT_EQ(line(0.5), "t₂ = 100 °С: выкипит 0,5 кг");
 }
 
-// Water, 2 kg from 20 to 100 °С, and ice, 1 kg from −10 to 10 °С, in the
-// heat-quantity window.
-Press HeatPress(const char* substance, double m, double t1, double t2, double Q) {
+// A press of the heat-quantity window: water, 2 kg from 20 to 100 °С, ice, 1
+// kg from −10 to 10 °С …; `resultText` the result field's text (the press
+// keeps a view of it).
+Press HeatPress(const char* substance, double m, double t1, double t2, double Q, const char* resultText) {
     const tdani& row = Substances[static_cast<std::size_t>(RowNamed(substance))];
     return Press{.unknown = Quantity::Q,
                  .fields = {{Quantity::m, std::to_string(m), m, true},
@@ -63,7 +64,7 @@ Press HeatPress(const char* substance, double m, double t1, double t2, double Q)
                             {Quantity::t2, std::to_string(t2), t2, true}},
                  .substance = PickedSubstance{row.Name, row.HeatCapacity, std::string(row.Name)},
                  .result = Q,
-                 .resultText = std::to_string(Q)};
+                 .resultText = resultText};
 }
 
 ExchangeTexts IceInHotWater() {
@@ -88,8 +89,8 @@ TEST(RightStepTest, IsTheDecidingLineWithoutItsResult) {
         const char* step;
     };
     const Row rows[] = {
-        {"the formula", WorkedSolutionDocument(HeatPress("Вода", 2, 20, 100, 672000)), "Q = 2 · 4200 · (100 − 20)"},
-        {"the stages' sum", WorkedSolutionDocument(HeatPress("Лёд", 1, -10, 10, 42000)),
+        {"the formula", WorkedSolutionDocument(HeatPress("Вода", 2, 20, 100, 672000, "672000.000000")), "Q = 2 · 4200 · (100 − 20)"},
+        {"the stages' sum", WorkedSolutionDocument(HeatPress("Лёд", 1, -10, 10, 42000, "42000.000000")),
          "Q = Q₁ + Q₂ + Q₃ = 21~000 + 340~000 + 42~000"},
         {"the balance solved for θ", PressExchange(HotWaterIntoCold()).document,
          "θ = (cводы·m₁·t₁ + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = (4200 · 3,1 · 90 + 4200 · 1 · 20) / (4200 · "
@@ -109,7 +110,7 @@ TEST(RightStepTest, IsTheDecidingLineWithoutItsResult) {
 
 // What a heating curve is drawn from: the stages of each body, in order.
 TEST(DocumentStagesTest, TheStagedIceHoldsItsStagesInOrder) {
-    const SolutionDocument document = WorkedSolutionDocument(HeatPress("Лёд", 1, -10, 10, 42000));
+    const SolutionDocument document = WorkedSolutionDocument(HeatPress("Лёд", 1, -10, 10, 42000, "42000.000000"));
     ASSERT_EQ(document.bodies.size(), 1u);
     const BodyStages& ice = document.bodies[0];
     EXPECT_EQ(ice.row, row::kIce);
@@ -138,7 +139,7 @@ TEST(DocumentStagesTest, TheStagedIceHoldsItsStagesInOrder) {
 TEST(DocumentStagesTest, WhereTheTablesLackAValueTheBodySaysWhereItsStagesStop) {
     // Lead, 1 kg from 20 to 400 °С: heated to 327 °С and melted; liquid lead
     // has no c in the tables.
-    const SolutionDocument document = WorkedSolutionDocument(HeatPress("Свинец", 1, 20, 400, 47880));
+    const SolutionDocument document = WorkedSolutionDocument(HeatPress("Свинец", 1, 20, 400, 47880, "47880.000000"));
     ASSERT_EQ(document.bodies.size(), 1u);
     const BodyStages& lead = document.bodies[0];
     ASSERT_TRUE(lead.missing.has_value());
