@@ -23,10 +23,18 @@ bool Term::AsExact(double value, double shown) { return !std::isfinite(value) ||
 
 bool Number::Exact() const { return Term::AsExact(value, shown); }
 
+namespace {
+
+// The model's value: to 15 significant digits. A whole number below 10^15
+// has no more: it is its own rounding.
+double ModelValue(double value) {
+    return std::fabs(value) < 1e15 && std::trunc(value) == value ? value : RoundToSignificant(value, 15);
+}
+
+}  // namespace
+
 Number Full(double value) {
-    // A whole number below 10^15 has no more than 15 digits: it is its own rounding.
-    const double model =
-        std::fabs(value) < 1e15 && std::trunc(value) == value ? value : RoundToSignificant(value, 15);
+    const double model = ModelValue(value);
     return {model, model, SchoolNumber(model)};
 }
 
@@ -35,7 +43,7 @@ Number Shortest(double value) { return {value, value, SchoolNumber(value)}; }
 Number Rounded(double value, int significant) {
     const double shown = RoundToSignificant(value, significant);
     // The model's value to its 15 digits, where the digits shown differ at all.
-    return {shown == value ? value : RoundToSignificant(value, 15), shown, SchoolNumber(shown)};
+    return {shown == value ? value : ModelValue(value), shown, SchoolNumber(shown)};
 }
 
 Number TableHeat(double value, int power) {
