@@ -16,6 +16,7 @@
 #include "calculators/curve_painter.h"
 #include "calculators/graph_window.h"
 #include "core/check/exchange_press.h"
+#include "core/check/solved_texts.h"
 #include "core/notebook/heating_curve.h"
 #include "core/physics/substances.h"
 #include "program_start.h"
@@ -64,7 +65,7 @@ void MeasureDrawing(benchmark::State& state, const HeatingCurve& curve) {
     }
 }
 
-void BM_DrawCurveAtScale2_Ice(benchmark::State& state) { MeasureDrawing(state, CurveOf(PressCurveInput(IcePress()))); }
+void BM_DrawCurveAtScale2_Ice(benchmark::State& state) { MeasureDrawing(state, PressCurve(IcePress())); }
 
 void BM_DrawCurveAtScale2_FourBodies(benchmark::State& state) {
     MeasureDrawing(state, calculators::ExchangeGraph(FourBodies()));
@@ -81,7 +82,7 @@ void BM_OpenGraphWindow(benchmark::State& state) {
     QWidget owner;
     owner.resize(400, 300);
     owner.show();
-    const HeatingCurve curve = CurveOf(PressCurveInput(IcePress()));
+    const HeatingCurve curve = PressCurve(IcePress());
     for (auto _ : state) {
         TGraphWindow& window = TGraphWindow::Open(&owner, curve);
         QApplication::processEvents();

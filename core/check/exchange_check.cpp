@@ -125,7 +125,7 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     if (undetermined) return {WrongVerdict(std::nullopt, ""), true};
     const std::optional<std::string> words =
         judged.mistake ? std::optional<std::string>(MistakeWords(press, *judged.mistake)) : std::nullopt;
-    return {WrongVerdict(words, words ? ExchangeRightStep(press.task, s) : ""), true};
+    return {WrongVerdict(words, words ? RightStepText(press.document) : ""), true};
 }
 
 }  // namespace kalorin

@@ -120,7 +120,7 @@ std::vector<Piece> PiecesOf(const CurveInput::BodyStages& body) {
         // out, the first where it was under way at the start.
         const Stage& partStage = body.partialAtStart ? body.stages.front() : body.stages.back();
         if (body.partial && body.partial->kind == stage.kind && &stage == &partStage) {
-            piece.note = stage_words::PartialWords(*body.partial, body.mass, !body.partialAtStart, Words(body.row));
+            piece.note = PlainLine({doc::LineKind::Words, stage_words::PartialWords(*body.partial, body.mass, !body.partialAtStart, Words(body.row))});
         }
         pieces.push_back(std::move(piece));
         at = stage.to;
@@ -163,16 +163,14 @@ std::string BelowZeroProblem() {
 
 }  // namespace
 
-CurveInput PressCurveInput(const Press& press) {
+CurveInput PressCurveInput(const Press& press, const StagedSolution* solved) {
     CurveInput input;
     const std::array<double, 5> v = PressValues(press, false);
     const auto value = [](const std::array<double, 5>& a, Quantity q) { return a[static_cast<int>(q)]; };
     const int row = press.substance && !press.substance->name.empty() ? RowNamed(press.substance->name) : -1;
-    if (row >= 0 && press.unknown != Quantity::c) {
+    if (row >= 0 && press.unknown != Quantity::c && solved) {
         const std::array<double, 5> meant = PressValues(press, true);
-        const StagedSolution staged =
-            StagedSolutionOf(press.unknown, row, value(meant, Quantity::Q), value(meant, Quantity::m),
-                             value(meant, Quantity::t1), value(meant, Quantity::t2));
+        const StagedSolution& staged = *solved;
         const bool whole = staged.outcome == Staging::Staged && staged.result && !staged.stages.empty();
         const bool upToMissing = staged.outcome == Staging::StagedUpToMissing && staged.missing;
         if (whole || upToMissing) {

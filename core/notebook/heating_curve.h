@@ -133,13 +133,13 @@ struct CurveInput {
     std::string problem;
 };
 
-// The curve of a calculator's press: the staged solution of its window,
-// where the press has one; otherwise the plain formula's one segment from
-// (0; t₁) to (|Q|; t₂).
+// The curve of a calculator's press: the staged solution of its window
+// (`solved`, as solved once for the press's document), where the press has
+// one; otherwise the plain formula's one segment from (0; t₁) to (|Q|; t₂).
 //   Q window, «Вода», m 2, t₁ 20, t₂ 100 -> АБ «нагревание воды», 672 000 J
 //   c window, m 1, t₁ 20, t₂ 10, Q −4200 -> АБ «охлаждение тела»
 //   m window, Q 100, t₁ 20, t₂ 10, «Вода» -> problem: m ≤ 0
-CurveInput PressCurveInput(const Press& press);
+CurveInput PressCurveInput(const Press& press, const StagedSolution* solved);
 // The curve of a balance of the heat-exchange window; a problem unless
 // Balanced.
 CurveInput ExchangeCurveInput(const ExchangeTask& task, const ExchangeSolution& solution);

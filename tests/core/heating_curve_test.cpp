@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/check/exchange_press.h"
+#include "core/check/solved_texts.h"
 #include "core/notebook/heating_curve.h"
 #include "core/physics/stage_runs.h"
 #include "core/physics/substances.h"
@@ -75,7 +76,7 @@ std::string ProcessesOf(const HeatingCurve& curve) {
 }
 
 TEST(HeatingCurveTest, IceWarmedThroughMeltingIsThreeLetteredSegmentsWithAPlateauAtZero) {
-    const HeatingCurve curve = CurveOf(PressCurveInput(HeatPress(kIce, 1, -10, 10)));
+    const HeatingCurve curve = PressCurve(HeatPress(kIce, 1, -10, 10));
     ASSERT_TEXT(curve.problem, "");
     EXPECT_TEXT(PointsOf(curve), "А(0; −10) Б(21; 0) В(361; 0) Г(403; 10)");
     EXPECT_TEXT(ProcessesOf(curve), "АБ нагревание льда | БВ плавление льда | ВГ нагревание воды");
@@ -104,7 +105,7 @@ TEST(HeatingCurveTest, IceWarmedThroughMeltingIsThreeLetteredSegmentsWithAPlatea
 
 TEST(HeatingCurveTest, WaterHeatedUntilItHasBoiledAwayEndsOnItsPlateauAtOneHundred) {
     // 1 kg at 20 °С takes 336 000 J to 100 °С and 2 300 000 J to boil away.
-    const HeatingCurve curve = CurveOf(PressCurveInput(FinalTemperaturePress(kWater, 1, 20, 2'636'000)));
+    const HeatingCurve curve = PressCurve(FinalTemperaturePress(kWater, 1, 20, 2'636'000));
     ASSERT_TEXT(curve.problem, "");
     EXPECT_TEXT(PointsOf(curve), Nb("А(0; 20) Б(336; 100) В(2636; 100)"));
     EXPECT_TEXT(ProcessesOf(curve), "АБ нагревание воды | БВ парообразование воды");
@@ -117,7 +118,7 @@ TEST(HeatingCurveTest, CoolingCountsTheHeatGivenOffFromZeroAndSaysItNegative) {
     const Press press{Quantity::t2,
                       {{Quantity::Q, "", -445'000, true}, {Quantity::m, "", 1, true}, {Quantity::t1, "", 20, true}},
                       Picked(kWater), 0, ""};
-    const HeatingCurve curve = CurveOf(PressCurveInput(press));
+    const HeatingCurve curve = PressCurve(press);
     EXPECT_TEXT(PointsOf(curve), "А(0; 20) Б(84; 0) В(424; 0) Г(445; −10)");
     EXPECT_TEXT(ProcessesOf(curve), "АБ охлаждение воды | БВ отвердевание воды | ВГ охлаждение льда");
     EXPECT_TEXT(SegmentHeat(curve.segments[0]), "−84 кДж");
@@ -126,16 +127,17 @@ TEST(HeatingCurveTest, CoolingCountsTheHeatGivenOffFromZeroAndSaysItNegative) {
 }
 
 TEST(HeatingCurveTest, AChangeCarriedThroughInPartSaysHowMuchAtTheEndOrAtTheStart) {
-    // 78 880 J melt 0,232 kg of 1 kg of ice at 0 °С: the curve ends on it.
-    const HeatingCurve end = CurveOf(PressCurveInput(FinalTemperaturePress(kIce, 1, 0, 78'880)));
+    // 78 880 J melt 0,232 kg of 1 kg of ice at 0 °С (exactly, so no «≈»):
+    // the curve ends on it.
+    const HeatingCurve end = PressCurve(FinalTemperaturePress(kIce, 1, 0, 78'880));
     ASSERT_EQ(end.segments.size(), 1u);
-    EXPECT_TEXT(end.segments[0].note, "растает ≈ 0,232 кг льда из 1 кг");
+    EXPECT_TEXT(end.segments[0].note, "растает 0,232 кг льда из 1 кг");
     // 184 000 J brought 1 kg to 20 °С from 0 °С, 0,294 kg of it ice at the
     // start: the curve begins on it.
     const Press initial{Quantity::t1,
                         {{Quantity::Q, "", 184'000, true}, {Quantity::m, "", 1, true}, {Quantity::t2, "", 20, true}},
                         Picked(kWater), 0, ""};
-    const HeatingCurve start = CurveOf(PressCurveInput(initial));
+    const HeatingCurve start = PressCurve(initial);
     EXPECT_TEXT(ProcessesOf(start), "АБ плавление льда | БВ нагревание воды");
     EXPECT_TEXT(start.segments[0].note, "растаяло ≈ 0,294 кг льда из 1 кг");
     EXPECT_TEXT(start.segments[1].note, "");
@@ -143,7 +145,7 @@ TEST(HeatingCurveTest, AChangeCarriedThroughInPartSaysHowMuchAtTheEndOrAtTheStar
 }
 
 TEST(HeatingCurveTest, AMissingCapacityIsADashedPartNamedWithoutHeatWhereTheAxisNumbersStop) {
-    const HeatingCurve curve = CurveOf(PressCurveInput(HeatPress(kIron, 1, 20, 1600)));
+    const HeatingCurve curve = PressCurve(HeatPress(kIron, 1, 20, 1600));
     ASSERT_TEXT(curve.problem, "");
     ASSERT_EQ(curve.segments.size(), 3u);
     EXPECT_TEXT(ProcessesOf(curve), "АБ нагревание железа | БВ плавление железа | ВГ нет данных: удельная теплоёмкость жидкого железа");
@@ -163,21 +165,21 @@ TEST(HeatingCurveTest, AMissingCapacityIsADashedPartNamedWithoutHeatWhereTheAxis
 
 TEST(HeatingCurveTest, AMissingValueFirstOrAtAChangeStandsWhereTheSolutionLacksIt) {
     // Mercury from −50 °С: the c of solid mercury first, then what is known.
-    const HeatingCurve mercury = CurveOf(PressCurveInput(HeatPress(kMercury, 1, -50, 20)));
+    const HeatingCurve mercury = PressCurve(HeatPress(kMercury, 1, -50, 20));
     EXPECT_TEXT(ProcessesOf(mercury),
               "АБ нет данных: удельная теплоёмкость твёрдой ртути | БВ плавление ртути | ВГ нагревание ртути");
     EXPECT_DOUBLE_EQ(mercury.knownUpTo, 0);
     EXPECT_TRUE(mercury.segments[0].missing);
     EXPECT_FALSE(mercury.segments[1].missing);
     // Naphthalene: no λ in the tables, the missing melting is the last part.
-    const HeatingCurve naphthalene = CurveOf(PressCurveInput(HeatPress(12, 1, 20, 90)));
+    const HeatingCurve naphthalene = PressCurve(HeatPress(12, 1, 20, 90));
     ASSERT_EQ(naphthalene.segments.size(), 2u);
     EXPECT_TEXT(naphthalene.segments[1].process, "нет данных: удельная теплота плавления нафталина");
     EXPECT_TRUE(naphthalene.segments[1].plateau);
     EXPECT_TRUE(naphthalene.segments[1].missing);
     // The final temperature window cannot say where a missing c ends: the
     // dashed part rises a seventh of the span past 1539 °С.
-    const HeatingCurve iron = CurveOf(PressCurveInput(FinalTemperaturePress(kIron, 1, 20, 2e6)));
+    const HeatingCurve iron = PressCurve(FinalTemperaturePress(kIron, 1, 20, 2e6));
     ASSERT_EQ(iron.segments.size(), 3u);
     EXPECT_TRUE(iron.segments[2].missing);
     EXPECT_NEAR(iron.segments[2].tTo, 1539 + (1539 - 20) / 7.0, 1e-9);
@@ -202,7 +204,7 @@ TEST(HeatingCurveTest, APressWithoutAChangeOfStateIsOneSlantingSegment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const HeatingCurve curve = CurveOf(PressCurveInput(c.press));
+        const HeatingCurve curve = PressCurve(c.press);
         ASSERT_TEXT(curve.problem, "");
         EXPECT_TEXT(PointsOf(curve), c.points);
         ASSERT_EQ(curve.segments.size(), 1u);
@@ -235,7 +237,7 @@ TEST(HeatingCurveTest, DataThatCannotBeDrawNoCurveAndSayWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const HeatingCurve curve = CurveOf(PressCurveInput(c.press));
+        const HeatingCurve curve = PressCurve(c.press);
         EXPECT_TEXT(curve.problem, c.problem);
         EXPECT_TRUE(curve.segments.empty());
     }
