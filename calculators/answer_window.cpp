@@ -11,7 +11,6 @@
 
 #include "calculators/solution_window.h"
 #include "toolkit/application.h"
-#include "core/notebook/worked_solution.h"
 #include "toolkit/fonts.h"
 
 namespace kalorin::calculators {
@@ -24,13 +23,6 @@ constexpr int kTextHeight = 16;
 // fields it reads, at this many at least.
 constexpr int kVerdictCharacters = 48;
 constexpr int kNarrowestCharacters = 22;
-
-// The verdict as the solution's rich text: «cводы» with its subscript.
-QString RichVerdict(const QString& verdict) {
-    QString html = QString::fromStdString(SolutionHtml(verdict.toStdString()));
-    while (html.endsWith(QStringLiteral("<br>\n"))) html.chop(5);
-    return html;
-}
 
 }  // namespace
 
@@ -155,8 +147,8 @@ bool TAnswerWindow::NarrowTo(int frameWidth) {
 }
 
 void TAnswerWindow::Check() {
-    const auto [verdict, solvable] = calculator_->CheckTypedAnswer(answer_->text());
-    verdict_->setText(RichVerdict(verdict));
+    const auto [verdict, solvable, html] = calculator_->CheckTypedAnswer(answer_->text());
+    verdict_->setText(html);
     verdict_->setAccessibleName(verdict);
     verdict_->setAccessibleDescription(verdict);
     verdict_->show();

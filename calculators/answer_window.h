@@ -37,6 +37,7 @@ public:
     struct Verdict {
         QString text;
         bool solvable;
+        QString html;  // the same as rich text (verdict_html.h)
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
     // The worked solution (plain text and HTML) of the fields as they are

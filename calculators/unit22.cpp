@@ -8,6 +8,7 @@
 #include "core/check/exchange_check.h"
 #include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
+#include "core/notebook/verdict_html.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "toolkit/announcement.h"
@@ -409,8 +410,9 @@ void TForm22::CheckAnswer() { TAnswerWindow::Open(this); }
 QString TForm22::AnswerQuestion() const { return Text(ExchangeQuestionText(unknown_)); }
 
 AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
-    const ExchangeVerdict verdict = CheckExchangeAnswer(PressExchange(TextsOfFields()), answer.toStdString());
-    return {Text(verdict.text), verdict.solvable};
+    const ExchangePress press = PressExchange(TextsOfFields());
+    const ExchangeVerdict verdict = CheckExchangeAnswer(press, answer.toStdString());
+    return {Text(verdict.text), verdict.solvable, Text(VerdictHtml(verdict.text, &press.document))};
 }
 
 std::pair<QString, QString> TForm22::SolutionOfFields() {

@@ -11,6 +11,7 @@
 #include "core/check/exchange_press.h"
 #include "core/check/solved_texts.h"
 #include "core/physics/substances.h"
+#include "tests/core/exchange_rows.h"
 
 namespace kalorin {
 namespace {
@@ -20,16 +21,6 @@ constexpr int kAlcoholFuel = 4;
 
 ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
     return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
-}
-
-// A body of a list row that gives a state, by the row's name.
-ExchangeBodyTexts InState(const std::string& name, std::string mass, std::string temperature) {
-    const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].name == name) return {static_cast<int>(i), name, std::move(mass), std::move(temperature)};
-    }
-    ADD_FAILURE() << "no row «" << name << "» in the window's substance list";
-    return {};
 }
 
 // Two bodies, the first of them hot.
@@ -162,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"a_value_the_tables_lack",
                  [] {
                      ExchangeTexts texts = Textbook();
-                     texts.bodies[0] = InState("Жидкое железо", "1", "1600");
+                     texts.bodies[0] = ListBody("Жидкое железо", "1", "1600");
                      texts.bodies[1] = BodyOf(kWater, "1", "20");
                      return texts;
                  },
@@ -176,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "", "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать.",
                  "Ответ: τ по этим данным не найти.\n"},
         PressRow{"steam_into_water",
-                 [] { return HotIntoCold(InState("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); },
+                 [] { return HotIntoCold(ListBody("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); },
                  "≈ 45,1 °С", "", "Ответ: θ ≈ 45,1 °С"},
         PressRow{"molten_lead_into_water",
-                 [] { return HotIntoCold(InState("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20")); },
+                 [] { return HotIntoCold(ListBody("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20")); },
                  "≈ 27,5 °С", "", "Ответ: θ ≈ 27,5 °С"},
         PressRow{"alcohol_to_bring_water_to_the_boil",
                  [] {
@@ -229,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "исправьте t₁.",
                  ""},
         PressRow{"steam_below_boiling",
-                 [] { return HotIntoCold(InState("Водяной пар", "0,02", "50"), BodyOf(kWater, "0,4", "15")); }, "",
+                 [] { return HotIntoCold(ListBody("Водяной пар", "0,02", "50"), BodyOf(kWater, "0,4", "15")); }, "",
                  "Тело 1: водяной пар при t₁ = 50 °С быть не может — при 100 °С водяной пар конденсируется. "
                  "Выберите в списке «Вода» или исправьте t₁.",
                  ""},
@@ -595,9 +586,9 @@ ExchangeTexts LeastIceInWater() {
 
 // The problem books' steam and molten lead: the answer right, the plain
 // formula's named as the change of state left out.
-ExchangeTexts SteamIntoWater() { return HotIntoCold(InState("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); }
+ExchangeTexts SteamIntoWater() { return HotIntoCold(ListBody("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); }
 ExchangeTexts MoltenLeadIntoWater() {
-    return HotIntoCold(InState("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20"));
+    return HotIntoCold(ListBody("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

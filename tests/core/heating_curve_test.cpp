@@ -3,7 +3,6 @@
 // the heat exchange's bodies, and what a screen reader says for a segment.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include <cmath>
 #include <string>
@@ -15,6 +14,7 @@
 #include "core/physics/stage_runs.h"
 #include "core/physics/substances.h"
 #include "school_text.h"
+#include "tests/core/exchange_rows.h"
 
 namespace kalorin {
 namespace {
@@ -311,12 +311,7 @@ TEST(HeatingCurveTest, OneBodyAndAHeaterTakeTheTimeAxisInMinutes) {
 TEST(HeatingCurveTest, ABalanceWithoutAnAnswerDrawsNothingAndSaysTheWindowsWords) {
     ExchangeTexts texts;
     // Molten iron, a row of the window's list: the tables lack its c.
-    const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
-    const auto molten = std::find_if(list.begin(), list.end(), [](const ExchangeSubstance& s) {
-        return s.row == kIron && s.state == State::Liquid;
-    });
-    ASSERT_NE(molten, list.end());
-    texts.bodies[0] = {static_cast<int>(molten - list.begin()), molten->name, "1", "1600"};
+    texts.bodies[0] = ListBody("Жидкое железо", "1", "1600");
     texts.bodies[1] = BodyOf(kWater, "1", "20");
     const ExchangePress press = PressExchange(texts);
     ASSERT_EQ(press.solution.outcome, Balance::MissingValue) << press.message;
