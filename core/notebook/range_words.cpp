@@ -33,18 +33,17 @@ std::string NotOnly(StageKind kind, double at, const Words& words, bool whole) {
     return words.Nominative(s) + first + ", но и " + then;
 }
 
-// «лёд растает не весь», «вода выкипит не вся».
-std::string NotWhole(StageKind kind, const Words& words) {
-    const State s = Leaves(kind);
-    return words.Nominative(s) + " " + Verb(kind, words) + " не " + words.WholeWord(s);
-}
-
 std::string Shown(const ExchangeTask& task, double value) {
     return SchoolNumberRounded(ShownValue(task.exchange.unknown, value), 3) + " " +
            std::string(ShownUnit(task.exchange.unknown));
 }
 
 }  // namespace
+
+std::string ChangeWhole(StageKind kind, const Words& words, bool whole) {
+    const State s = Leaves(kind);
+    return words.Nominative(s) + " " + Verb(kind, words) + (whole ? " " : " не ") + words.WholeWord(s);
+}
 
 std::string PartChanges(StageKind kind, const Words& words) {
     return "часть " + words.Short(Leaves(kind)) + " " + Verb(kind, words);
@@ -73,7 +72,7 @@ std::string BeyondTheAnswer(const ExchangeTask& task, const ExchangeSolution& so
     const std::string theta = "θ = " + stage_words::Number(solution.finalTemperature) + " °С";
     const bool least = solution.value == solution.range->from;
     if (solution.outcome == Balance::Undetermined) {
-        return "при таком " + sought + " " + NotWhole(change->stage.kind, words) + ". " + theta +
+        return "при таком " + sought + " " + ChangeWhole(change->stage.kind, words, false) + ". " + theta +
                " получается при любом " + sought + (least ? " не меньше " : " не больше ") + Shown(task, solution.value) +
                "; ответ — " + (least ? "наименьшее" : "наибольшее");
     }

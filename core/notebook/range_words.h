@@ -28,6 +28,10 @@
 
 namespace kalorin {
 
+// «лёд растает весь», «вода замёрзнет вся», «олово расплавится всё»; with
+// `whole` false «лёд растает не весь».
+std::string ChangeWhole(StageKind kind, const stage_words::Words& words, bool whole = true);
+
 // «часть воды выкипит», «часть льда растает».
 std::string PartChanges(StageKind kind, const stage_words::Words& words);
 

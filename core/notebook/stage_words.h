@@ -88,6 +88,12 @@ public:
         if (water_) return Genitive(s);
         return s == own_ ? std::string(name_.genitive) : Genitive(s);
     }
+    // «всего льда», «всей воды», «всего водяного пара», «всей ртути»: the
+    // whole of the substance in a state, «всего» agreeing with its noun.
+    std::string All(State s) const {
+        const bool feminine = water_ ? s == State::Liquid : s != State::Gas && name_.gender == Gender::Feminine;
+        return (feminine ? "всей " : "всего ") + Short(s);
+    }
     bool Water() const { return water_; }
     // The gender of the substance's noun in a state: «лёд», «вода», «пар»,
     // «олово», «ртуть».

@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"heater_time_in_kilowatts", Kettle, "≈ 672 с", "", "P = 1 кВт = 1000 Вт\n"},
         PressRow{"capacity_and_the_nearest_row", UnknownMetal, "≈ 465 Дж/(кг·°С)", "",
                  "• Ближе всего по таблице — железо (460 Дж/(кг·°С)).\n"},
+        PressRow{"a_capacity_found_is_checked_as_computed", UnknownMetal, "≈ 465 Дж/(кг·°С)", "",
+                 "Проверка: Q₁ = c₁·m₁·(θ − t₁) = 465,101 · 0,2 · (25,5 − 100) = −6930 Дж (охлаждение тела 1)\n"},
         PressRow{"a_value_the_tables_lack",
                  [] {
                      ExchangeTexts texts = Textbook();
@@ -164,21 +166,68 @@ INSTANTIATE_TEST_SUITE_P(
                      texts.finalTemperature = "10";
                      return texts;
                  },
-                 "", "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать.",
+                 "", "Тело, приходя к θ, отдаёт теплоту, а не получает её: источнику нечего ему передать.",
                  "Ответ: τ по этим данным не найти.\n"},
         PressRow{"steam_into_water",
                  [] { return HotIntoCold(ListBody("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); },
-                 "≈ 45,1 °С", "", "Ответ: θ ≈ 45,1 °С"},
+                 "≈ 45,1 °С", "", "водяной пар: −L·m₁ = −2,3·10⁶ · 0,02 = −46\u00A0000 Дж (конденсация водяного пара)\n"},
+        PressRow{"steam_the_plain_formula_leaves_its_condensing_out",
+                 [] { return HotIntoCold(ListBody("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); },
+                 "≈ 45,1 °С", "", "— это неверно: формула не учитывает конденсацию.\n"},
         PressRow{"molten_lead_into_water",
                  [] { return HotIntoCold(ListBody("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20")); },
-                 "≈ 27,5 °С", "", "Ответ: θ ≈ 27,5 °С"},
+                 "≈ 27,5 °С", "", "жидкий свинец: −λ·m₁ = −0,25·10⁵ · 0,1 = −2500 Дж (отвердевание жидкого свинца)\n"},
         PressRow{"alcohol_to_bring_water_to_the_boil",
                  [] {
                      ExchangeTexts texts = HeatedWater("2", "15", SourceKind::Fuel, "100", ExchangeUnknown::FuelMass);
                      texts.efficiency = "30 %";
                      return texts;
                  },
-                 "≈ 0,0881 кг", "", "Ответ: mт ≈ 0,0881 кг"},
+                 "≈ 0,0881 кг", "",
+                 "Если при θ = 100 °С вода выкипит вся, на парообразование нужно ещё L·m₁ = 2,3·10⁶ · 2 = "
+                 "4\u00A0600\u00A0000 Дж.\nТогда тела получают Q′ = 5\u00A0314\u00A0000 Дж, и mт = Q′ / (η·q) = "
+                 "5\u00A0314\u00A0000 / (0,3 · 2,7·10⁷) ≈ 0,656 кг.\n"},
+        PressRow{"the_most_water_that_ice_cools_to_zero",
+                 [] {
+                     ExchangeTexts texts = IceAndWater("0,05", "", "20");
+                     texts.finalTemperature = "0";
+                     texts.unknown = {ExchangeUnknown::BodyMass, 1};
+                     return texts;
+                 },
+                 "не больше 0,202 кг", "",
+                 "Так лёд растает весь. Если m₂ меньше, лёд растает не весь, а θ = 0 °С останется той же: m₂ не "
+                 "больше 0,202 кг.\n\nОтвет: m₂ не больше 0,202 кг.\n"},
+        PressRow{"kelvins_turned_into_degrees_celsius",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1].temperature = "298 К";
+                     return texts;
+                 },
+                 "≈ 39,9 °С", "", "• t₂ = 298 К переведено в градусы Цельсия: 24,85 °С.\n"},
+        PressRow{"naphthalene_past_its_melting_point_is_not_below_it",
+                 [] {
+                     ExchangeTexts texts = HotIntoCold(BodyOf(kNaphthalene, "1", "20"), BodyOf(kWater, "1", "20"));
+                     texts.source = SourceKind::Heater;
+                     texts.power = "10 кВт";
+                     texts.time = "100";
+                     return texts;
+                 },
+                 "не ниже 80 °С",
+                 "В таблицах нет удельной теплоты плавления нафталина (тело 1): можно сказать лишь, что θ не ниже "
+                 "80 °С.",
+                 "Ответ: θ по этим данным не найти.\n"},
+        PressRow{"an_efficiency_over_a_hundred_says_how_far",
+                 [] {
+                     ExchangeTexts texts = HotIntoCold(BodyOf(kWater, "1", "20"), BodyOf(kWater, "1", "20"));
+                     texts.source = SourceKind::Fuel;
+                     texts.fuel = kAlcoholFuel;
+                     texts.fuelMass = "1 г";
+                     texts.finalTemperature = "100";
+                     texts.unknown = {ExchangeUnknown::Efficiency, 0};
+                     return texts;
+                 },
+                 "", "КПД вышел бы ≈ 2490 % — больше 100 %: столько теплоты этот источник дать не может.",
+                 "Ответ: η по этим данным не найти.\n"},
         PressRow{"the_efficiency_that_just_brings_water_to_the_boil",
                  [] {
                      ExchangeTexts texts = HeatedWater("1", "20", SourceKind::Fuel, "100", ExchangeUnknown::Efficiency);
@@ -208,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"water_at_zero_on_colder_ice_freezes_in_part",
                  [] { return HotIntoCold(BodyOf(kWater, "1", "0"), BodyOf(kIce, "1", "−20")); },
                  "0 °С: воды ≈ 1 − 0,124 = 0,876 кг, льда ≈ 1,12 кг", "",
-                 "Ответ: θ = 0 °С; замёрзнет ≈ 0,124 кг воды из 1 кг."},
+                 "а на отвердевание всей воды нужно λ·m₁ = 3,4·10⁵ · 1 = 340\u00A0000 Дж.\n"},
         PressRow{"ice_above_zero",
                  [] { return HotIntoCold(BodyOf(kWater, "1", "50"), BodyOf(kIce, "0,2", "20")); }, "",
                  "Тело 2: лёд при t₂ = 20 °С быть не может — при 0 °С лёд плавится. Выберите в списке «Вода» или "
@@ -378,6 +427,16 @@ TEST(ExchangeSolutionTest, TheSameIceReadsAsInTheCalculatorsStagedSection) {
                             "3,4·10⁵ · 1,2345 + 4200 · 1,2345 · (17,3771 − 0)"),
               std::string::npos)
         << exchange;
+}
+
+// A per cent is no unit to convert: «Дано» writes η = 40 % = 0,4, and no
+// remark says it was converted.
+TEST(ExchangeSolutionTest, APerCentIsReadWithoutARemarkOfConversion) {
+    ExchangeTexts texts = AlcoholNeeded();
+    texts.efficiency = "40 %";
+    const std::string text = PressExchange(texts).solutionText;
+    EXPECT_NE(text.find("η = 40 % = 0,4\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("η = 40 % переведено"), std::string::npos) << text;
 }
 
 // The fields read what a pupil writes; η as per cent or a fraction.
