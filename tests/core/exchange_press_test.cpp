@@ -197,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "не больше 0,202 кг", "",
                  "Так лёд растает весь. Если m₂ меньше, лёд растает не весь, а θ = 0 °С останется той же: m₂ не "
                  "больше 0,202 кг.\n\nОтвет: m₂ не больше 0,202 кг.\n"},
+        PressRow{"the_plain_formula_with_the_sources_heat",
+                 [] {
+                     ExchangeTexts texts;
+                     texts.bodies[0] = BodyOf(kIce, "1", "−10");
+                     texts.source = SourceKind::Heater;
+                     texts.power = "1000";
+                     texts.time = "500";
+                     return texts;
+                 },
+                 "≈ 33,1 °С", "", "• По формуле θ = (Qист + c₁m₁t₁ + c₂m₂t₂ + …)/(c₁m₁ + c₂m₂ + …)"},
         PressRow{"kelvins_turned_into_degrees_celsius",
                  [] {
                      ExchangeTexts texts = Textbook();
