@@ -1066,7 +1066,9 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
         default: return "";
     }
     const double shown = ShownValue(unknown, solution.value);
-    std::string out = "≈ " + Rounded(shown) + " " + unit;
+    // «≈» where the field rounds, as the answer line writes it; an exact
+    // value stands alone: «40 °С», «≈ 37,6 °С».
+    std::string out = (doc::Rounded(shown, 3).Exact() ? "" : "≈ ") + Rounded(shown) + " " + unit;
     if (unknown != ExchangeUnknown::FinalTemperature) return out;
     // Where a change stopped part way: the temperature and the masses.
     bool first = true;

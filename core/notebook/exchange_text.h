@@ -4,7 +4,8 @@
 //
 // Water, 0,2 kg at 100 °С poured into 0,8 kg at 25 °С:
 //
-//   result: "≈ 40 °С" ("=" never: the field says how it was rounded)
+//   result: "40 °С" (a rounded one after «≈», as the answer line writes it:
+//   "≈ 37,6 °С")
 //   Дано:
 //   m₁ = 0,2 кг
 //   t₁ = 100 °С

@@ -261,7 +261,7 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("answer");  // the solution's answer line
-        QTest::newRow("water into water") << QStringList{} << "≈ 40 °С" << "" << "Ответ: θ = 40 °С.";
+        QTest::newRow("water into water") << QStringList{} << "40 °С" << "" << "Ответ: θ = 40 °С.";
         QTest::newRow("ice thrown into hot water")
             << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
             << "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг" << ""
@@ -277,11 +277,11 @@ private slots:
         QTest::newRow("a kettle's time in minutes of power")
             << QStringList{"m1=2", "t1=20", "Тело 2=", "m2=", "t2=", "Источник=нагреватель", "P=1 кВт", "Найти=τ",
                            "θ=100"}
-            << "≈ 672 с" << "" << "Ответ: τ = 672 с.";
+            << "672 с" << "" << "Ответ: τ = 672 с.";
         QTest::newRow("a second body's mass")
-            << QStringList{"Найти=m2", "θ=40"} << "≈ 0,8 кг" << "" << "Ответ: m₂ = 0,8 кг.";
+            << QStringList{"Найти=m2", "θ=40"} << "0,8 кг" << "" << "Ответ: m₂ = 0,8 кг.";
         QTest::newRow("a first body's temperature")
-            << QStringList{"Найти=t1", "θ=40"} << "≈ 100 °С" << "" << "Ответ: t₁ = 100 °С.";
+            << QStringList{"Найти=t1", "θ=40"} << "100 °С" << "" << "Ответ: t₁ = 100 °С.";
         QTest::newRow("an unknown metal's c")
             << QStringList{"Тело 1=", "m1=0,2", "t1=100", "m2=0,3", "t2=20", "Найти=c1", "θ=25,5"}
             << "≈ 465 Дж/(кг·°С)" << "" << "Ответ: c₁ ≈ 465 Дж/(кг·°С).";
@@ -363,7 +363,7 @@ private slots:
     void aPressIsHeardWhereTheKeyboardStays_data() {
         QTest::addColumn<QStringList>("setup");
         QTest::addColumn<QString>("said");
-        QTest::newRow("water into water") << QStringList{} << "θ ≈ 40 °С.";
+        QTest::newRow("water into water") << QStringList{} << "θ = 40 °С.";
         QTest::newRow("ice thrown into hot water, stopping part way")
             << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
             << "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг. Замечаний: 2, они в решении.";
@@ -429,12 +429,12 @@ private slots:
         TypeInto(Field("θ"), "40");
         QTest::keyClick(Field("θ"), Qt::Key_Enter);
         COMPARE_TEXT(Form22->Message()->text(), "");
-        COMPARE_TEXT(Field("m2")->text(), "≈ 0,8 кг");
+        COMPARE_TEXT(Field("m2")->text(), "0,8 кг");
         Pick("Найти", "θ");
         COMPARE_TEXT(Field("m2")->text(), "800 г");
         QVERIFY(!Field("m2")->isReadOnly());
         QTest::keyClick(Field("m2"), Qt::Key_Return);
-        COMPARE_TEXT(Field("θ")->text(), "≈ 40 °С");
+        COMPARE_TEXT(Field("θ")->text(), "40 °С");
         QVERIFY(Form22->Solution().contains("m₂ = 800 г = 0,8 кг"));
         Reset();
     }

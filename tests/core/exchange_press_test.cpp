@@ -117,7 +117,7 @@ TEST_P(ExchangePressTest, WritesTheResultTheMessageAndTheSolution) {
 INSTANTIATE_TEST_SUITE_P(
     Presses, ExchangePressTest,
     ::testing::Values(
-        PressRow{"water_into_water", Textbook, "≈ 40 °С", "",
+        PressRow{"water_into_water", Textbook, "40 °С", "",
                  "θ = (cводы·m₁·t₁ + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = (4200 · 0,2 · 100 + 4200 · 0,8 · 25) / "
                  "(4200 · 0,2 + 4200 · 0,8) = 40 °С\n"},
         PressRow{"ice_melts_in_part", [] { return IceAndWater("8,36", "3,1", "90"); },
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"efficiency_of_a_spirit_lamp", AlcoholLamp, "≈ 33,8 %", "",
                  "η = Q₁ / (q·mт) = 73\u00A0080 / 216\u00A0000 ≈ 33,8 %\n"},
         PressRow{"fuel_mass", AlcoholNeeded, "≈ 0,0476 кг", "", "η = 40 % = 0,4\n"},
-        PressRow{"heater_time_in_kilowatts", Kettle, "≈ 672 с", "", "P = 1 кВт = 1000 Вт\n"},
+        PressRow{"heater_time_in_kilowatts", Kettle, "672 с", "", "P = 1 кВт = 1000 Вт\n"},
         PressRow{"capacity_and_the_nearest_row", UnknownMetal, "≈ 465 Дж/(кг·°С)", "",
                  "• Ближе всего по таблице — железо (460 Дж/(кг·°С)).\n"},
         PressRow{"a_capacity_found_is_checked_as_computed", UnknownMetal, "≈ 465 Дж/(кг·°С)", "",
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                      texts.time = "672";
                      return texts;
                  },
-                 "≈ 1000 Вт", "", "Ответ: P = 1000 Вт"},
+                 "1000 Вт", "", "Ответ: P = 1000 Вт"},
         PressRow{"the_water_a_heater_just_brings_to_the_boil",
                  [] {
                      ExchangeTexts texts = HeatedWater("", "20", SourceKind::Heater, "100", ExchangeUnknown::BodyMass);
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                      texts.time = "672 с";
                      return texts;
                  },
-                 "≈ 2 кг", "", "Ответ: m₁ = 2 кг"},
+                 "2 кг", "", "Ответ: m₁ = 2 кг"},
         PressRow{"water_poured_on_ice_melts_part_of_it",
                  [] { return HotIntoCold(BodyOf(kWater, "0,5", "20"), BodyOf(kIce, "1", "−10")); },
                  "0 °С: льда ≈ 1 − 0,0618 = 0,9382 кг, воды ≈ 0,562 кг", "",
