@@ -438,9 +438,15 @@ public:
     std::vector<Line> CheckLines() const {
         std::vector<Line> out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) out.push_back(BodyLine(i));
-        const Terms right = x_.source.kind == SourceKind::None ? Terms{Full(0)}
-                                                               : Computed(s_.sourceHeat) + doc::Unit("Дж");
-        out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + right});
+        if (x_.source.kind == SourceKind::None) {
+            out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + Full(0)});
+            return out;
+        }
+        // The bodies' heat is the source's: «Q₁ = Qист = 90 000 Дж»; with
+        // more bodies their sum first.
+        const Terms source = Source() + Rel() + Computed(s_.sourceHeat) + doc::Unit("Дж");
+        out.push_back({LineKind::Check, x_.bodies.size() == 1 ? SumLetters() + Rel() + source
+                                                              : SumLetters() + Rel() + SumNumbers() + Rel() + source});
         return out;
     }
 

@@ -207,6 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
                      return texts;
                  },
                  "≈ 33,1 °С", "", "• По формуле θ = (Qист + c₁m₁t₁ + c₂m₂t₂ + …)/(c₁m₁ + c₂m₂ + …)"},
+        PressRow{"one_body_takes_the_sources_heat",
+                 [] {
+                     ExchangeTexts texts;
+                     texts.bodies[0] = BodyOf(kWater, "1", "20");
+                     texts.source = SourceKind::Heater;
+                     texts.power = "1000";
+                     texts.time = "90";
+                     return texts;
+                 },
+                 "≈ 41,4 °С", "", "Q₁ = Qист = 90\u00A0000 Дж\n"},
         PressRow{"kelvins_turned_into_degrees_celsius",
                  [] {
                      ExchangeTexts texts = Textbook();
