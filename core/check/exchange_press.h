@@ -107,7 +107,7 @@ struct ExchangePress {
     bool read = false;
     ExchangeTask task;
     ExchangeSolution solution;
-    std::string resultText;  // the result field's text («≈ 40 °С»); empty
+    std::string resultText;  // the result field's text («40 °С»); empty
                              // when the data do not balance
     std::string message;     // why there is no answer; empty with one
     SolutionDocument document;  // the worked solution; empty when not read
