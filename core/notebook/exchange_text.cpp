@@ -576,6 +576,8 @@ public:
         const bool least = s_.range && s_.value == s_.range->from;
         return std::string(least ? "не меньше " : "не больше ") + RoundedValue(s_.value);
     }
+    // «наименьшее», «наибольшее»: which end of the range the answer is.
+    std::string BoundEnd() const { return s_.range && s_.value == s_.range->from ? "наименьшее" : "наибольшее"; }
 
     // Where only part of a body changing state at θ balances, the bound
     // derived: the bodies' heat with that change carried through, the mass
@@ -937,8 +939,8 @@ public:
                     {LineKind::Words, Text("При ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) + doc::Unit("°С") +
                                           Text(" вещество может быть сразу в двух состояниях, поэтому баланс сходится "
                                                "при любом ") +
-                                          SoughtTerm() + Text(" " + RangeText() + ": однозначного ответа эти данные не дают.")});
-                answer.lines.push_back({LineKind::Answer, heading + Text(" " + RangeText() + ".")});
+                                          SoughtTerm() + Text(" " + RangeText() + "; ответ — " + BoundEnd() + " значение.")});
+                answer.lines.push_back({LineKind::Answer, heading + Text(" " + BoundedAnswer() + ".")});
                 document.rightStep = RightStep(DecidingLine());
                 break;
             }
@@ -1063,9 +1065,7 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
     const std::string unit(ShownUnit(unknown));
     switch (solution.outcome) {
         case Balance::Balanced: break;
-        case Balance::Undetermined:
-            if (!solution.endBodies.empty()) return SolutionWriter(task, solution).BoundedAnswer();
-            return RangeText(unknown, solution);
+        case Balance::Undetermined: return SolutionWriter(task, solution).BoundedAnswer();
         case Balance::MissingValue:
             if (solution.bound && unknown == ExchangeUnknown::FinalTemperature) return BoundText(solution) + " °С";
             return "";

@@ -217,6 +217,17 @@ INSTANTIATE_TEST_SUITE_P(
                      return texts;
                  },
                  "≈ 41,4 °С", "", "Q₁ = Qист = 90\u00A0000 Дж\n"},
+        PressRow{"the_most_fuel_that_keeps_melting_ice_at_zero",
+                 [] {
+                     ExchangeTexts texts;
+                     texts.bodies[0] = BodyOf(kIce, "1", "0");
+                     texts.source = SourceKind::Fuel;
+                     texts.fuel = kAlcoholFuel;
+                     texts.finalTemperature = "0";
+                     texts.unknown = {ExchangeUnknown::FuelMass, 0};
+                     return texts;
+                 },
+                 "не больше 0,0126 кг", "", "; ответ — наибольшее значение.\n\nОтвет: mт не больше 0,0126 кг.\n"},
         PressRow{"kelvins_turned_into_degrees_celsius",
                  [] {
                      ExchangeTexts texts = Textbook();
