@@ -346,11 +346,11 @@ std::optional<Posed> Staged(CalculatorVariant variant, std::string sentence, con
                       [&](double) -> std::optional<std::string> { return answer; });
 }
 
-constexpr std::array<double, 12> kIceMasses{0.2, 0.3, 0.4, 0.5, 0.8, 1, 1.5, 2, 2.5, 3, 4, 5};
+constexpr std::array<double, 16> kIceMasses{0.1, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.8, 1, 1.2, 1.5, 2, 2.5, 3, 4, 5};
 
 std::optional<Posed> IceMelting(VariantRandom& random) {
     const double m = Pick(random, kIceMasses);
-    const int t1 = -Step(random, 5, 30, 5);
+    const int t1 = -Step(random, 4, 30, 2);
     const int t2 = Step(random, 10, 60, 5);
     const StagedSolution staged = StagedHeat(row::kIce, m, t1, t2);
     if (!staged.result || *staged.result < 1e4 || *staged.result > 1e7) return std::nullopt;
@@ -362,8 +362,8 @@ std::optional<Posed> IceMelting(VariantRandom& random) {
 }
 
 std::optional<Posed> WaterBoiling(VariantRandom& random) {
-    const double m = Pick(random, std::array<double, 6>{0.5, 1, 1.5, 2, 2.5, 3});
-    const int t1 = Step(random, 10, 60, 10);
+    const double m = Pick(random, std::array<double, 12>{0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1, 1.2, 1.5, 2, 2.5, 3});
+    const int t1 = Step(random, 10, 80, 5);
     const PhaseRow& water = *PhasesOf(row::kWater);
     const double heating = Substances[row::kWater].HeatCapacity * m * (*water.boilingPoint - t1);
     const double boiling = *water.vaporisationHeat * m;
@@ -386,8 +386,8 @@ std::optional<Posed> WaterBoiling(VariantRandom& random) {
 
 std::optional<Posed> WaterFreezing(VariantRandom& random) {
     const double m = Pick(random, kIceMasses);
-    const int t1 = Step(random, 5, 30, 5);
-    const int t2 = -Step(random, 5, 30, 5);
+    const int t1 = Step(random, 2, 30, 2);
+    const int t2 = -Step(random, 2, 30, 2);
     const StagedSolution staged = StagedHeat(row::kWater, m, t1, t2);
     if (!staged.result || *staged.result > -1e4 || *staged.result < -1e7) return std::nullopt;
     return Staged({Quantity::Q, row::kWater, {{Quantity::m, FieldNumber(m)}, {Quantity::t1, FieldNumber(t1)},
@@ -499,10 +499,10 @@ std::optional<Posed> Calorimeter(VariantRandom& random) {
 }
 
 std::optional<Posed> IceMeltsWholly(VariantRandom& random) {
-    const double mWater = Pick(random, std::array<double, 6>{0.5, 1, 1.5, 2, 2.5, 3});
+    const double mWater = Pick(random, std::array<double, 8>{0.5, 0.8, 1, 1.2, 1.5, 2, 2.5, 3});
     const int tWater = Step(random, 40, 90, 5);
     const double mIce = Pick(random, std::array<double, 8>{0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.5});
-    const int tIce = -Step(random, 5, 20, 5);
+    const int tIce = -Step(random, 2, 20, 2);
     ExchangeTexts texts = Texts({BodyTexts(row::kWater, Kilograms(mWater), Degrees(tWater)),
                                  BodyTexts(row::kIce, Grams(mIce), Degrees(tIce))},
                                 kTheta);
@@ -517,10 +517,10 @@ std::optional<Posed> IceMeltsWholly(VariantRandom& random) {
 }
 
 std::optional<Posed> IceMeltsInPart(VariantRandom& random) {
-    const double mWater = Pick(random, std::array<double, 7>{0.2, 0.3, 0.5, 0.8, 1, 1.5, 2});
-    const int tWater = Step(random, 5, 30, 5);
-    const double mIce = Pick(random, std::array<double, 8>{0.5, 0.8, 1, 1.5, 2, 2.5, 3, 4});
-    const int tIce = -Step(random, 5, 20, 5);
+    const double mWater = Pick(random, std::array<double, 11>{0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.8, 1, 1.2, 1.5, 2});
+    const int tWater = Step(random, 4, 30, 2);
+    const double mIce = Pick(random, std::array<double, 10>{0.5, 0.6, 0.8, 1, 1.2, 1.5, 2, 2.5, 3, 4});
+    const int tIce = -Step(random, 2, 20, 2);
     ExchangeTexts texts = Texts({BodyTexts(row::kWater, Kilograms(mWater), Degrees(tWater)),
                                  BodyTexts(row::kIce, Kilograms(mIce), Degrees(tIce))},
                                 kTheta);
