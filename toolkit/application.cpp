@@ -38,9 +38,11 @@ public:
     }
 };
 
-// The standard items of the edit fields' context menus, in Russian like the
-// rest of the program. Only these texts are translated: the error box keeps
-// its "OK".
+// The standard items of the edit fields' context menus, in the program's
+// own words. Qt's Russian translation (built in, below) says them otherwise
+// («&Отменить действие», «В&ставить», «Выделить всё» without its key …);
+// installed after it, these words come first. Qt's translation keeps the
+// error box's "OK".
 class EditMenuTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -144,6 +146,10 @@ void TApplication::Initialize(const char* executableName) {
     // window is hidden.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ShellStyle);
+    // Qt's own Russian words, for the save dialog and whatever else of Qt's
+    // the program shows.
+    auto* qtWords = new QTranslator(qt_.get());
+    if (qtWords->load(QStringLiteral(":/translations/qtbase_ru.qm"))) QCoreApplication::installTranslator(qtWords);
     QCoreApplication::installTranslator(new EditMenuTexts(qt_.get()));
     title_ = ApplicationTitleFrom(QCoreApplication::applicationFilePath());
 }

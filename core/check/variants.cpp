@@ -96,7 +96,7 @@ std::string Written(double value) { return SchoolNumber(Clean(value)); }
 // As a calculator reads it: a full stop, no grouping: «0.25», «-25200».
 std::string FieldNumber(double value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, Clean(value)).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, Clean(value), std::chars_format::fixed).ptr;
     return std::string(text, end);
 }
 
@@ -711,10 +711,43 @@ std::optional<std::vector<std::int64_t>> CodeParts(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A whole number from `from` to `to`, or none.
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t from, std::int64_t to) {
+    const std::optional<std::vector<std::int64_t>> parts = CodeParts(Trimmed(text));
+    if (!parts || parts->size() != 1 || parts->front() < from || parts->front() > to) return std::nullopt;
+    return parts->front();
+}
+
+}  // namespace
+
+SheetRequest ReadSheetRequest(std::string_view count, std::string_view sheet, std::vector<VariantKind> kinds) {
+    SheetRequest request;
+    const std::optional<std::int64_t> variants = WholeNumber(count, 1, kMaxVariants);
+    const std::optional<std::int64_t> number = WholeNumber(sheet, 1, kMaxSheet);
+    if (!variants) {
+        request.message = "Число вариантов — целое число от 1 до " + std::to_string(kMaxVariants) + ".";
+    } else if (!number) {
+        request.message = "Номер листа — целое число от 1 до 999 999.";
+    } else if (kinds.empty()) {
+        request.message = "Отметьте в списке «Вид задачи» хотя бы один вид (пробелом).";
+    } else {
+        request.sheet = *number;
+        request.count = static_cast<int>(*variants);
+        request.kinds = std::move(kinds);
+    }
+    return request;
+}
+
 ProblemCodeReading ReadProblemCode(std::string_view text) {
-    std::string_view trimmed = text;
-    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
-    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+    const std::string_view trimmed = Trimmed(text);
     if (trimmed.empty()) return {std::nullopt, "Напишите код задачи, например 17-05-6: он стоит на листе у задачи."};
     const std::string quoted = "«" + detail::QuotedText(trimmed) + "»";
     const std::optional<std::vector<std::int64_t>> parts = CodeParts(trimmed);

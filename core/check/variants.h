@@ -159,6 +159,22 @@ std::optional<VariantProblem> ProblemOf(std::int64_t sheet, int variant, Variant
 // test of every kind's checks draws a thousand.
 std::vector<VariantProblem> SeriesOf(std::int64_t sheet, int count, VariantKind kind);
 
+// The fields of the window «Варианты для класса» read: the number of
+// variants (1…40) and the sheet's number (1…999 999), whole numbers with
+// blanks around them allowed, and the kinds checked in the list; or why
+// there is no sheet:
+//   ("30", "17", {Mass}) -> sheet 17, 30 variants
+//   ("0", "17", …)  -> «Число вариантов — целое число от 1 до 40.»
+//   ("30", "1,5", …) -> «Номер листа — целое число от 1 до 999 999.»
+//   ("30", "17", {}) -> «Отметьте в списке «Вид задачи» хотя бы один вид (пробелом).»
+struct SheetRequest {
+    std::int64_t sheet = 0;
+    int count = 0;
+    std::vector<VariantKind> kinds;
+    std::string message;  // empty when the fields make a sheet
+};
+SheetRequest ReadSheetRequest(std::string_view count, std::string_view sheet, std::vector<VariantKind> kinds);
+
 // A code typed by a pupil: the problem, or why there is none.
 struct ProblemCodeReading {
     std::optional<VariantProblem> problem;

@@ -1,0 +1,222 @@
+#include "calculators/variant_sheet.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextTable>
+
+#include "toolkit/fonts.h"
+
+namespace kalorin::calculators {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The sizes of the sheet's texts, in points.
+constexpr double kBody = 11;
+constexpr double kHeading = 14;
+constexpr double kCode = 18;
+
+QTextCharFormat Characters(double points, bool bold = false, bool italic = false) {
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    return format;
+}
+
+QTextBlockFormat Block(Qt::Alignment alignment = Qt::AlignLeft, bool newPage = false, double spaceAbove = 0) {
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    format.setTopMargin(spaceAbove);
+    if (newPage) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+// Writes a line as a block of its own; the first block of the document is
+// taken as it stands.
+void Line(QTextCursor& cursor, const QString& text, const QTextBlockFormat& block, const QTextCharFormat& chars) {
+    if (cursor.document()->isEmpty()) {
+        cursor.setBlockFormat(block);
+    } else {
+        cursor.insertBlock(block);
+    }
+    cursor.insertText(text, chars);
+}
+
+// A text of lines each ending in "\n", each its own block.
+void Lines(QTextCursor& cursor, const std::string& text, const QTextCharFormat& chars) {
+    QStringList lines = Text(text).split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) Line(cursor, line, Block(), chars);
+}
+
+void Variants(QTextCursor& cursor, const VariantSheet& sheet) {
+    const int perPage = VariantsPerPage(sheet);
+    for (std::size_t i = 0; i < sheet.variants.size(); ++i) {
+        const Variant& variant = sheet.variants[i];
+        const bool newPage = i > 0 && i % static_cast<std::size_t>(perPage) == 0;
+        Line(cursor, Text(variant.code), Block(Qt::AlignRight, newPage, i % 2 == 1 && !newPage ? 36 : 0),
+             Characters(kCode, true));
+        Line(cursor, Text(variant.heading), Block(), Characters(kHeading, true));
+        Line(cursor, QStringLiteral("Фамилия, имя: ______________________________"), Block(Qt::AlignLeft, false, 6),
+             Characters(kBody));
+        int number = 1;
+        for (const VariantProblem& problem : variant.problems) {
+            Line(cursor, QString::number(number++) + QStringLiteral(". ") + Text(problem.sentence),
+                 Block(Qt::AlignLeft, false, 10), Characters(kBody));
+            Line(cursor, QStringLiteral("Код задачи: ") + Text(problem.code), Block(Qt::AlignRight),
+                 Characters(kBody - 2, false, true));
+        }
+    }
+}
+
+void Key(QTextCursor& cursor, const VariantSheet& sheet) {
+    const QString number = QString::number(sheet.number);
+    Line(cursor, QStringLiteral("Ответы. Лист ") + number, Block(Qt::AlignLeft, true), Characters(kHeading, true));
+    int problem = 1;
+    for (const VariantKind kind : sheet.kinds) {
+        Line(cursor,
+             QString::number(problem++) + QStringLiteral(" — ") +
+                 Text(std::string(VariantKinds()[static_cast<std::size_t>(kind) - 1].words)) +
+                 QStringLiteral(" (вид ") + QString::number(static_cast<int>(kind)) + QStringLiteral(")"),
+             Block(), Characters(kBody - 1, false, true));
+    }
+    cursor.insertBlock(Block());
+    QTextTableFormat grid;
+    grid.setCellPadding(3);
+    grid.setCellSpacing(0);
+    grid.setBorder(0.5);
+    grid.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    grid.setHeaderRowCount(1);
+    grid.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    const int columns = static_cast<int>(sheet.kinds.size()) + 1;
+    QTextTable* table = cursor.insertTable(static_cast<int>(sheet.variants.size()) + 1, columns, grid);
+    const auto cell = [&](int row, int column, const QString& text, bool bold) {
+        QTextCursor at = table->cellAt(row, column).firstCursorPosition();
+        at.insertText(text, Characters(kBody - 1, bold));
+    };
+    cell(0, 0, QStringLiteral("Вариант"), true);
+    for (int column = 1; column < columns; ++column) cell(0, column, QStringLiteral("Задача ") + QString::number(column), true);
+    for (std::size_t i = 0; i < sheet.variants.size(); ++i) {
+        const Variant& variant = sheet.variants[i];
+        const int row = static_cast<int>(i) + 1;
+        cell(row, 0, Text(variant.code), true);
+        for (std::size_t p = 0; p < variant.problems.size(); ++p) {
+            cell(row, static_cast<int>(p) + 1, Text(variant.problems[p].answer), false);
+        }
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+void Solutions(QTextCursor& cursor, const VariantSheet& sheet) {
+    Line(cursor, QStringLiteral("Решения. Лист ") + QString::number(sheet.number), Block(Qt::AlignLeft, true),
+         Characters(kHeading, true));
+    for (const Variant& variant : sheet.variants) {
+        Line(cursor, QStringLiteral("Вариант ") + Text(variant.code), Block(Qt::AlignLeft, false, 14),
+             Characters(kHeading - 1, true));
+        int number = 1;
+        for (const VariantProblem& problem : variant.problems) {
+            Line(cursor, QStringLiteral("Задача ") + QString::number(number++) + QStringLiteral(" (") +
+                             Text(problem.code) + QStringLiteral(")"),
+                 Block(Qt::AlignLeft, false, 8), Characters(kBody, true));
+            Line(cursor, Text(problem.sentence), Block(), Characters(kBody, false, true));
+            Lines(cursor, problem.solution, Characters(kBody));
+        }
+    }
+}
+
+// Why a file could not be written, in the program's words.
+QString WhyNotWritten(const QString& path, const QString& qtReason) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    QString why;
+    if (file.isDir()) {
+        why = QStringLiteral("это папка, а не файл");
+    } else if (!folder.exists()) {
+        why = QStringLiteral("папки «") + QDir::toNativeSeparators(folder.filePath()) + QStringLiteral("» нет");
+    } else if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
+        why = QStringLiteral("в папку «") + QDir::toNativeSeparators(folder.filePath()) +
+              QStringLiteral("» нельзя записывать");
+    } else {
+        why = QStringLiteral("ошибка записи (") + qtReason + QStringLiteral(")");
+    }
+    return QStringLiteral("Файл «") + QDir::toNativeSeparators(path) + QStringLiteral("» не записан: ") + why +
+           QStringLiteral(".");
+}
+
+// Writes through a file that replaces `path` only when it is whole.
+template <class Write>
+QString WriteWhole(const QString& path, Write write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return WhyNotWritten(path, file.errorString());
+    if (!write(file)) {
+        file.cancelWriting();
+        return WhyNotWritten(path, file.errorString());
+    }
+    if (!file.commit()) return WhyNotWritten(path, file.errorString());
+    return {};
+}
+
+}  // namespace
+
+int VariantsPerPage(const VariantSheet& sheet) { return sheet.kinds.size() <= 3 ? 2 : 1; }
+
+std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet) {
+    auto document = std::make_unique<QTextDocument>();
+    // Each style of the face is registered before the document asks for it.
+    for (const unsigned style :
+         std::initializer_list<unsigned>{toolkit::Regular, toolkit::Bold, toolkit::Italic, toolkit::Bold | toolkit::Italic}) {
+        (void)toolkit::SerifFont(16, style);
+    }
+    QFont face = toolkit::SerifFont(16);
+    face.setPointSizeF(kBody);
+    document->setDefaultFont(face);
+    document->setDocumentMargin(0);
+    QTextCursor cursor(document.get());
+    Variants(cursor, sheet);
+    Key(cursor, sheet);
+    Solutions(cursor, sheet);
+    return document;
+}
+
+QString WriteSheetPdf(const VariantSheet& sheet, const QString& path) {
+    const std::unique_ptr<QTextDocument> document = SheetDocument(sheet);
+    return WriteWhole(path, [&](QSaveFile& file) {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 15),
+                                      QPageLayout::Millimeter));
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("Лист ") + QString::number(sheet.number));
+        pdf.setCreator(QStringLiteral("Калорин"));
+        document->print(&pdf);
+        return file.error() == QFileDevice::NoError;
+    });
+}
+
+QString WriteSheetOdf(const VariantSheet& sheet, const QString& path) {
+    const std::unique_ptr<QTextDocument> document = SheetDocument(sheet);
+    // The editing program has its own faces: the face the program's is cut
+    // from, which office suites on Debian bring.
+    QFont face = document->defaultFont();
+    face.setFamily(QStringLiteral("Liberation Serif"));
+    document->setDefaultFont(face);
+    // The ODF writer closes the device it writes to, which a file written
+    // whole must not be: it writes into memory first.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "ODF");
+    const bool written = writer.write(document.get());
+    return WriteWhole(path, [&](QSaveFile& file) { return written && file.write(bytes) == bytes.size(); });
+}
+
+}  // namespace kalorin::calculators

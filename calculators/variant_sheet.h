@@ -1,0 +1,44 @@
+// The sheet of variants for a class, written out: one document built from
+// the sheet the core makes (variants.h), then written as an A4 PDF through
+// QPdfWriter in the program's serif face, or as ODF text through
+// QTextDocumentWriter for a teacher who edits it before printing.
+//
+// The document holds, in this order:
+//   - the variants in handing-out order, each headed «17-05» and «Лист 17,
+//     вариант 5», its problems numbered, each with its code «17-05-6»; two
+//     variants a page where a variant has at most three problems, one a
+//     page otherwise;
+//   - «Ответы. Лист 17»: a grid, one row per variant, one column per
+//     problem, the short answers with their units;
+//   - «Решения. Лист 17»: every problem's worked solution, variant by
+//     variant.
+//
+// A file is written whole or not at all (QSaveFile): where it cannot be, the
+// result says why in the program's words and nothing is left behind:
+//   WriteSheetPdf(sheet, "/нет/такой/папки/лист.pdf")
+//     -> «Файл «/нет/такой/папки/лист.pdf» не записан: папки «/нет/такой/папки» нет.»
+//   a folder without the right to write -> «… не записан: в папку «…» нельзя записывать.»
+// Nothing here raises.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "core/check/variants.h"
+
+class QTextDocument;
+
+namespace kalorin::calculators {
+
+// The document of the sheet, in the program's serif face.
+std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet);
+
+// Writes the sheet to `path`; an empty text when it is written, otherwise
+// why it is not.
+QString WriteSheetPdf(const VariantSheet& sheet, const QString& path);
+QString WriteSheetOdf(const VariantSheet& sheet, const QString& path);
+
+// How many variants a page holds for this sheet: 2 or 1.
+int VariantsPerPage(const VariantSheet& sheet);
+
+}  // namespace kalorin::calculators
