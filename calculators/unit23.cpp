@@ -1,8 +1,10 @@
 #include "calculators/unit23.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "calculators/variant_sheet.h"
 #include "toolkit/announcement.h"
@@ -106,7 +108,12 @@ void TForm23::Save(bool editable) {
     const QString offered =
         QDir(QDir::homePath()).filePath(QStringLiteral("лист-") + QString::number(request.sheet) + ending);
     const QString filter = editable ? QStringLiteral("Документ ODF (*.odt)") : QStringLiteral("Документ PDF (*.pdf)");
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     QString path = ChooseFile(this, offered, filter);
+    // The keyboard comes back where it was when the dialog closes, whatever
+    // window the window manager takes for the active one then.
+    activateWindow();
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
     if (path.isEmpty()) return;
     if (!path.endsWith(ending, Qt::CaseInsensitive)) path += ending;
     const VariantSheet sheet = MakeSheet(request.sheet, request.count, request.kinds);
