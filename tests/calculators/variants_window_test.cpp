@@ -4,6 +4,10 @@
 // parsed); a file that cannot be written; and a problem's code typed into
 // «Вариант по коду…», which opens the right window with the problem's data.
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -200,6 +204,31 @@ private slots:
             QVERIFY2(!asked, "no save dialog for fields that make no sheet");
         }
         TForm23::ChooseFile = nullptr;
+    }
+
+    void theSaveDialogSpeaksRussianAndTheFieldsMenusKeepTheirWords() {
+        // Qt's own translation is built in: its save dialog's buttons and
+        // captions in Russian, while the text fields' menus keep the words
+        // the program gives them.
+        QFileDialog dialog(Form1, "Сохранить лист");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        QStringList buttons;
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+        QVERIFY2(buttons.contains("&Сохранить") && buttons.contains("Отмена"), qPrintable(buttons.join(" | ")));
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+        QVERIFY2(labels.contains("&Имя файла:"), qPrintable(labels.join(" | ")));
+        dialog.reject();
+        std::unique_ptr<QMenu> menu(Form4->Edit1->CreateContextMenu());
+        QStringList items;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) items << action->text().section(u'\t', 0, 0);
+        }
+        QVERIFY2(items.mid(0, 7) == (QStringList{"&Отменить", "&Повторить", "&Вырезать", "&Копировать", "Вст&авить",
+                                                 "&Удалить", "Выделить &всё"}),
+                 qPrintable(items.join(" | ")));
     }
 
     void thePdfHoldsEveryVariantTheKeyAndTheSolutionsInOrderOnA4Pages() {
