@@ -8,7 +8,6 @@
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
-#include "core/notebook/staged_text.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
 
@@ -89,8 +88,9 @@ private:
 
 }  // namespace
 
-void TCalculatorForm::PrepareFields(TEdit* result) {
+void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
     resultField_ = result;
+    suggestionLabel_ = suggestion;
     auto* answerKey = new AnswerKey(this);
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field) continue;
@@ -146,33 +146,31 @@ void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solution
 
 Quantity TCalculatorForm::Unknown() const { return QuantityOf(resultField_->accessibleName()).value_or(Quantity::Q); }
 
-AnswerTask TCalculatorForm::TaskOfFields() const {
-    std::vector<GivenField> fields;
+CalculatorTexts TCalculatorForm::TextsOfFields() const {
+    CalculatorTexts texts;
     for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field || field->isReadOnly()) continue;
-        const std::optional<Quantity> quantity = QuantityOf(field->accessibleName());
-        if (!quantity || *quantity == Quantity::c) continue;
         std::string text = field->text().toStdString();
-        const NumberReading reading = ReadNumber(text);
-        fields.push_back({*quantity, std::move(text), reading.value, reading.position == 0});
+        switch (QuantityOf(field->accessibleName()).value_or(Quantity::c)) {
+            case Quantity::Q: texts.Q = std::move(text); break;
+            case Quantity::m: texts.m = std::move(text); break;
+            case Quantity::t1: texts.t1 = std::move(text); break;
+            case Quantity::t2: texts.t2 = std::move(text); break;
+            case Quantity::c: break;
+        }
     }
-    AnswerTask substance{.unknown = Unknown()};
-    AddSubstance(substance);
-    return TaskOf(Unknown(), fields, substance.c, substance.row);
+    return texts;
 }
 
-void TCalculatorForm::AddSubstance(AnswerTask&) const {}
+AnswerTask TCalculatorForm::TaskOfFields() const { return CalculatorTask(Unknown(), TextsOfFields()); }
 
 std::pair<QString, QString> TCalculatorForm::SolutionOfFields() {
-    struct SolutionOnly {
-        bool& flag;
-        explicit SolutionOnly(bool& f) : flag(f) { flag = true; }
-        ~SolutionOnly() { flag = false; }
-    } const only(solutionOnly_);
-    builtSolution_ = {};
-    SpeedButton1Click(SpeedButton1);
-    return std::exchange(builtSolution_, {});
+    const CalculatorPress press = PressCalculator(Unknown(), TextsOfFields());
+    press.RaiseFault();
+    return {QString::fromStdString(press.solution), QString::fromStdString(press.solutionHtml)};
 }
+
+void TCalculatorForm::SpeedButton1Click(TObject*) { ShowPress(PressCalculator(Unknown(), TextsOfFields())); }
 
 void TCalculatorForm::CheckAnswer() { TAnswerWindow::Open(this); }
 
@@ -184,35 +182,16 @@ AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
             Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable};
 }
 
-void TCalculatorForm::BeginPress() { readings_.clear(); }
-
-double TCalculatorForm::ReadField(const TEdit* field, Quantity quantity) {
-    std::string text = field->text().toStdString();
-    const NumberReading reading = ReadNumber(text);
-    readings_.push_back({quantity, std::move(text), reading.value, reading.position == 0});
-    return reading.value;
-}
-
-void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
-                              std::optional<int> suggestion) {
-    const std::string resultText = (Writing() ? resultField_->text() : resultText_).toStdString();
-    const Press press{.unknown = unknown,
-                      .fields = std::exchange(readings_, {}),
-                      .substance = std::move(pick),
-                      .result = result,
-                      .resultText = resultText,
-                      .suggestion = suggestion};
-    const std::string plain = WorkedSolution(press);
-    if (!Writing()) {
-        builtSolution_ = {QString::fromStdString(plain), QString::fromStdString(kalorin::SolutionHtml(plain))};
-        return;
-    }
-    solution_ = QString::fromStdString(plain);
-    solutionHtml_ = QString::fromStdString(kalorin::SolutionHtml(plain));
+void TCalculatorForm::ShowPress(const CalculatorPress& press) {
+    press.RaiseFault();
+    resultField_->SetText(QString::fromStdString(press.resultText));
+    if (suggestionLabel_) suggestionLabel_->SetText(QString::fromStdString(press.suggestionText));
+    solution_ = QString::fromStdString(press.solution);
+    solutionHtml_ = QString::fromStdString(press.solutionHtml);
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     resultField_->setAccessibleDescription(solution_);
     // The answer is heard where the pupil is, the keyboard staying there.
-    SayWhereTheKeyboardIs(QString::fromStdString(SpokenAnswer(plain)));
+    SayWhereTheKeyboardIs(QString::fromStdString(press.spoken));
     // An open solution window of this calculator follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this) {
@@ -222,15 +201,6 @@ void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<Pic
 
 void TCalculatorForm::SayWhereTheKeyboardIs(const QString& text) {
     AnnounceFrom(this, text);
-}
-
-void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::ResultText format) {
-    const QString text = QString::fromStdString(FormatFixed(value, format.width, format.decimals, format.capacity));
-    if (Writing()) {
-        field->SetText(text);
-    } else {
-        resultText_ = text;
-    }
 }
 
 TSubstanceForm::TSubstanceForm(const WindowProperties& properties) : TCalculatorForm(properties) {
@@ -255,15 +225,12 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     SayWhereTheKeyboardIs(QString::fromStdString(SpokenCapacity(SelectedCapacity)));
 }
 
-void TSubstanceForm::AddSubstance(AnswerTask& task) const {
-    task.c = SelectedCapacity;
-    if (SelectedRow >= 0) task.row = SelectedRow;
-}
-
-PickedSubstance TSubstanceForm::Picked() const {
-    const std::string_view name = SelectedRow >= 0 ? Substances[static_cast<std::size_t>(SelectedRow)].Name
-                                                   : std::string_view();
-    return {.name = name, .capacity = SelectedCapacity, .shown = ComboBox1->currentText().toStdString()};
+CalculatorTexts TSubstanceForm::TextsOfFields() const {
+    CalculatorTexts texts = TCalculatorForm::TextsOfFields();
+    texts.row = SelectedRow;
+    texts.capacity = SelectedCapacity;
+    texts.shown = ComboBox1->currentText().toStdString();
+    return texts;
 }
 
 }  // namespace kalorin::calculators

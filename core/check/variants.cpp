@@ -6,12 +6,11 @@
 #include <functional>
 #include <set>
 
+#include "core/check/calculator_press.h"
 #include "core/notebook/quoted_text.h"
 #include "core/notebook/stage_words.h"
 #include "core/notebook/substance_names.h"
-#include "core/number/faults.h"
 #include "core/number/number_text.h"
-#include "core/physics/formula_solvers.h"
 #include "core/physics/fuels.h"
 #include "core/physics/phase_stages.h"
 #include "core/physics/substances.h"
@@ -148,54 +147,26 @@ struct CalculatorResult {
     std::string solution;
 };
 
-std::optional<CalculatorResult> PressCalculator(const CalculatorVariant& variant) {
-    try {
-        std::vector<GivenField> fields;
-        std::array<double, 5> values{};
-        for (const CalculatorFieldText& field : variant.fields) {
-            const NumberReading reading = ReadNumber(field.text);
-            fields.push_back({field.quantity, field.text, reading.value, reading.position == 0});
-            values[static_cast<std::size_t>(field.quantity)] = reading.value;
+std::optional<CalculatorResult> Pressed(const CalculatorVariant& variant) {
+    CalculatorTexts texts;
+    for (const CalculatorFieldText& field : variant.fields) {
+        switch (field.quantity) {
+            case Quantity::Q: texts.Q = field.text; break;
+            case Quantity::m: texts.m = field.text; break;
+            case Quantity::t1: texts.t1 = field.text; break;
+            case Quantity::t2: texts.t2 = field.text; break;
+            case Quantity::c: break;
         }
-        const auto at = [&](Quantity q) { return values[static_cast<std::size_t>(q)]; };
-        const std::int32_t c = variant.row >= 0 ? Substances[static_cast<std::size_t>(variant.row)].HeatCapacity : 0;
-        double result = 0;
-        // The result field's width, decimals and capacity, as each window writes it.
-        int width = 17, decimals = 6, capacity = 17;
-        std::optional<int> suggestion;
-        switch (variant.unknown) {
-            case Quantity::Q: result = SolveHeatQuantity(c, at(Quantity::m), at(Quantity::t1), at(Quantity::t2)); break;
-            case Quantity::m: result = SolveMass(c, at(Quantity::Q), at(Quantity::t1), at(Quantity::t2)); break;
-            case Quantity::t1:
-                result = SolveInitialTemperature(c, at(Quantity::m), at(Quantity::Q), at(Quantity::t2));
-                decimals = 2;
-                break;
-            case Quantity::t2:
-                result = SolveFinalTemperature(c, at(Quantity::m), at(Quantity::Q), at(Quantity::t1));
-                decimals = 2;
-                break;
-            case Quantity::c:
-                result = SolveSpecificHeat(at(Quantity::Q), at(Quantity::m), at(Quantity::t1), at(Quantity::t2));
-                suggestion = SuggestSubstance(result);
-                width = 9, decimals = 2, capacity = 9;
-                break;
-        }
-        const std::string resultText = FormatFixed(result, width, decimals, capacity);
-        std::optional<PickedSubstance> substance;
-        if (variant.unknown != Quantity::c) {
-            const std::string_view name = Substances[static_cast<std::size_t>(variant.row)].Name;
-            substance = PickedSubstance{.name = name, .capacity = c, .shown = std::string(name)};
-        }
-        const Press press{.unknown = variant.unknown,
-                          .fields = std::move(fields),
-                          .substance = std::move(substance),
-                          .result = result,
-                          .resultText = resultText,
-                          .suggestion = suggestion};
-        return CalculatorResult{result, WorkedSolution(press)};
-    } catch (const Exception&) {
-        return std::nullopt;
     }
+    if (variant.row >= 0) {
+        const tdani& substance = Substances[static_cast<std::size_t>(variant.row)];
+        texts.row = variant.row;
+        texts.capacity = substance.HeatCapacity;
+        texts.shown = std::string(substance.Name);
+    }
+    const CalculatorPress press = PressCalculator(variant.unknown, texts);
+    if (press.fault) return std::nullopt;
+    return CalculatorResult{press.result, press.solution};
 }
 
 std::vector<StageKind> KindsOf(const std::vector<Stage>& stages) {
@@ -207,7 +178,7 @@ std::vector<StageKind> KindsOf(const std::vector<Stage>& stages) {
 // The calculator variant posed and pressed, with the sentence and answer.
 std::optional<Posed> Calculator(CalculatorVariant variant, std::string sentence,
                                 const std::function<std::optional<std::string>(double)>& answerOf) {
-    const std::optional<CalculatorResult> pressed = PressCalculator(variant);
+    const std::optional<CalculatorResult> pressed = Pressed(variant);
     if (!pressed || !std::isfinite(pressed->value)) return std::nullopt;
     std::optional<std::string> answer = answerOf(pressed->value);
     if (!answer) return std::nullopt;
