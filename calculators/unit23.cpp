@@ -15,6 +15,7 @@ namespace kalorin::calculators {
 TForm23* Form23 = nullptr;
 
 TForm23::SaveDialog TForm23::ChooseFile = [](QWidget* parent, const QString& offered, const QString& filter) {
+    toolkit::Application->UseQtsRussian();
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить лист"), offered, filter);
 };
 

@@ -39,7 +39,7 @@ public:
 };
 
 // The standard items of the edit fields' context menus, in the program's
-// own words. Qt's Russian translation (built in, below) says them otherwise
+// own words. Qt's Russian translation (UseQtsRussian) says them otherwise
 // («&Отменить действие», «В&ставить», «Выделить всё» without its key …);
 // installed after it, these words come first. Qt's translation keeps the
 // error box's "OK".
@@ -146,12 +146,24 @@ void TApplication::Initialize(const char* executableName) {
     // window is hidden.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ShellStyle);
-    // Qt's own Russian words, for the save dialog and whatever else of Qt's
-    // the program shows.
-    auto* qtWords = new QTranslator(qt_.get());
-    if (qtWords->load(QStringLiteral(":/translations/qtbase_ru.qm"))) QCoreApplication::installTranslator(qtWords);
-    QCoreApplication::installTranslator(new EditMenuTexts(qt_.get()));
+    editMenuTexts_ = new EditMenuTexts(qt_.get());
+    QCoreApplication::installTranslator(editMenuTexts_);
     title_ = ApplicationTitleFrom(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::UseQtsRussian() {
+    if (qtsRussian_ || !qt_) return;
+    auto* words = new QTranslator(qt_.get());
+    if (!words->load(QStringLiteral(":/translations/qtbase_ru.qm"))) {
+        delete words;
+        return;
+    }
+    qtsRussian_ = words;
+    QCoreApplication::installTranslator(words);
+    // The translator installed last is asked first: the menus' own words
+    // go back in front.
+    QCoreApplication::removeTranslator(editMenuTexts_);
+    QCoreApplication::installTranslator(editMenuTexts_);
 }
 
 void TApplication::AddForm(TForm* form) { forms_.push_back(form); }
@@ -250,6 +262,8 @@ void TApplication::Finish() {
     forms_.clear();
     for (auto& clear : clearReferences_) clear();
     clearReferences_.clear();
+    editMenuTexts_ = nullptr;
+    qtsRussian_ = nullptr;
     qt_.reset();
 }
 

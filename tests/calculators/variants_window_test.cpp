@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <unistd.h>
@@ -93,6 +94,10 @@ void ShowActive(TForm& window) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// The save dialog the window asks by default, Qt's: kept before a test
+// puts its own in place.
+TForm23::SaveDialog kQtsDialog;
+
 const std::vector<VariantKind> kTwoKinds{VariantKind::IceMelting, VariantKind::Heater};
 
 }  // namespace
@@ -101,6 +106,8 @@ class VariantsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { kQtsDialog = TForm23::ChooseFile; }
+
     void theWindowsAreCreatedOnFirstUseFromTheMenu() {
         QVERIFY2(!Form23 && !Form24, "neither window is created at start-up");
         Form1->Show();
@@ -173,7 +180,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.Button2));
         QTest::keyClick(window.Button2, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
-        TForm23::ChooseFile = nullptr;
+        TForm23::ChooseFile = kQtsDialog;
     }
 
     void theFieldsThatMakeNoSheetSayWhy() {
@@ -203,24 +210,28 @@ private slots:
             COMPARE_TEXT(window.Message()->text(), QString(c.message));
             QVERIFY2(!asked, "no save dialog for fields that make no sheet");
         }
-        TForm23::ChooseFile = nullptr;
+        TForm23::ChooseFile = kQtsDialog;
     }
 
     void theSaveDialogSpeaksRussianAndTheFieldsMenusKeepTheirWords() {
-        // Qt's own translation is built in: its save dialog's buttons and
-        // captions in Russian, while the text fields' menus keep the words
-        // the program gives them.
-        QFileDialog dialog(Form1, "Сохранить лист");
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.show();
-        QStringList buttons;
-        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+        // Qt's own translation is built in and taken up when the save dialog
+        // first opens: its buttons and captions in Russian, while the text
+        // fields' menus keep the words the program gives them.
+        QStringList buttons, labels;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            title = dialog->windowTitle();
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>()) buttons << button->text();
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+            dialog->reject();
+        });
+        const QString chosen = TForm23::ChooseFile(&VariantsWindow(), QDir::temp().filePath("лист-1.pdf"), "PDF (*.pdf)");
+        QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+        COMPARE_TEXT(title, QString("Сохранить лист"));
         QVERIFY2(buttons.contains("&Сохранить") && buttons.contains("Отмена"), qPrintable(buttons.join(" | ")));
-        QStringList labels;
-        for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
         QVERIFY2(labels.contains("&Имя файла:"), qPrintable(labels.join(" | ")));
-        dialog.reject();
         std::unique_ptr<QMenu> menu(Form4->Edit1->CreateContextMenu());
         QStringList items;
         for (const QAction* action : menu->actions()) {
@@ -285,6 +296,8 @@ private slots:
                                                 "assert z.read('mimetype') == b'application/vnd.oasis.opendocument.text'; "
                                                 "sys.stdout.buffer.write(z.read('content.xml'))",
                                                 path});
+        // The variants' pages stay pages in the editing program.
+        QVERIFY2(content.count("fo:break-before=\"page\"") >= 2, "the ODF breaks the pages as the PDF does");
         QXmlStreamReader xml(content);
         QString words;
         while (!xml.atEnd()) {
@@ -327,7 +340,7 @@ private slots:
                                                folder.filePath("нет") + "» нет.");
         COMPARE_TEXT(LastAnnouncement(&window), window.Message()->text());
         window.Close();
-        TForm23::ChooseFile = nullptr;
+        TForm23::ChooseFile = kQtsDialog;
     }
 
     void aCodeTypedIntoTheProgramOpensACalculatorWithTheVariantsNumbers() {
