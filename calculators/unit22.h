@@ -143,7 +143,11 @@ private:
     void WritePress(const ExchangePress& press);
     void AddSolutionMenu(TEdit* field);
 
-    std::array<int, kExchangeRows> pickedRow_{-1, -1, -1, -1};
+    std::array<int, kExchangeRows> pickedRow_ = [] {
+        std::array<int, kExchangeRows> none{};
+        none.fill(-1);
+        return none;
+    }();
     int pickedFuel_ = -1;
     SourceKind source_ = SourceKind::None;
     ExchangeChoice unknown_{};

@@ -37,8 +37,8 @@
 
 namespace kalorin {
 
-// The rows of bodies the window has.
-inline constexpr int kExchangeRows = 4;
+// The rows of bodies the window has: one a body the exchange takes.
+inline constexpr int kExchangeRows = kMostBodies;
 
 // What a body row holds.
 struct ExchangeBodyTexts {

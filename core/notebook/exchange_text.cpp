@@ -9,6 +9,7 @@
 #include "core/number/number_text.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
+#include "core/physics/typical_mistakes.h"
 
 namespace kalorin {
 
@@ -686,48 +687,10 @@ public:
         }
     }
 
-    // θ if every change stopped part way were carried through: past the
-    // transition temperature with the bodies' c there.
-    std::optional<double> WholeChangeTemperature() const {
-        const std::vector<PartialBody> parts = Partials();
-        if (parts.empty()) return std::nullopt;
-        double residual = s_.sourceHeat;
-        double slope = 0;
-        for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
-            const HeatPath& path = s_.bodies[i];
-            residual -= path.heat;
-            State state = path.state;
-            for (const PartialBody& part : parts) {
-                if (part.body != i) continue;
-                for (const Stage& stage : path.stages) {
-                    if (IsChange(stage.kind)) residual -= stage.perKilogram * (x_.bodies[i].mass - stage.mass);
-                }
-                state = part.change.kind == StageKind::Melting     ? State::Liquid
-                        : part.change.kind == StageKind::Boiling   ? State::Gas
-                        : part.change.kind == StageKind::Condensing ? State::Liquid
-                                                                    : State::Solid;
-            }
-            const std::optional<std::int32_t> c = CapacityOf(x_.bodies[i].row, state);
-            if (!c) return std::nullopt;
-            slope += *c * x_.bodies[i].mass;
-        }
-        if (slope <= 0) return std::nullopt;
-        return parts.front().change.temperature + residual / slope;
-    }
-
-    // θ by the plain formula with the rows' own c, no change of state.
-    std::optional<double> PlainTemperature() const {
-        double top = s_.sourceHeat;
-        double bottom = 0;
-        for (const Body& body : x_.bodies) {
-            if (body.row < 0 || body.row >= static_cast<int>(Substances.size())) return std::nullopt;
-            const double cm = Substances[static_cast<std::size_t>(body.row)].HeatCapacity * body.mass;
-            top += cm * body.temperature;
-            bottom += cm;
-        }
-        if (bottom <= 0) return std::nullopt;
-        return top / bottom;
-    }
+    // θ if every change stopped part way were carried through, and by the
+    // plain formula: the remarks' numbers.
+    std::optional<double> WholeChangeTemperature() const { return typical::WholeChangeTemperature(x_, s_); }
+    std::optional<double> PlainTemperature() const { return typical::PlainFormulaTemperature(x_, s_); }
 
     static std::string Capitalised(std::string text) {
         if (text.starts_with("при")) return "П" + text.substr(std::string_view("п").size());
@@ -945,14 +908,6 @@ std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolutio
 
 std::string ExchangeRightStep(const ExchangeTask& task, const ExchangeSolution& solution) {
     return SolutionWriter(task, solution).RightStep();
-}
-
-std::optional<double> PlainFormulaTemperature(const ExchangeTask& task, const ExchangeSolution& solution) {
-    return SolutionWriter(task, solution).PlainTemperature();
-}
-
-std::optional<double> WholeChangeTemperature(const ExchangeTask& task, const ExchangeSolution& solution) {
-    return SolutionWriter(task, solution).WholeChangeTemperature();
 }
 
 std::string ExchangeBodyName(const ExchangeTask& task, std::size_t body) {

@@ -90,17 +90,10 @@ std::string ExchangeProblemText(const ExchangeTask& task, const ExchangeSolution
 // The worked solution, plain text, lines ending in "\n".
 std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolution& solution);
 
-// What the answer check quotes and compares with (exchange_check.h):
-//  - the step that finds the unknown, without its result: «θ = (4200 ·
-//    0,2 · 100 + 4200 · 0,8 · 25) / (4200 · 0,2 + 4200 · 0,8)»;
-//  - θ by the formula with each row's own c and no change of state:
-//    (Qист + Σ c·m·t) / Σ c·m (for 8,36 kg of ice at 0 °С and 3,1 kg of
-//    water at 90 °С: ≈ 38,3 °С); none without every row;
-//  - θ as though every change that stops part way were carried through
-//    (the same ice and water: ≈ −34,7 °С); none without such a change.
+// What the answer check quotes (exchange_check.h): the step that finds the
+// unknown, without its result: «θ = (4200 · 0,2 · 100 + 4200 · 0,8 · 25) /
+// (4200 · 0,2 + 4200 · 0,8)».
 std::string ExchangeRightStep(const ExchangeTask& task, const ExchangeSolution& solution);
-std::optional<double> PlainFormulaTemperature(const ExchangeTask& task, const ExchangeSolution& solution);
-std::optional<double> WholeChangeTemperature(const ExchangeTask& task, const ExchangeSolution& solution);
 
 // «вода», «лёд», «тело 2» (a body whose c is sought): the body in its state
 // at the start.

@@ -33,10 +33,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kalorin {
+#include "core/physics/formula_solvers.h"
 
-// The five quantities of Q = c·m·(t2 − t1).
-enum class Quantity { Q, m, t1, t2, c };
+namespace kalorin {
 
 // One input field of a press: what it held and what it was read as.
 struct GivenField {
