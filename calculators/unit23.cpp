@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "calculators/core_text.h"
 #include "calculators/variant_sheet.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
@@ -64,8 +65,6 @@ const Control<F> kControls[] = {
      .handler = &F::Button2Click},
 };
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 TForm23::TForm23() : TForm(kWindow) {
@@ -84,7 +83,7 @@ TForm23::TForm23() : TForm(kWindow) {
 void TForm23::FormCreate(TObject*) {
     QStringList rows;
     for (const VariantKindItem& item : VariantKinds()) {
-        rows << QString::number(static_cast<int>(item.kind)) + QStringLiteral(". ") + Text(std::string(item.words));
+        rows << QString::number(static_cast<int>(item.kind)) + QStringLiteral(". ") + Text(item.words);
     }
     CheckListBox1->SetRows(rows);
 }

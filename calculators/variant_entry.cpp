@@ -1,17 +1,16 @@
 #include "calculators/variant_entry.h"
 
+#include "calculators/core_text.h"
 #include "core/check/exchange_press.h"
 
 namespace kalorin::calculators {
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 // The input field of a quantity, by the name the window gives it.
 TEdit* FieldOf(TCalculatorForm& calculator, Quantity quantity) {
     for (TEdit* field : {calculator.Edit1, calculator.Edit2, calculator.Edit3, calculator.Edit4, calculator.Edit5}) {
-        if (field && !field->isReadOnly() && field->accessibleName() == Text(std::string(QuantitySymbol(quantity))))
+        if (field && !field->isReadOnly() && field->accessibleName() == Text(QuantitySymbol(quantity)))
             return field;
     }
     // The windows name their temperature fields t1 and t2.

@@ -12,13 +12,12 @@
 #include <QTextDocumentWriter>
 #include <QTextTable>
 
+#include "calculators/core_text.h"
 #include "toolkit/fonts.h"
 
 namespace kalorin::calculators {
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // The sizes of the sheet's texts, in points.
 constexpr double kBody = 11;
@@ -86,7 +85,7 @@ void Key(QTextCursor& cursor, const VariantSheet& sheet) {
     for (const VariantKind kind : sheet.kinds) {
         Line(cursor,
              QString::number(problem++) + QStringLiteral(" — ") +
-                 Text(std::string(VariantKinds()[static_cast<std::size_t>(kind) - 1].words)) +
+                 Text(VariantKinds()[static_cast<std::size_t>(kind) - 1].words) +
                  QStringLiteral(" (вид ") + QString::number(static_cast<int>(kind)) + QStringLiteral(")"),
              Block(), Characters(kBody - 1, false, true));
     }
