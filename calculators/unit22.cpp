@@ -352,6 +352,8 @@ void TForm22::WritePress(const ExchangePress& press) {
     resultField_->setToolTip(solution_.isEmpty() ? message
                                                  : QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     resultField_->setAccessibleDescription(solution_.isEmpty() ? message : solution_);
+    curve_ = ExchangeGraph(press);
+    FollowWithGraph(this, *curve_);
     // The answer, or why there is none, is heard where the keyboard stays.
     toolkit::AnnounceFrom(this, Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.message,
                                                   press.solutionText)));
@@ -388,7 +390,7 @@ void TForm22::AddSolutionMenu(TEdit* field) {
         // Only the result field carries the solution.
         if (field != resultField_) return;
         AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
-                                                            [this] { CheckAnswer(); }});
+                                                            [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }
 
@@ -409,6 +411,10 @@ void TForm22::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         Close();
+        return;
+    }
+    if (IsGraphKey(event)) {
+        RunGuarded([this] { ShowGraphOver(this); });
         return;
     }
     TForm::keyPressEvent(event);

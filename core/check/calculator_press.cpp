@@ -128,12 +128,14 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
                                .capacity = c,
                                .shown = texts.shown};
     }
-    press.solution = WorkedSolution({.unknown = unknown,
-                                     .fields = std::move(fields),
-                                     .substance = std::move(pick),
-                                     .result = result,
-                                     .resultText = press.resultText,
-                                     .suggestion = suggestion});
+    const Press worked{.unknown = unknown,
+                       .fields = std::move(fields),
+                       .substance = std::move(pick),
+                       .result = result,
+                       .resultText = press.resultText,
+                       .suggestion = suggestion};
+    press.solution = WorkedSolution(worked);
+    press.curve = CurveOf(PressCurveInput(worked));
     press.solutionHtml = SolutionHtml(press.solution);
     press.spoken = SpokenAnswer(press.solution);
     return press;

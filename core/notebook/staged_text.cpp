@@ -509,9 +509,7 @@ private:
 
 }  // namespace
 
-namespace {
-
-StagedSolution Solve(Quantity unknown, int row, double Q, double m, double t1, double t2) {
+StagedSolution StagedSolutionOf(Quantity unknown, int row, double Q, double m, double t1, double t2) {
     switch (unknown) {
         case Quantity::Q: return StagedHeat(row, m, t1, t2);
         case Quantity::m: return StagedMass(row, Q, t1, t2);
@@ -521,6 +519,8 @@ StagedSolution Solve(Quantity unknown, int row, double Q, double m, double t1, d
     }
     return {};
 }
+
+namespace {
 
 // Whether the solution has a section to write.
 bool Written(Quantity unknown, const StagedSolution& solution) {
@@ -533,14 +533,14 @@ bool Written(Quantity unknown, const StagedSolution& solution) {
 
 std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2) {
     if (unknown == Quantity::c) return std::nullopt;
-    const StagedSolution solution = Solve(unknown, row, Q, m, t1, t2);
+    const StagedSolution solution = StagedSolutionOf(unknown, row, Q, m, t1, t2);
     if (!Written(unknown, solution)) return std::nullopt;
     return SectionWriter(unknown, row, Q, m, t1, t2, solution).AnswerToCheck();
 }
 
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2) {
     if (unknown == Quantity::c) return std::nullopt;
-    const StagedSolution solution = Solve(unknown, row, Q, m, t1, t2);
+    const StagedSolution solution = StagedSolutionOf(unknown, row, Q, m, t1, t2);
     if (!Written(unknown, solution)) return std::nullopt;
     return SectionWriter(unknown, row, Q, m, t1, t2, solution).Write();
 }

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "core/notebook/worked_solution.h"
+#include "core/physics/phase_stages.h"
 
 namespace kalorin {
 
@@ -86,6 +87,11 @@ struct StagedText {
 // possible: the specific-heat window, no row or a row without phase data,
 // no change of state and the body in the row's own state, or data that make
 // no sense already (m ≤ 0, below absolute zero, not finite).
+// The staged solver's own result for the same press: the stages the section
+// and the heating curve are written from. NotStaged for the specific-heat
+// window.
+StagedSolution StagedSolutionOf(Quantity unknown, int row, double Q, double m, double t1, double t2);
+
 std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2);
 
 // The staged answer of the same press, for checking a pupil's answer: its

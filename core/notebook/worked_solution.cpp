@@ -323,6 +323,17 @@ std::optional<std::string> FieldRemark(const GivenField& field) {
 
 }  // namespace
 
+std::array<double, 5> PressValues(const Press& press, bool meant) {
+    std::array<double, 5> v{};
+    for (const GivenField& field : press.fields) {
+        const std::optional<double> value = meant ? MeantValue(field) : std::nullopt;
+        v[static_cast<int>(field.quantity)] = value.value_or(field.value);
+    }
+    if (press.substance) v[static_cast<int>(Quantity::c)] = press.substance->capacity;
+    v[static_cast<int>(press.unknown)] = press.result;
+    return v;
+}
+
 std::optional<double> MeantValue(const GivenField& field) {
     if (field.isNumber || TrimSpaces(field.text).empty()) return std::nullopt;
     if (const std::optional<TypedValue> typed = TypedIn(field)) return ToProgramUnit(*typed);
@@ -358,10 +369,7 @@ std::string SchoolFieldText(std::string_view fieldText) {
 std::string WorkedSolution(const Press& press) {
     // The five values of the equation: the given ones as read, c from the
     // list where the window has one, the unknown as computed.
-    std::array<double, 5> v{};
-    for (const GivenField& field : press.fields) v[static_cast<int>(field.quantity)] = field.value;
-    if (press.substance) v[static_cast<int>(Quantity::c)] = press.substance->capacity;
-    v[static_cast<int>(press.unknown)] = press.result;
+    const std::array<double, 5> v = PressValues(press, false);
 
     std::string out = "Дано:\n";
     std::vector<GivenField> given = press.fields;
@@ -463,10 +471,7 @@ std::string WorkedSolution(const Press& press) {
     std::optional<StagedText> staged;
     if (press.substance && !press.substance->name.empty()) {
         // What the pupil meant in a field the remark explains.
-        std::array<double, 5> meant = v;
-        for (const GivenField& field : press.fields) {
-            if (const std::optional<double> value = MeantValue(field)) meant[static_cast<int>(field.quantity)] = *value;
-        }
+        const std::array<double, 5> meant = PressValues(press, true);
         const auto at = [&](Quantity q) { return meant[static_cast<int>(q)]; };
         staged = StagedSolutionText(press.unknown, RowNamed(press.substance->name), at(Quantity::Q), at(Quantity::m),
                                     at(Quantity::t1), at(Quantity::t2));

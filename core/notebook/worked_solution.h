@@ -91,6 +91,13 @@ std::string WorkedSolution(const Press& press);
 // means nothing else. The staged solution and the answer check use it.
 std::optional<double> MeantValue(const GivenField& field);
 
+// A press's values indexed by Quantity: the fields as read (as meant, with
+// `meant`: MeantValue where the program read a field otherwise), the
+// list's c, and the unknown as computed. Fields m = «200 г» (read 200),
+// t₁ 20, t₂ 100, c 4200, Q computed 1,68·10⁸ -> {1,68·10⁸, 200, 20, 100,
+// 4200}, meant: m 0,2.
+std::array<double, 5> PressValues(const Press& press, bool meant);
+
 // The same solution as an HTML fragment for a tooltip or a word processor:
 // headings in bold, subscript and superscript digits as <sub> and <sup>,
 // special characters escaped, each line ending in <br>.
