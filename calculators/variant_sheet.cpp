@@ -10,9 +10,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextObjectInterface>
 #include <QTextTable>
 
 #include "calculators/core_text.h"
+#include "calculators/curve_painter.h"
 #include "toolkit/fonts.h"
 
 namespace kalorin::calculators {
@@ -116,7 +120,78 @@ void Key(QTextCursor& cursor, const VariantSheet& sheet) {
     cursor.movePosition(QTextCursor::End);
 }
 
-void Solutions(QTextCursor& cursor, const VariantSheet& sheet) {
+// A curve's place on the sheet: 16 × 9 cm, drawn in a box of 640 × 360 of
+// the graph's own pixels, scaled to it.
+constexpr double kCurveWidthMm = 160;
+constexpr double kCurveHeightMm = 90;
+constexpr QSizeF kCurvePixels(640, 360);
+
+// The curves of a document drawn where the document is painted: each an
+// object of the text whose property holds the curve's index.
+constexpr int kCurveObject = QTextFormat::UserObject + 1;
+constexpr int kCurveIndex = QTextFormat::UserProperty + 1;
+
+}  // namespace
+
+class SheetCurvePainter : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    SheetCurvePainter(QObject* parent, std::vector<HeatingCurve> curves)
+        : QObject(parent), curves_(std::move(curves)) {}
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat&) override {
+        const QPaintDevice* device = document->documentLayout()->paintDevice();
+        const double dpi = device ? device->logicalDpiX() : 96.0;
+        return {kCurveWidthMm / 25.4 * dpi, kCurveHeightMm / 25.4 * dpi};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override {
+        const int index = format.intProperty(kCurveIndex);
+        if (index < 0 || index >= static_cast<int>(curves_.size())) return;
+        // The printing of a page draws every object of the document, clipped
+        // to the page: only the page's own are drawn.
+        if (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect)) return;
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / kCurvePixels.width(), rect.height() / kCurvePixels.height());
+        DrawCurve(*painter, QRectF(QPointF(0, 0), kCurvePixels), curves_[static_cast<std::size_t>(index)]);
+        painter->restore();
+    }
+
+private:
+    std::vector<HeatingCurve> curves_;
+};
+
+namespace {
+
+// Puts a problem's curve in a block of its own: an object drawn where the
+// document is painted, or a picture the document holds.
+void Curve(QTextCursor& cursor, const HeatingCurve& curve, int index, SheetCurves curves) {
+    cursor.insertBlock(Block(Qt::AlignLeft, false, 6));
+    if (curves == SheetCurves::Drawn) {
+        QTextCharFormat object;
+        object.setObjectType(kCurveObject);
+        object.setProperty(kCurveIndex, index);
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+        return;
+    }
+    // At the screen's 96 dpi: the writer's encoding of each picture takes
+    // most of the file's time, and grows with its pixels.
+    const QString name = QStringLiteral("curve-") + QString::number(index) + QStringLiteral(".png");
+    cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name),
+                                   CurveImage(curve, kCurvePixels.toSize(), 1));
+    QTextImageFormat picture;
+    picture.setName(name);
+    // In points: the ODF writer takes the picture's size from them.
+    picture.setWidth(kCurveWidthMm / 25.4 * 72);
+    picture.setHeight(kCurveHeightMm / 25.4 * 72);
+    cursor.insertImage(picture);
+}
+
+void Solutions(QTextCursor& cursor, const VariantSheet& sheet, SheetCurves curves) {
+    int index = 0;
     Line(cursor, QStringLiteral("Решения. Лист ") + QString::number(sheet.number), Block(Qt::AlignLeft, true),
          Characters(kHeading, true));
     for (const Variant& variant : sheet.variants) {
@@ -129,6 +204,8 @@ void Solutions(QTextCursor& cursor, const VariantSheet& sheet) {
                  Block(Qt::AlignLeft, false, 8), Characters(kBody, true));
             Line(cursor, Text(problem.sentence), Block(), Characters(kBody, false, true));
             Lines(cursor, problem.solution, Characters(kBody));
+            if (!problem.curve.segments.empty()) Curve(cursor, problem.curve, index, curves);
+            ++index;
         }
     }
 }
@@ -169,7 +246,7 @@ QString WriteWhole(const QString& path, Write write) {
 
 int VariantsPerPage(const VariantSheet& sheet) { return sheet.kinds.size() <= 3 ? 2 : 1; }
 
-std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet) {
+std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet, SheetCurves curves) {
     auto document = std::make_unique<QTextDocument>();
     // Each style of the face is registered before the document asks for it.
     for (const unsigned style :
@@ -183,7 +260,17 @@ std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet) {
     QTextCursor cursor(document.get());
     Variants(cursor, sheet);
     Key(cursor, sheet);
-    Solutions(cursor, sheet);
+    Solutions(cursor, sheet, curves);
+    // The layout made only now, over the whole text: made before, it would
+    // lay the text out again at every block added.
+    if (curves == SheetCurves::Drawn) {
+        std::vector<HeatingCurve> drawn;
+        for (const Variant& variant : sheet.variants) {
+            for (const VariantProblem& problem : variant.problems) drawn.push_back(problem.curve);
+        }
+        document->documentLayout()->registerHandler(kCurveObject,
+                                                    new SheetCurvePainter(document.get(), std::move(drawn)));
+    }
     return document;
 }
 
@@ -202,7 +289,7 @@ QString WriteSheetPdf(const VariantSheet& sheet, const QString& path) {
 }
 
 QString WriteSheetOdf(const VariantSheet& sheet, const QString& path) {
-    const std::unique_ptr<QTextDocument> document = SheetDocument(sheet);
+    const std::unique_ptr<QTextDocument> document = SheetDocument(sheet, SheetCurves::Pictures);
     // The editing program has its own faces: the face the program's is cut
     // from, which office suites on Debian bring.
     QFont face = document->defaultFont();
@@ -219,3 +306,5 @@ QString WriteSheetOdf(const VariantSheet& sheet, const QString& path) {
 }
 
 }  // namespace kalorin::calculators
+
+#include "variant_sheet.moc"

@@ -11,7 +11,9 @@
 //   - «Ответы. Лист 17»: a grid, one row per variant, one column per
 //     problem, the short answers with their units;
 //   - «Решения. Лист 17»: every problem's worked solution, variant by
-//     variant.
+//     variant, each with its heating curve, drawn by the graph window's own
+//     routine (curve_painter.h): in the PDF as lines and text, 16 × 9 cm;
+//     in the ODF as a picture of the same size.
 //
 // A file is written whole or not at all (QSaveFile): where it cannot be, the
 // result says why in the program's words and nothing is left behind:
@@ -30,8 +32,12 @@ class QTextDocument;
 
 namespace kalorin::calculators {
 
+// How the document carries the curves: drawn where it is painted (a PDF),
+// or as pictures it holds (ODF, which has no drawing of the program's own).
+enum class SheetCurves { Drawn, Pictures };
+
 // The document of the sheet, in the program's serif face.
-std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet);
+std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet, SheetCurves curves = SheetCurves::Drawn);
 
 // Writes the sheet to `path`; an empty text when it is written, otherwise
 // why it is not.

@@ -80,6 +80,7 @@ struct Posed {
     std::string sentence;
     std::string answer;
     std::string solution;
+    HeatingCurve curve;
     std::optional<CalculatorVariant> calculator;
     std::optional<ExchangeTexts> exchange;
 };
@@ -145,6 +146,7 @@ std::string_view Genitive(int row) { return NameOf(row).genitive; }
 struct CalculatorResult {
     double value = 0;
     std::string solution;
+    HeatingCurve curve;
 };
 
 std::optional<CalculatorResult> Pressed(const CalculatorVariant& variant) {
@@ -166,7 +168,7 @@ std::optional<CalculatorResult> Pressed(const CalculatorVariant& variant) {
     }
     const CalculatorPress press = PressCalculator(variant.unknown, texts);
     if (press.fault) return std::nullopt;
-    return CalculatorResult{press.result, press.solution};
+    return CalculatorResult{press.result, press.solution, press.curve};
 }
 
 std::vector<StageKind> KindsOf(const std::vector<Stage>& stages) {
@@ -182,7 +184,8 @@ std::optional<Posed> Calculator(CalculatorVariant variant, std::string sentence,
     if (!pressed || !std::isfinite(pressed->value)) return std::nullopt;
     std::optional<std::string> answer = answerOf(pressed->value);
     if (!answer) return std::nullopt;
-    return Posed{std::move(sentence), std::move(*answer), pressed->solution, std::move(variant), std::nullopt};
+    return Posed{std::move(sentence), std::move(*answer), pressed->solution, pressed->curve, std::move(variant),
+                 std::nullopt};
 }
 
 // No change of state on the way: the plain formula is the whole answer.
@@ -395,7 +398,8 @@ std::optional<Posed> Exchanged(ExchangeTexts texts, std::string sentence,
     }
     std::optional<std::string> answer = check(press);
     if (!answer) return std::nullopt;
-    return Posed{std::move(sentence), std::move(*answer), press.solutionText, std::nullopt, std::move(texts)};
+    return Posed{std::move(sentence), std::move(*answer), press.solutionText,
+                 CurveOf(ExchangeCurveInput(press.task, press.solution)), std::nullopt, std::move(texts)};
 }
 
 std::string ExchangeAnswer(const ExchangePress& press) {
@@ -609,6 +613,7 @@ std::vector<VariantProblem> SeriesOf(std::int64_t sheet, int count, VariantKind 
                               .sentence = std::move(problem->sentence),
                               .answer = std::move(problem->answer),
                               .solution = std::move(problem->solution),
+                              .curve = std::move(problem->curve),
                               .calculator = std::move(problem->calculator),
                               .exchange = std::move(problem->exchange)});
             break;

@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "core/check/exchange_press.h"
+#include "core/notebook/heating_curve.h"
 #include "core/notebook/worked_solution.h"
 
 namespace kalorin {
@@ -124,6 +125,7 @@ struct VariantProblem {
     std::string sentence;  // the problem, with the values as a pupil copies them
     std::string answer;    // the short answer of the key: «Q = 13 500 Дж»
     std::string solution;  // the worked solution, plain text, lines ending in "\n"
+    HeatingCurve curve;    // the solution's heating curve, as its window draws it
     std::optional<CalculatorVariant> calculator;
     std::optional<ExchangeTexts> exchange;
 };

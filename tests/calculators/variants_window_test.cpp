@@ -263,9 +263,12 @@ private slots:
             parts << "Вариант " + Text(variant.code);
             for (const VariantProblem& problem : variant.problems) {
                 parts << "(" + Text(problem.code) + ")" << Text(problem.sentence);
-                // The solution's first and last lines.
+                // The solution's first and last lines, then its curve's
+                // axes and its first segment's words.
                 const QStringList lines = Text(problem.solution).split('\n', Qt::SkipEmptyParts);
                 parts << lines.front() << lines.back();
+                QVERIFY2(!problem.curve.segments.empty(), qPrintable(Text(problem.code) + " has no curve"));
+                parts << Text(VerticalAxisName()) << Text(problem.curve.segments.front().process);
             }
         }
         ExpectInOrder(text, parts);
@@ -296,6 +299,13 @@ private slots:
                                                 "assert z.read('mimetype') == b'application/vnd.oasis.opendocument.text'; "
                                                 "sys.stdout.buffer.write(z.read('content.xml'))",
                                                 path});
+        // Every problem's curve as a picture of its own.
+        const QString pictures = Run("python3", {"-c",
+                                                 "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                                                 "print(sum(n.startswith('Pictures/') for n in z.namelist()))",
+                                                 path});
+        QCOMPARE(pictures.trimmed().toInt(), 3);
+        QCOMPARE(content.count("<draw:image"), 3);
         // The variants' pages stay pages in the editing program.
         QVERIFY2(content.count("fo:break-before=\"page\"") >= 2, "the ODF breaks the pages as the PDF does");
         QXmlStreamReader xml(content);

@@ -355,6 +355,15 @@ TEST(VariantKindsTest, AThousandVariantsOfEachKindSolveCarryTheirTrapAndNoneRepe
             EXPECT_TRUE(sentences.insert(p.sentence).second) << p.code << " repeats: " << p.sentence;
             EXPECT_TRUE(Contains(p.solution, "Ответ")) << p.code << ": the solution reaches its answer";
             EXPECT_FALSE(p.answer.empty()) << p.code;
+            // The heating curve of its solution; a change of state is its plateau.
+            EXPECT_FALSE(p.curve.segments.empty()) << p.code << ": " << p.curve.problem;
+            const bool changes = kind == VariantKind::IceMelting || kind == VariantKind::WaterBoiling ||
+                                 kind == VariantKind::WaterFreezing || kind == VariantKind::IceMeltsWholly ||
+                                 kind == VariantKind::IceMeltsInPart;
+            EXPECT_EQ(std::any_of(p.curve.segments.begin(), p.curve.segments.end(),
+                                  [](const CurveSegment& s) { return s.plateau; }),
+                      changes)
+                << p.code << ": a plateau where the body changes state";
             if (p.calculator) {
                 CheckCalculatorKind(p);
             } else {
