@@ -1,6 +1,7 @@
 #include "calculators/variant_sheet.h"
 
 #include <QBuffer>
+#include <cerrno>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -210,6 +211,10 @@ void Solutions(QTextCursor& cursor, const VariantSheet& sheet, SheetCurves curve
     }
 }
 
+// Whether Qt's reason is the system's error `code`, in the words Qt gives it
+// now (its own translation, once taken up, or the system's).
+bool SystemSaid(const QString& reason, int code) { return reason == qt_error_string(code); }
+
 // Why a file could not be written, in the program's words.
 QString WhyNotWritten(const QString& path, const QString& qtReason) {
     const QFileInfo file(path);
@@ -219,10 +224,20 @@ QString WhyNotWritten(const QString& path, const QString& qtReason) {
         why = QStringLiteral("это папка, а не файл");
     } else if (!folder.exists()) {
         why = QStringLiteral("папки «") + QDir::toNativeSeparators(folder.filePath()) + QStringLiteral("» нет");
-    } else if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
+    } else if (!folder.isWritable() || (file.exists() && !file.isWritable()) ||
+               SystemSaid(qtReason, EACCES)) {
         why = QStringLiteral("в папку «") + QDir::toNativeSeparators(folder.filePath()) +
               QStringLiteral("» нельзя записывать");
+    } else if (SystemSaid(qtReason, ENOSPC)) {
+        why = QStringLiteral("на диске нет места");
+    } else if (SystemSaid(qtReason, EROFS)) {
+        why = QStringLiteral("диск открыт только для чтения");
+    } else if (SystemSaid(qtReason, ENOENT)) {
+        // The folder is there, but takes no file (a system's folder).
+        why = QStringLiteral("в папке «") + QDir::toNativeSeparators(folder.filePath()) +
+              QStringLiteral("» нельзя создать файл");
     } else {
+        // The system's own words, in whatever language it speaks.
         why = QStringLiteral("ошибка записи (") + qtReason + QStringLiteral(")");
     }
     return QStringLiteral("Файл «") + QDir::toNativeSeparators(path) + QStringLiteral("» не записан: ") + why +

@@ -20,6 +20,9 @@
 //   WriteSheetPdf(sheet, "/нет/такой/папки/лист.pdf")
 //     -> «Файл «/нет/такой/папки/лист.pdf» не записан: папки «/нет/такой/папки» нет.»
 //   a folder without the right to write -> «… не записан: в папку «…» нельзя записывать.»
+//   «/proc/лист.pdf» -> «… не записан: в папке «/proc» нельзя создать файл.»
+//   a full disk -> «… на диске нет места.»; a read-only one -> «… диск открыт
+//   только для чтения.»; any other failure -> «… ошибка записи (the system's words).»
 // Nothing here raises.
 #pragma once
 

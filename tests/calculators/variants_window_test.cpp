@@ -329,6 +329,9 @@ private slots:
         QDir(folder.path()).mkdir("папка.pdf");
         COMPARE_TEXT(WriteSheetPdf(sheet, folder.filePath("папка.pdf")),
                  "Файл «" + folder.filePath("папка.pdf") + "» не записан: это папка, а не файл.");
+        // A folder of the system that takes no file, whoever asks.
+        COMPARE_TEXT(WriteSheetPdf(sheet, "/proc/лист.pdf"),
+                     QString("Файл «/proc/лист.pdf» не записан: в папке «/proc» нельзя создать файл."));
         if (geteuid() != 0) {
             QDir(folder.path()).mkdir("закрыта");
             QFile::setPermissions(folder.filePath("закрыта"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
