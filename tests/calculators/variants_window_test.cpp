@@ -284,6 +284,15 @@ private slots:
                      qPrintable("page " + m.captured(1) + " is " + m.captured(2) + " x " + m.captured(3) + " pts, not A4"));
         }
         QVERIFY2(pages >= 5, qPrintable(info));
+        // Only the program's own faces, each embedded.
+        const QStringList fonts = Run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(!fonts.isEmpty(), "the PDF names its faces");
+        for (const QString& font : fonts) {
+            const QStringList columns = font.split(' ', Qt::SkipEmptyParts);
+            // The last five columns: emb, sub, uni, the object and its generation.
+            QVERIFY2(columns.size() > 5 && columns.front().startsWith("Kalorin") && columns[columns.size() - 5] == "yes",
+                     qPrintable(font));
+        }
         const QString firstPage = Plain(Run("pdftotext", {"-f", "1", "-l", "1", path, "-"}));
         QVERIFY2(firstPage.contains("Лист 17, вариант 2") && !firstPage.contains("Лист 17, вариант 3"),
                  qPrintable(firstPage));
