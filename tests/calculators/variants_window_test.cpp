@@ -385,6 +385,17 @@ private slots:
                  "the formula alone is the change left out");
         Form4->Close();
 
+        // Grams written with a full stop, as the calculator reads a number:
+        // «50 г цинка от 15 до 105 °С».
+        code.Show();
+        Retype(code.Edit1, "17-01-1");
+        code.Button1->click();
+        COMPARE_TEXT(Form4->ComboBox1->currentText(), QString("Цинк"));
+        COMPARE_TEXT(Form4->Edit1->text(), QString("0.05"));
+        Form4->SpeedButton1->click();
+        COMPARE_TEXT(Form4->Edit2->text().trimmed(), QString("1692.000000"));
+        Form4->Close();
+
         // The water boiling in part, in the final-temperature window.
         const std::optional<VariantProblem> boiling = ProblemOf(17, 5, VariantKind::WaterBoiling);
         code.Show();
