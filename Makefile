@@ -62,10 +62,11 @@ test-sanitize: deps
 # session bus, as on a desktop.
 bench: deps
 	cmake -S . -B $(BUILD)-bench $(CMAKE_ARGS) -DKALORIN_GUI=ON -DKALORIN_TESTS=OFF -DKALORIN_BENCH=ON
-	cmake --build $(BUILD)-bench --target kalorin_bench kalorin_press_bench kalorin_graph_bench kalorin_startup_bench --parallel $(JOBS)
+	cmake --build $(BUILD)-bench --target kalorin_bench kalorin_press_bench kalorin_graph_bench kalorin_sheet_bench kalorin_startup_bench --parallel $(JOBS)
 	./$(BUILD)-bench/bench/kalorin_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)-bench/bench/kalorin_press_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)-bench/bench/kalorin_graph_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)-bench/bench/kalorin_sheet_bench
 	xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' dbus-run-session -- ./$(BUILD)-bench/bench/kalorin_startup_bench
 
 FUZZ_SECONDS ?= 600

@@ -17,9 +17,7 @@ Inside core/ the folders are layers too, each using only those before it:
 
 Two rules keep the worked solution's one source. The notebook writes what
 the physics solved and computes nothing itself: no file of core/notebook/
-calls a solver of core/physics (SOLVERS below); the staged slips' values, the
-one place left that solves again, are named in SOLVED_IN_NOTEBOOK with the
-function they stand in. And core/check/ writes no line of a solution: it
+calls a solver of core/physics (SOLVERS below). And core/check/ writes no line of a solution: it
 takes the notebook's document whole (doc::Document) and its renderers, and
 names none of its parts (doc::Line, doc::Term, doc::Section …) nor the
 stage writer's builders.
@@ -47,8 +45,6 @@ SOLVERS = [
     "HeatTo", "HeatToReach", "ReachWithHeat", "SolveExchange", "SuggestSubstance", "SolveStages",
 ]
 SOLVER_CALL = re.compile(r"\b(" + "|".join(SOLVERS) + r")\s*\(")
-# (file, function whose body may call them): the staged slips' values.
-SOLVED_IN_NOTEBOOK = {("core/notebook/staged_text.cpp", "std::vector<StagedAnswer::Slip> Slips() const {")}
 # What builds a solution's lines: the document's parts and the stage writer's builders.
 LINE_BUILDING = re.compile(
     r"\bdoc::(?!Document\b)\w+|\busing\s+namespace\s+(?:kalorin::)?(?:doc|stage_words)\b|"
@@ -73,29 +69,10 @@ def without_comments(text):
     return re.sub(r"//[^\n]*", "", text)
 
 
-def body_span(text, opening):
-    """Where the function that opens with `opening` ends: its closing brace matched."""
-    start = text.find(opening)
-    if start < 0:
-        return None
-    depth = 0
-    for i in range(start + len(opening) - 1, len(text)):
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return start, i
-    return None
-
-
 def notebook_solver_calls(name, text):
     code = without_comments(text)
-    allowed = [body_span(code, opening) for file, opening in SOLVED_IN_NOTEBOOK if file == name]
     found = []
     for match in SOLVER_CALL.finditer(code):
-        if any(span and span[0] <= match.start() <= span[1] for span in allowed):
-            continue
         line = code.count("\n", 0, match.start()) + 1
         found.append(f"{name}:{line} calls the solver {match.group(1)}: the notebook writes what the physics solved")
     return found

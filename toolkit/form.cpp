@@ -380,6 +380,12 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
         case ControlKind::ComboBox:
             widget = new TComboBox(parent);
             break;
+        case ControlKind::Button:
+            widget = new TButton(parent, text);
+            break;
+        case ControlKind::CheckList:
+            widget = new TCheckList(parent);
+            break;
     }
     // A label has fitted its box to its text; every other control takes its stored box.
     if (desc.kind != ControlKind::Label) widget->setGeometry(b.left, b.top, b.width, b.height);

@@ -7,7 +7,10 @@
 // opened from the main window's menu, is shown as it opens (Form22.png) and
 // after ice thrown into hot water (Form22-result.png, -tooltip, -solution);
 // the graph window shows the ice warmed through melting (Form6-graph.png)
-// and the ice and the water coming to 0 °С (Form22-graph.png):
+// and the ice and the water coming to 0 °С (Form22-graph.png).
+// The variants for a class: the window with two kinds checked (Form23.png),
+// the window of a variant's code (Form24.png), and the first page of the
+// sheet it writes, at 96 dpi (Sheet-page1.png):
 //   kalorin_screenshots docs/screenshots
 //
 // Runs with any Qt platform; `make screenshots` uses the offscreen one.
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +38,9 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "calculators/unit22.h"
+#include "calculators/unit23.h"
+#include "calculators/variant_sheet.h"
+#include "shell/unit24.h"
 #include "core/number/working_format.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"
@@ -200,6 +207,29 @@ int main(int argc, char** argv) {
         graph->hide();
     }
     exchange.hide();
+
+    // Variants for a class: sheet 17 of ice melting and an electric kettle.
+    TForm23& variants = VariantsWindow();
+    variants.Show();
+    variants.CheckListBox1->SetChecked(5, true);
+    variants.CheckListBox1->SetChecked(13, true);
+    variants.Edit2->SetText(QStringLiteral("17"));
+    shoot(variants, "");
+    shoot(VariantCodeWindow(), "");
+    const std::unique_ptr<QTextDocument> sheet =
+        SheetDocument(kalorin::MakeSheet(17, 30, {kalorin::VariantKind::IceMelting, kalorin::VariantKind::Heater}));
+    // An A4 page at 96 dpi, with the PDF's margins of about 16 mm.
+    const QSizeF page(794, 1123);
+    const qreal margin = 60;
+    sheet->setPageSize(page - QSizeF(2 * margin, 2 * margin));
+    QPixmap first(page.toSize());
+    first.fill(Qt::white);
+    {
+        QPainter painter(&first);
+        painter.translate(margin, margin);
+        sheet->drawContents(&painter, QRectF(QPointF(0, 0), sheet->pageSize()));
+    }
+    save(first, QStringLiteral("Sheet-page1"));
     Application->Finish();
     return failed == 0 ? 0 : 1;
 }

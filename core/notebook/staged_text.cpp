@@ -62,7 +62,6 @@ public:
         } else {
             answer.value = *s_.result;
             answer.rightStep = PlainLine(RightStep());
-            answer.slips = Slips();
         }
         return answer;
     }
@@ -331,64 +330,6 @@ private:
             case Quantity::c: break;
         }
         return {};
-    }
-
-    // The typical mistakes made on the stages.
-    std::vector<StagedAnswer::Slip> Slips() const {
-        using Kind = StagedAnswer::Slip::Kind;
-        std::vector<StagedAnswer::Slip> out;
-        const double answer = *s_.result;
-        if (unknown_ == Quantity::t1 || unknown_ == Quantity::t2) {
-            // Grams for kilograms: the change a thousand times smaller.
-            for (const auto& [kind, m] : {std::pair{Kind::ThousandTimesLess, m_ * 1000}, std::pair{Kind::ThousandTimesMore, m_ / 1000}}) {
-                const StagedSolution other = unknown_ == Quantity::t2 ? StagedFinalTemperature(row_, m, Q_, t1_)
-                                                                      : StagedInitialTemperature(row_, m, Q_, t2_);
-                if (other.result) out.push_back({kind, *other.result, ""});
-            }
-            return out;
-        }
-        const bool mass = unknown_ == Quantity::m;
-        // The answer from a total heat and a total per kilogram.
-        const auto from = [&](double heat, double perKilogram) { return mass ? Q_ / perKilogram : heat; };
-        double changeHeat = 0;
-        double changePerKilogram = 0;
-        for (const Stage& stage : s_.stages) {
-            if (!IsChange(stage.kind)) continue;
-            changeHeat += stage.heat;
-            changePerKilogram += stage.perKilogram;
-        }
-        if (!changes_.empty()) {
-            std::string names;
-            for (std::size_t i = 0; i < changes_.size(); ++i) {
-                names += std::string(i > 0 ? " и " : "") + std::string(ChangeGenitive(changes_[i].kind));
-            }
-            out.push_back({Kind::ChangeLeftOut, from(s_.heat - changeHeat, s_.perKilogram - changePerKilogram),
-                           "не учтена теплота " + names});
-        }
-        const std::size_t n = s_.stages.size();
-        for (std::size_t i = 0; n > 1 && i < n; ++i) {
-            const Stage& stage = s_.stages[i];
-            if (IsChange(stage.kind)) continue;
-            out.push_back({Kind::StageLeftOut, from(s_.heat - stage.heat, s_.perKilogram - stage.perKilogram),
-                           "не учтено " + Label(stage) + " от " + Number(stage.from) + " до " + Number(stage.to) + " °С"});
-        }
-        const double own = Substances[static_cast<std::size_t>(row_)].HeatCapacity;
-        std::vector<double> taken;
-        for (const Stage& stage : s_.stages) {
-            if (IsChange(stage.kind) || stage.tableValue == own ||
-                std::find(taken.begin(), taken.end(), stage.tableValue) != taken.end()) {
-                continue;
-            }
-            taken.push_back(stage.tableValue);
-            const double change = t2_ - t1_;
-            out.push_back({Kind::OtherStateCapacity, from(stage.tableValue * m_ * change, stage.tableValue * change),
-                           "на всём промежутке от " + Number(t1_) + " до " + Number(t2_) +
-                               " °С взята удельная теплоёмкость " + words_.Genitive(stage.state) + ", " +
-                               Number(stage.tableValue)});
-        }
-        out.push_back({Kind::ThousandTimesMore, answer * 1000, ""});
-        out.push_back({Kind::ThousandTimesLess, answer / 1000, ""});
-        return out;
     }
 
     // «Дальше — нагревание жидкого железа, но удельной теплоёмкости жидкого

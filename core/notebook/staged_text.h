@@ -69,22 +69,6 @@ struct StagedAnswer {
                                 // «тело отдаёт не меньше 40 520 Дж»
         std::string why;        // «удельной теплоёмкости жидкого свинца в таблице нет»
     };
-    // A typical mistake made on the stages, for the check to name.
-    struct Slip {
-        enum class Kind {
-            ChangeLeftOut,       // the heat of the changes of state left out
-            StageLeftOut,        // one stage of temperature change left out
-            OtherStateCapacity,  // another state's c over the whole range
-            ThousandTimesMore,   // the staged answer with m or Q 1000 times off
-            ThousandTimesLess,
-        };
-        Kind kind;
-        double value;       // in the window's unit
-        std::string words;  // «не учтена теплота плавления (λ·m)», «не учтено
-                            // нагревание льда от −20 до 0 °С», «на всём промежутке
-                            // взята удельная теплоёмкость воды, 4200»; "" for the
-                            // factors of 1000
-    };
     double value;                  // in the window's unit; NaN with a bound or impossible
     std::string takesIntoAccount;  // how it differs: "с учётом плавления"
     std::string whatHappens;       // what the formula leaves out: "лёд при этом тает"
@@ -95,7 +79,6 @@ struct StagedAnswer {
     // A step of the staged solution whose numbers lead to the answer, without
     // its result: «Q = Q₁ + Q₂ + Q₃ = 21 000 + 340 000 + 42 000».
     std::string rightStep = {};
-    std::vector<Slip> slips = {};
 };
 
 // What a staged solution is solved for: the window's unknown, the row of
