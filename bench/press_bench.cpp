@@ -3,6 +3,10 @@
 // the program's windows created as at start-up, driven on the offscreen
 // platform. One press a loop: the press and release events, the handler, then
 // the events it posted (the repaint of what changed).
+//
+// Before the presses, the first showing of every window after start-up: the
+// window laid out (its faces, texts and pictures), shown and painted, once
+// each, as a pupil first opens it; the slowest is said against one frame.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -10,6 +14,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QtTest>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -81,6 +87,32 @@ const std::vector<PressCase>& PressCases() {
     return cases;
 }
 
+// One frame at 60 Hz: a window shown the first time should appear within it.
+constexpr double kFrameMilliseconds = 16.0;
+
+// Shows a window for the first time and measures it until it has painted:
+// its layout for the showing (for a window created on first use, its
+// creation too), the showing, and the paint of every control (the pictures
+// decoded, the texts drawn). One run: a window is first shown once.
+void MeasureFirstShowing(benchmark::State& state, const std::function<TForm*()>& open, double& slowest,
+                         QString& slowestName) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        TForm* window = open();
+        window->Show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        window->Close();
+        QCoreApplication::processEvents();
+        if (seconds * 1000 > slowest) {
+            slowest = seconds * 1000;
+            slowestName = window->windowTitle();
+        }
+    }
+}
+
 // Types the inputs of a case into its window; false if a control is missing.
 bool Prepare(TForm* window, const PressCase& press) {
     for (const auto& [name, text] : press.inputs) {
@@ -118,6 +150,30 @@ int main(int argc, char** argv) {
     kalorin::toolkit::Application->Initialize(argv[0]);
     kalorin::toolkit::RegisterFonts();
     kalorin::shell::CreateWindowSet();
+    // The windows other than the main one, hidden since start-up, and the
+    // heat-exchange window, created on its first use.
+    static double slowest = 0;
+    static QString slowestName;
+    const auto& forms = kalorin::toolkit::Application->Forms();
+    for (std::size_t i = 1; i <= forms.size(); ++i) {
+        const bool exchange = i == forms.size();
+        const QString title = exchange ? QStringLiteral("Теплообмен тел") : forms[i]->windowTitle();
+        benchmark::RegisterBenchmark((std::string("BM_FirstShowing/") + title.toStdString()).c_str(),
+                                     [i, exchange](benchmark::State& state) {
+                                         const auto open = [i, exchange]() -> TForm* {
+                                             if (exchange) return &kalorin::shell::HeatExchangeWindow();
+                                             return kalorin::toolkit::Application->Forms()[i];
+                                         };
+                                         if (!exchange && open()->Prepared()) {
+                                             state.SkipWithError("the window was shown before");
+                                             return;
+                                         }
+                                         MeasureFirstShowing(state, open, slowest, slowestName);
+                                     })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const PressCase& press : PressCases()) {
         benchmark::RegisterBenchmark((std::string("BM_Press/") + press.name).c_str(),
                                      [&press](benchmark::State& state) { RunCase(state, press); })
@@ -125,6 +181,10 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (slowest > 0) {
+        std::printf("First showing, slowest: %.1f ms («%s»), %s one frame (%.0f ms)\n", slowest,
+                    qPrintable(slowestName), slowest <= kFrameMilliseconds ? "within" : "over", kFrameMilliseconds);
+    }
     benchmark::Shutdown();
     kalorin::toolkit::Application->Finish();
     return 0;
