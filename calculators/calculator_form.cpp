@@ -23,6 +23,10 @@ void TCalculatorForm::keyPressEvent(QKeyEvent* event) {
         SpeedButton2->click();
         return;
     }
+    if (IsGraphKey(event)) {
+        RunGuarded([this] { ShowGraphOver(this); });
+        return;
+    }
     TForm::keyPressEvent(event);
 }
 
@@ -107,21 +111,27 @@ void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
     }
     result->SetMenuExtension([this](QMenu& menu) {
         AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
-                                                            [this] { CheckAnswer(); }});
+                                                            [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }
 
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions) {
     QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
+    // The graph stands before the solution, so that the solution stays the
+    // second item from the end, where Up reaches it.
+    QAction* graph = menu.addAction(QStringLiteral("Показать график"));
     QAction* show = menu.addAction(QStringLiteral("Показать решение"));
     copy->setObjectName(QStringLiteral("copy-solution"));
     show->setObjectName(QStringLiteral("show-solution"));
+    graph->setObjectName(QStringLiteral("show-graph"));
+    graph->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     copy->setEnabled(solved);
     show->setEnabled(solved);
+    graph->setEnabled(solved);
     QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
     check->setObjectName(QStringLiteral("check-answer"));
     for (const auto& [action, handler] : {std::pair{copy, actions.copy}, std::pair{show, actions.show},
-                                          std::pair{check, actions.check}}) {
+                                          std::pair{graph, actions.graph}, std::pair{check, actions.check}}) {
         QObject::connect(action, &QAction::triggered, owner, [handler] { RunGuarded(handler); });
     }
 }
@@ -192,6 +202,8 @@ void TCalculatorForm::ShowPress(const CalculatorPress& press) {
     solutionHtml_ = QString::fromStdString(press.solutionHtml);
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     resultField_->setAccessibleDescription(solution_);
+    curve_ = press.curve;
+    FollowWithGraph(this, *curve_);
     // The answer is heard where the pupil is, the keyboard staying there.
     SayWhereTheKeyboardIs(QString::fromStdString(press.spoken));
     // An open solution window of this calculator follows its last press.

@@ -12,6 +12,7 @@
 #include "core/check/calculator_press.h"
 
 #include "calculators/answer_window.h"
+#include "calculators/graph_window.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
@@ -49,12 +50,13 @@ inline constexpr Settings kFraction{.spreadBlanks = true};
 }  // namespace calculator
 
 // The solution's items of a result field's context menu: «Копировать
-// решение» and «Показать решение» (enabled once there is a solution) and
-// «Проверить свой ответ…», each run through the guard.
+// решение», «Показать график» and «Показать решение» (enabled once there is
+// a solution) and «Проверить свой ответ…», each run through the guard.
 struct SolutionActions {
     std::function<void()> copy;
     std::function<void()> show;
     std::function<void()> check;
+    std::function<void()> graph;
 };
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions);
 
@@ -63,7 +65,7 @@ void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionAc
 void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html);
 void CopyAnySolution(const QString& plain, const QString& html);
 
-class TCalculatorForm : public TForm, public AnswerSource {
+class TCalculatorForm : public TForm, public AnswerSource, public CurveSource {
 public:
     explicit TCalculatorForm(const WindowProperties& properties);
 
@@ -131,6 +133,9 @@ public:
     void ShowSolution();
     // Puts the solution on the clipboard.
     void CopySolution() const;
+    // The heating curve of the last press that succeeded; Ctrl+G in a field
+    // shows it in the graph window.
+    const HeatingCurve* LastCurve() const override { return curve_ ? &*curve_ : nullptr; }
 
     // The quantity the window solves for.
     Quantity Unknown() const;
@@ -154,7 +159,8 @@ public:
     Verdict CheckTypedAnswer(const QString& answer) override;
 
 protected:
-    // Escape hides the window as the back button does, keeping what it holds.
+    // Escape hides the window as the back button does, keeping what it
+    // holds; Ctrl+G shows the graph.
     void keyPressEvent(QKeyEvent* event) override;
 
     // Sets each row subscript into the gap of its "t  =" name where the face
@@ -186,6 +192,7 @@ private:
     TLabel* suggestionLabel_ = nullptr;
     QString solution_;
     QString solutionHtml_;
+    std::optional<HeatingCurve> curve_;
 };
 
 // A calculator window that takes c from a substance picked in its list.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calculators/graph_window.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -58,8 +59,15 @@ TSolutionWindow::TSolutionWindow() {
     copy_->setAutoDefault(false);
     QObject::connect(copy_, &QPushButton::clicked, this,
                      [this] { toolkit::RunGuarded([this] { CopySolution(plain_, html_); }); });
+    graph_ = new QPushButton(QStringLiteral("График"), this);
+    graph_->setFont(toolkit::SansFont(16));
+    graph_->setAccessibleName(QStringLiteral("График"));
+    graph_->setAutoDefault(false);
+    QObject::connect(graph_, &QPushButton::clicked, this,
+                     [this] { toolkit::RunGuarded([this] { ShowGraphOver(parentWidget()); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(graph_);
     buttons->addWidget(copy_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);

@@ -4,7 +4,8 @@
 // first use and hides when closed. It is as large as its text, no larger
 // than the screen's free area (there its text wraps and scrolls), and stands
 // beside the calculator that asked for it (over it only where no side has
-// room), inside the screen. Closed, it gives the keyboard back to the calculator,
+// room), inside the screen; its button «График» opens the graph of the same
+// press. Closed, it gives the keyboard back to the calculator,
 // to the control that had the focus when it was opened.
 #pragma once
 
@@ -33,6 +34,8 @@ public:
     const QString& PlainText() const { return plain_; }
     QTextEdit* TextView() const { return text_; }
     QPushButton* CopyButton() const { return copy_; }
+    // «График»: the graph of the same press, over the same window.
+    QPushButton* GraphButton() const { return graph_; }
 
 private:
     TSolutionWindow();
@@ -42,6 +45,7 @@ private:
     void FitToText();
     QTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QPushButton* graph_ = nullptr;
     QString plain_;
     QString html_;
 };

@@ -6,6 +6,7 @@
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
 #include "core/check/exchange_check.h"
+#include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
@@ -351,13 +352,15 @@ void TForm22::WritePress(const ExchangePress& press) {
     Label28->SetText(message);
     Label28->setAccessibleDescription(message);
     solution_ = Text(press.solutionText);
-    solutionHtml_ = solution_.isEmpty() ? QString() : Text(SolutionHtml(press.solutionText));
+    solutionHtml_ = solution_.isEmpty() ? QString() : Text(SolutionHtml(press.document));
     resultField_->setToolTip(solution_.isEmpty() ? message
                                                  : QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     resultField_->setAccessibleDescription(solution_.isEmpty() ? message : solution_);
+    curve_ = ExchangeGraph(press);
+    FollowWithGraph(this, *curve_);
     // The answer, or why there is none, is heard where the keyboard stays.
     toolkit::AnnounceFrom(this, Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.message,
-                                                  press.solutionText)));
+                                                  press.document)));
     // An open solution window over this window follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this && !solution_.isEmpty()) {
@@ -383,7 +386,7 @@ AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
 std::pair<QString, QString> TForm22::SolutionOfFields() {
     const ExchangePress press = PressExchange(TextsOfFields());
     if (press.solutionText.empty()) return {};
-    return {Text(press.solutionText), Text(SolutionHtml(press.solutionText))};
+    return {Text(press.solutionText), Text(SolutionHtml(press.document))};
 }
 
 void TForm22::AddSolutionMenu(TEdit* field) {
@@ -391,7 +394,7 @@ void TForm22::AddSolutionMenu(TEdit* field) {
         // Only the result field carries the solution.
         if (field != resultField_) return;
         AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
-                                                            [this] { CheckAnswer(); }});
+                                                            [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }
 
@@ -412,6 +415,10 @@ void TForm22::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         Close();
+        return;
+    }
+    if (IsGraphKey(event)) {
+        RunGuarded([this] { ShowGraphOver(this); });
         return;
     }
     TForm::keyPressEvent(event);

@@ -17,7 +17,7 @@
 
 namespace kalorin::calculators {
 
-class TForm22 : public TForm, public AnswerSource {
+class TForm22 : public TForm, public AnswerSource, public CurveSource {
 public:
     TForm22();
 
@@ -112,6 +112,8 @@ public:
     const QString& Solution() const { return solution_; }
     void ShowSolution();
     void CopySolution() const;
+    // The heating curve of the last press (Ctrl+G shows it).
+    const HeatingCurve* LastCurve() const override { return curve_ ? &*curve_ : nullptr; }
 
     // The fields as a press reads them now; writes nothing.
     ExchangeTexts TextsOfFields() const;
@@ -156,6 +158,7 @@ private:
     QString typedInResultField_;
     QString solution_;
     QString solutionHtml_;
+    std::optional<HeatingCurve> curve_;
 };
 
 // The window, once the main window's menu has asked for it; nullptr before.

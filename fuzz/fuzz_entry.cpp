@@ -21,6 +21,7 @@
 #include "core/number/number_text.h"
 #include "core/physics/phase_stages.h"
 #include "core/check/pupil_answer.h"
+#include "core/check/solved_texts.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/worked_solution.h"
 #include "core/number/working_format.h"

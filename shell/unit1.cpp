@@ -21,6 +21,8 @@
 #include "shell/unit2.h"
 #include "shell/window_set.h"
 #include "calculators/unit22.h"
+#include "calculators/unit23.h"
+#include "shell/unit24.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::shell {
@@ -94,6 +96,8 @@ const MenuItem<F> kMenu[] = {
     {"N13", &F::N13, "Горение", "N2", &F::N13Click},
     {"N22", &F::N22, "Задачи"},
     {"N23", &F::N23, "Теплообмен тел…", "N22", &F::N23Click},
+    {"N24", &F::N24, "Варианты для класса…", "N22", &F::N24Click},
+    {"N25", &F::N25, "Вариант по коду…", "N22", &F::N25Click},
     {"N3", &F::N3, "Справка"},
     {"N18", &F::N18, "\"Магический треугольник\"", "N3", &F::N18Click},
     {"N20", &F::N20, "О программе", "N3", &F::N20Click},
@@ -138,6 +142,8 @@ void TForm1::N11Click(TObject*) { Form14->Show(); }
 void TForm1::N12Click(TObject*) { Form15->Show(); }
 void TForm1::N13Click(TObject*) { Form16->Show(); }
 void TForm1::N23Click(TObject*) { HeatExchangeWindow().Show(); }
+void TForm1::N24Click(TObject*) { VariantsWindow().Show(); }
+void TForm1::N25Click(TObject*) { VariantCodeWindow().Show(); }
 void TForm1::N18Click(TObject*) { Form21->Show(); }
 void TForm1::N20Click(TObject*) { Form8->Show(); }
 

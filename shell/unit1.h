@@ -49,6 +49,8 @@ public:
     TMenuItem* N13 = nullptr;
     TMenuItem* N22 = nullptr;
     TMenuItem* N23 = nullptr;
+    TMenuItem* N24 = nullptr;
+    TMenuItem* N25 = nullptr;
     TMenuItem* N3 = nullptr;
     TMenuItem* N18 = nullptr;
     TMenuItem* N20 = nullptr;
@@ -70,6 +72,8 @@ public:
     void N12Click(TObject* Sender);
     void N13Click(TObject* Sender);
     void N23Click(TObject* Sender);
+    void N24Click(TObject* Sender);
+    void N25Click(TObject* Sender);
     void N18Click(TObject* Sender);
     void N20Click(TObject* Sender);
 };

@@ -6,6 +6,7 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "calculators/unit22.h"
+#include "calculators/unit23.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -22,6 +23,7 @@
 #include "reference/unit9.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
+#include "shell/unit24.h"
 #include "toolkit/application.h"
 
 namespace kalorin::shell {
@@ -54,15 +56,25 @@ void CreateWindowSet() {
     Application->CreateForm(Form21);
 }
 
-calculators::TForm22& HeatExchangeWindow() {
-    using calculators::Form22;
-    if (!Form22) {
-        Application->CreateForm(Form22);
-        // It belongs to the main window: no taskbar entry, above it, gone
-        // with it.
-        Form22->setParent(Form1, Form22->windowFlags());
+namespace {
+
+// Creates a window of first use, once: it belongs to the main window (no
+// taskbar entry, above it, gone with it).
+template <class T>
+T& CreatedOnFirstUse(T*& form) {
+    if (!form) {
+        Application->CreateForm(form);
+        form->setParent(Form1, form->windowFlags());
     }
-    return *Form22;
+    return *form;
 }
+
+}  // namespace
+
+calculators::TForm22& HeatExchangeWindow() { return CreatedOnFirstUse(calculators::Form22); }
+
+calculators::TForm23& VariantsWindow() { return CreatedOnFirstUse(calculators::Form23); }
+
+TForm24& VariantCodeWindow() { return CreatedOnFirstUse(Form24); }
 
 }  // namespace kalorin::shell

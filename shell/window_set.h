@@ -1,9 +1,11 @@
-// The program's fixed set of 21 windows, and the heat-exchange window that
-// joins them on first use.
+// The program's fixed set of 21 windows, and the windows that join them on
+// first use: the heat-exchange window, the variants for a class and the
+// variant by its code.
 #pragma once
 
 namespace kalorin::calculators {
 class TForm22;
+class TForm23;
 }
 
 namespace kalorin::shell {
@@ -18,5 +20,11 @@ void CreateWindowSet();
 // as a tool window of the main window; afterwards the same window, which
 // keeps what was typed.
 calculators::TForm22& HeatExchangeWindow();
+
+// The same for the window «Варианты для класса» and the window «Вариант по
+// коду».
+calculators::TForm23& VariantsWindow();
+class TForm24;
+TForm24& VariantCodeWindow();
 
 }  // namespace kalorin::shell

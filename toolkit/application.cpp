@@ -49,9 +49,11 @@ public:
     }
 };
 
-// The standard items of the edit fields' context menus, in Russian like the
-// rest of the program. Only these texts are translated: the error box keeps
-// its "OK".
+// The standard items of the edit fields' context menus, in the program's
+// own words. Qt's Russian translation (UseQtsRussian) says them otherwise
+// («&Отменить действие», «В&ставить», «Выделить всё» without its key …);
+// installed after it, these words come first. Qt's translation keeps the
+// error box's "OK".
 class EditMenuTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -155,8 +157,24 @@ void TApplication::Initialize(const char* executableName) {
     // window is hidden.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ShellStyle);
-    QCoreApplication::installTranslator(new EditMenuTexts(qt_.get()));
+    editMenuTexts_ = new EditMenuTexts(qt_.get());
+    QCoreApplication::installTranslator(editMenuTexts_);
     title_ = ApplicationTitleFrom(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::UseQtsRussian() {
+    if (qtsRussian_ || !qt_) return;
+    auto* words = new QTranslator(qt_.get());
+    if (!words->load(QStringLiteral(":/translations/qtbase_ru.qm"))) {
+        delete words;
+        return;
+    }
+    qtsRussian_ = words;
+    QCoreApplication::installTranslator(words);
+    // The translator installed last is asked first: the menus' own words
+    // go back in front.
+    QCoreApplication::removeTranslator(editMenuTexts_);
+    QCoreApplication::installTranslator(editMenuTexts_);
 }
 
 void TApplication::AddForm(TForm* form) { forms_.push_back(form); }
@@ -255,6 +273,8 @@ void TApplication::Finish() {
     forms_.clear();
     for (auto& clear : clearReferences_) clear();
     clearReferences_.clear();
+    editMenuTexts_ = nullptr;
+    qtsRussian_ = nullptr;
     qt_.reset();
 }
 

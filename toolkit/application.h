@@ -10,6 +10,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 
 namespace kalorin::toolkit {
 
@@ -68,6 +69,12 @@ public:
 
     const QString& Title() const { return title_; }
 
+    // Qt's own Russian words (its save dialog's), built into the program,
+    // put to use the first time a window of Qt's own is about to open: the
+    // start-up neither reads nor keeps them. The text fields' menus keep
+    // the program's own words, which Qt's translation says otherwise.
+    void UseQtsRussian();
+
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& Forms() const { return forms_; }
 
@@ -83,6 +90,8 @@ private:
     void RunCreateHandler(TForm* form);
 
     std::unique_ptr<QApplication> qt_;
+    QTranslator* editMenuTexts_ = nullptr;
+    QTranslator* qtsRussian_ = nullptr;
     QString title_;
     std::vector<TForm*> forms_;
     std::vector<std::function<void()>> clearReferences_;

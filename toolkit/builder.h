@@ -30,7 +30,8 @@ using Handler = void (F::*)(TObject* Sender);
 
 template <class F>
 using ControlField = std::variant<TLabel* F::*, TImage* F::*, TSpeedButton* F::*, TEdit* F::*,
-                                  TRadioButton* F::*, TPanel* F::*, TComboBox* F::*>;
+                                  TRadioButton* F::*, TPanel* F::*, TComboBox* F::*, TButton* F::*,
+                                  TCheckList* F::*>;
 
 // One row of a control table.
 template <class F>
@@ -67,6 +68,8 @@ template <> constexpr ControlKind KindOf<TEdit>() { return ControlKind::Edit; }
 template <> constexpr ControlKind KindOf<TRadioButton>() { return ControlKind::RadioButton; }
 template <> constexpr ControlKind KindOf<TPanel>() { return ControlKind::Panel; }
 template <> constexpr ControlKind KindOf<TComboBox>() { return ControlKind::ComboBox; }
+template <> constexpr ControlKind KindOf<TButton>() { return ControlKind::Button; }
+template <> constexpr ControlKind KindOf<TCheckList>() { return ControlKind::CheckList; }
 
 template <class F>
 ControlKind KindOfField(const ControlField<F>& field) {
@@ -74,12 +77,14 @@ ControlKind KindOfField(const ControlField<F>& field) {
 }
 
 // Connects a control's event to its guarded handler: the click of a picture
-// button, the change of a radio button to selected, the select of a list.
+// button or a push button, the change of a radio button to selected, the
+// select of a list, the check of a row of a check list.
 template <class F>
 void ConnectEvent(F* form, QWidget* widget, ControlKind kind, Handler<F> handler) {
     auto guarded = Guarded(form, handler, widget);
     switch (kind) {
         case ControlKind::SpeedButton:
+        case ControlKind::Button:
             QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, form,
                              [guarded] { guarded(); });
             break;
@@ -91,6 +96,9 @@ void ConnectEvent(F* form, QWidget* widget, ControlKind kind, Handler<F> handler
             break;
         case ControlKind::ComboBox:
             static_cast<TComboBox*>(widget)->OnSelect = guarded;
+            break;
+        case ControlKind::CheckList:
+            static_cast<TCheckList*>(widget)->OnCheck = guarded;
             break;
         default:
             break;

@@ -486,4 +486,39 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
+TButton::TButton(QWidget* parent, const QString& text) : QPushButton(text, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+TCheckList::TCheckList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
+        if (OnCheck) OnCheck();
+    });
+}
+
+void TCheckList::SetRows(const QStringList& rows) {
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const QString& text : rows) {
+        auto* item = new QListWidgetItem(text, this);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    if (count() > 0) setCurrentRow(0);
+}
+
+std::vector<int> TCheckList::CheckedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->checkState() == Qt::Checked) rows.push_back(row);
+    }
+    return rows;
+}
+
+void TCheckList::SetChecked(int row, bool checked) {
+    if (QListWidgetItem* at = item(row)) at->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
 }  // namespace kalorin::toolkit

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QPixmap>
 #include <QRadioButton>
@@ -235,6 +237,28 @@ private:
     void RaiseSelect();
     bool Complete(const QString& character);
     void LeaveNoCurrentRow();
+};
+
+// A push button with its text: it takes the keyboard and stands in the tab
+// order; Space or Enter on it clicks it, as does the mouse.
+class TButton : public QPushButton {
+public:
+    TButton(QWidget* parent, const QString& text);
+};
+
+// A list of rows, each with a check box: the arrow keys move between rows,
+// Space checks or unchecks the current one, a click on a row's box as well.
+// Its event (OnCheck) comes after every change of a row's mark.
+class TCheckList : public QListWidget {
+public:
+    explicit TCheckList(QWidget* parent);
+    std::function<void()> OnCheck;
+
+    // Sets the rows, none checked.
+    void SetRows(const QStringList& rows);
+    // The rows checked, in the list's order.
+    std::vector<int> CheckedRows() const;
+    void SetChecked(int row, bool checked);
 };
 
 // The items of the main menu are Qt actions; a menu of the bar is its menu's action.

@@ -422,6 +422,12 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
         case ControlKind::ComboBox:
             widget = new TComboBox(parent);
             break;
+        case ControlKind::Button:
+            widget = new TButton(parent, text);
+            break;
+        case ControlKind::CheckList:
+            widget = new TCheckList(parent);
+            break;
     }
     // A label has taken its stored box until it is fitted; every other control takes its stored box.
     if (desc.kind != ControlKind::Label) widget->setGeometry(b.left, b.top, b.width, b.height);

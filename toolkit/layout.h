@@ -20,13 +20,15 @@ enum class ControlKind {
     RadioButton,  // radio button without text
     Panel,        // bevelled panel holding controls of its own
     ComboBox,     // drop-down list with an editable text part
+    Button,       // push button with its text, in the tab order
+    CheckList,    // list of rows, each with a check box
 };
 
 // Graphic controls are drawn in creation order; windowed controls always lie
 // above them.
 constexpr bool IsWindowed(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::RadioButton || kind == ControlKind::Panel ||
-           kind == ControlKind::ComboBox;
+           kind == ControlKind::ComboBox || kind == ControlKind::Button || kind == ControlKind::CheckList;
 }
 
 // A box in client pixels at 96 dpi: left, top, width × height.

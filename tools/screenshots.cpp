@@ -5,7 +5,12 @@
 // solution in its result field's tooltip (<Form>-tooltip.png), and the
 // solution window over it (<Form>-solution.png). The heat-exchange window,
 // opened from the main window's menu, is shown as it opens (Form22.png) and
-// after ice thrown into hot water (Form22-result.png, -tooltip, -solution):
+// after ice thrown into hot water (Form22-result.png, -tooltip, -solution);
+// the graph window shows the ice warmed through melting (Form6-graph.png)
+// and the ice and the water coming to 0 °С (Form22-graph.png).
+// The variants for a class: the window with two kinds checked (Form23.png),
+// the window of a variant's code (Form24.png), and the first page of the
+// sheet it writes, at 96 dpi (Sheet-page1.png):
 //   kalorin_screenshots docs/screenshots
 //
 // Runs with any Qt platform; `make screenshots` uses the offscreen one.
@@ -15,6 +20,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +30,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "calculators/graph_window.h"
 #include "calculators/solution_window.h"
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
@@ -31,6 +38,9 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "calculators/unit22.h"
+#include "calculators/unit23.h"
+#include "calculators/variant_sheet.h"
+#include "shell/unit24.h"
 #include "core/number/working_format.h"
 #include "shell/window_set.h"
 #include "toolkit/application.h"
@@ -163,6 +173,14 @@ int main(int argc, char** argv) {
         }
         form->hide();
     }
+    // The graph of the ice warmed through melting.
+    Form6->Show();
+    ShowGraphOver(Form6);
+    if (TGraphWindow* graph = TGraphWindow::Existing()) {
+        save(graph->grab(), QStringLiteral("Form6-graph"));
+        graph->hide();
+    }
+    Form6->hide();
 
     // The heat-exchange window: 8,36 kg of ice at 0 °С thrown into 3,1 kg of
     // water at 90 °С; part of the ice melts.
@@ -183,7 +201,35 @@ int main(int argc, char** argv) {
         save(solution->grab(), QStringLiteral("Form22-solution"));
         solution->hide();
     }
+    ShowGraphOver(&exchange);
+    if (TGraphWindow* graph = TGraphWindow::Existing()) {
+        save(graph->grab(), QStringLiteral("Form22-graph"));
+        graph->hide();
+    }
     exchange.hide();
+
+    // Variants for a class: sheet 17 of ice melting and an electric kettle.
+    TForm23& variants = VariantsWindow();
+    variants.Show();
+    variants.CheckListBox1->SetChecked(5, true);
+    variants.CheckListBox1->SetChecked(13, true);
+    variants.Edit2->SetText(QStringLiteral("17"));
+    shoot(variants, "");
+    shoot(VariantCodeWindow(), "");
+    const std::unique_ptr<QTextDocument> sheet =
+        SheetDocument(kalorin::MakeSheet(17, 30, {kalorin::VariantKind::IceMelting, kalorin::VariantKind::Heater}));
+    // An A4 page at 96 dpi, with the PDF's margins of about 16 mm.
+    const QSizeF page(794, 1123);
+    const qreal margin = 60;
+    sheet->setPageSize(page - QSizeF(2 * margin, 2 * margin));
+    QPixmap first(page.toSize());
+    first.fill(Qt::white);
+    {
+        QPainter painter(&first);
+        painter.translate(margin, margin);
+        sheet->drawContents(&painter, QRectF(QPointF(0, 0), sheet->pageSize()));
+    }
+    save(first, QStringLiteral("Sheet-page1"));
     Application->Finish();
     return failed == 0 ? 0 : 1;
 }

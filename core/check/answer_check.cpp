@@ -12,6 +12,7 @@
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
 #include "core/check/pupil_answer.h"
+#include "core/check/solved_texts.h"
 #include "core/notebook/quoted_text.h"
 #include "core/notebook/substance_names.h"
 #include "core/physics/energy_model.h"
@@ -361,9 +362,10 @@ std::string VerdictText(const AnswerTask& task, const Diagnosis& d) {
         notes += std::string(notes.empty() ? "" : "; ") + "в поле " + Symbol(reading.quantity) + " записано «" +
                  detail::QuotedText(reading.text) + "», а калькулятор прочитал " + SchoolNumber(reading.read) + " " + unit;
     }
-    const bool right = d.mark == Diagnosis::Mark::Right || d.mark == Diagnosis::Mark::RightStaged ||
-                       d.mark == Diagnosis::Mark::RightByFormula;
-    if (right && out.ends_with(".") && out.find(':') == std::string::npos) {
+    // A bare «Верно.» (no clause of its own after a colon) takes the values
+    // in its sentence.
+    const bool bare = (d.mark == Diagnosis::Mark::Right || d.mark == Diagnosis::Mark::RightStaged) && !d.heatGivenOut;
+    if (bare) {
         return out.substr(0, out.size() - 1) + " для " + meant + ": " + notes + ".";
     }
     return out + " Ответ проверен для " + meant + ": " + notes + ".";

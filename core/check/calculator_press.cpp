@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/notebook/spoken_text.h"
+#include "core/check/solved_texts.h"
+#include "core/notebook/spoken_render.h"
 #include "core/number/faults.h"
 #include "core/number/number_text.h"
 #include "core/physics/formula_solvers.h"
@@ -128,14 +129,20 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
                                .capacity = c,
                                .shown = texts.shown};
     }
-    press.solution = WorkedSolution({.unknown = unknown,
-                                     .fields = std::move(fields),
-                                     .substance = std::move(pick),
-                                     .result = result,
-                                     .resultText = press.resultText,
-                                     .suggestion = suggestion});
-    press.solutionHtml = SolutionHtml(press.solution);
-    press.spoken = SpokenAnswer(press.solution);
+    const Press worked{.unknown = unknown,
+                       .fields = std::move(fields),
+                       .substance = std::move(pick),
+                       .result = result,
+                       .resultText = press.resultText,
+                       .suggestion = suggestion};
+    // The stages solved once: the document and the curve are written from
+    // them, and each text is rendered from the one document.
+    const std::optional<StagedSolution> stages = PressStages(worked);
+    const SolutionDocument document = WorkedSolutionDocument(worked, stages);
+    press.solution = PlainText(document);
+    press.solutionHtml = SolutionHtml(document);
+    press.spoken = SpokenAnswer(document);
+    press.curve = PressCurve(worked, stages);
     return press;
 }
 

@@ -54,6 +54,7 @@
 #include <string>
 
 #include "core/check/answer_check.h"
+#include "core/notebook/heating_curve.h"
 #include "core/notebook/worked_solution.h"
 
 namespace kalorin {
@@ -89,6 +90,7 @@ struct CalculatorPress {
     std::string solution = {};      // the worked solution, plain
     std::string solutionHtml = {};  // the same as HTML (SolutionHtml)
     std::string spoken = {};        // the answer as a screen reader says it
+    HeatingCurve curve = {};        // the solution's heating curve (heating_curve.h)
 
     // Raises the press's fault, if it met one.
     void RaiseFault() const {

@@ -113,7 +113,7 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     if (judged.right) return {"Верно.", true};
     const std::optional<std::string> words =
         judged.mistake ? std::optional<std::string>(MistakeWords(press, *judged.mistake)) : std::nullopt;
-    return {WrongVerdict(words, words ? ExchangeRightStep(press.task, s) : ""), true};
+    return {WrongVerdict(words, words ? RightStepText(press.document) : ""), true};
 }
 
 }  // namespace kalorin

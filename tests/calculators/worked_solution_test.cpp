@@ -266,7 +266,7 @@ private slots:
         Solve("Form4", "Вода", "m=2; t1=20; t2=100");
         std::unique_ptr<QMenu> result(Form4->ResultField()->CreateContextMenu());
         QCOMPARE(MenuTexts(result.get()), (QStringList{"&Копировать", "Выделить &всё", "Копировать решение",
-                                                        "Показать решение", "Проверить свой ответ…"}));
+                                                        "Показать график", "Показать решение", "Проверить свой ответ…"}));
         std::unique_ptr<QMenu> input(Field(Form4, "m")->CreateContextMenu());
         QCOMPARE(MenuTexts(input.get()), (QStringList{"&Отменить", "&Повторить", "&Вырезать", "&Копировать",
                                                        "Вст&авить", "&Удалить", "Выделить &всё"}));

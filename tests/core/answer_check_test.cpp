@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/check/answer_check.h"
+#include "core/check/solved_texts.h"
 #include "core/number/number_text.h"
 #include "core/physics/phase_stages.h"
 #include "core/physics/phase_table.h"

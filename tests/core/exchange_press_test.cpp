@@ -9,6 +9,7 @@
 
 #include "core/check/exchange_check.h"
 #include "core/check/exchange_press.h"
+#include "core/check/solved_texts.h"
 #include "core/physics/substances.h"
 
 namespace kalorin {
@@ -264,6 +265,40 @@ TEST(ExchangeSolutionTest, APartialMeltingNamesWhatThePlainFormulasWouldGive) {
         << text;
     EXPECT_NE(text.find("вышло бы 38,3 °С — это неверно: формула не учитывает плавление.\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Ответ: θ = 0 °С; растает ≈ 3,45 кг льда из 8,36 кг.\n"), std::string::npos) << text;
+}
+
+// 1,2345 kg of ice at −10,5 °С thrown into 3 kg of water at 60 °С: the ice
+// warms to 0 °С and melts whole (446 950,725 J before its last stage).
+ExchangeTexts IceWarmedAndMelted() {
+    ExchangeTexts texts = IceAndWater("1,2345", "3", "60");
+    texts.bodies[0].temperature = "−10,5";
+    return texts;
+}
+
+// A heat the solution shows to six digits is rounded, and says so.
+TEST(ExchangeSolutionTest, AHeatShownRoundedFollowsApproximately) {
+    const std::string text = PressExchange(IceWarmedAndMelted()).solutionText;
+    EXPECT_NE(text.find("до θ), дают вместе Q′ ≈ 446\u00A0951 Дж.\n"), std::string::npos) << text;
+}
+
+// The same ice in the heat-quantity window's staged section and in the
+// heat exchange: one order of the tables' values, the same numbers for its
+// stages.
+TEST(ExchangeSolutionTest, TheSameIceReadsAsInTheCalculatorsStagedSection) {
+    const std::string exchange = PressExchange(IceWarmedAndMelted()).solutionText;
+    const std::optional<StagedText> staged = StagedSolutionText(Quantity::Q, kIce, 0, 1.2345, -10.5, 17.3771);
+    ASSERT_TRUE(staged.has_value());
+    const std::string tables =
+        "Дано из таблиц: tпл = 0 °С; λ = 3,4·10⁵ Дж/кг; cльда = 2100 Дж/(кг·°С); cводы = 4200 Дж/(кг·°С)\n";
+    EXPECT_NE(staged->section.find(tables), std::string::npos) << staged->section;
+    EXPECT_NE(exchange.find(tables), std::string::npos) << exchange;
+    for (const char* stage : {"cльда·m·(tпл − t₁) = 2100 · 1,2345 · (0 − (−10,5))", "λ·m = 3,4·10⁵ · 1,2345"}) {
+        EXPECT_NE(staged->section.find(stage), std::string::npos) << stage << "\n" << staged->section;
+    }
+    EXPECT_NE(exchange.find("cльда·m₁·(tпл − t₁) + λ·m₁ + cводы·m₁·(θ − tпл) = 2100 · 1,2345 · (0 − (−10,5)) + "
+                            "3,4·10⁵ · 1,2345 + 4200 · 1,2345 · (17,3771 − 0)"),
+              std::string::npos)
+        << exchange;
 }
 
 // The fields read what a pupil writes; η as per cent or a fraction.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/check/solved_texts.h"
+#include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/worked_solution.h"
 #include "core/notebook/substance_names.h"
@@ -77,30 +79,41 @@ TEST(SpokenAnswerTest, SaysTheAnswerLineAndCountsTheRemarks) {
     };
     for (Row row : rows) {
         row.press.resultText = row.resultText;
-        const std::string solution = WorkedSolution(row.press);
-        EXPECT_EQ(SpokenAnswer(solution), row.spoken) << row.what << "\n" << solution;
+        const SolutionDocument document = WorkedSolutionDocument(row.press);
+        EXPECT_EQ(SpokenAnswer(document), row.spoken) << row.what << "\n" << PlainText(document);
     }
 }
 
+// A document with an answer and `remarks` remarks.
+SolutionDocument WithRemarks(int remarks) {
+    using namespace doc;
+    SolutionDocument document{.sections = {{.kind = SectionKind::Answer,
+                                            .lines = {{LineKind::Answer, {Head("Ответ:"), Text(" θ = 0 °С.")}}}}}};
+    if (remarks == 0) return document;
+    Section block{.kind = SectionKind::Remarks, .lines = {{LineKind::Heading, {Head("Замечания:")}}}, .blankBefore = true};
+    for (int i = 0; i < remarks; ++i) block.lines.push_back({LineKind::Remark, {Text("одно")}});
+    document.sections.push_back(block);
+    return document;
+}
+
 TEST(SpokenResultTest, SaysTheSymbolWithTheResultFieldOrTheMessageWhenThereIsNone) {
-    const std::string withTwoRemarks = "Дано:\nm₁ = 1 кг\n\nОтвет: θ = 0 °С.\n\nЗамечания:\n• одно\n• другое\n";
     struct Row {
         const char* what;
         const char* resultText;
         const char* message;
-        std::string solution;
+        int remarks;
         const char* spoken;
     };
     const Row rows[] = {
-        {"a rounded value", "≈ 40 °С", "", "Ответ: θ = 40 °С.\n", "θ ≈ 40 °С."},
-        {"a text that starts with the value", "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг", "",
-         "Ответ: θ = 0 °С.\n", "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг."},
-        {"with the solution's remarks counted", "≈ 0 °С", "", withTwoRemarks,
-         "θ ≈ 0 °С. Замечаний: 2, они в решении."},
-        {"no answer: the message", "", "Не указана масса m₂ тела 2.", "", "Не указана масса m₂ тела 2."},
+        {"a rounded value", "≈ 40 °С", "", 0, "θ ≈ 40 °С."},
+        {"a text that starts with the value", "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг", "", 0,
+         "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг."},
+        {"with the solution's remarks counted", "≈ 0 °С", "", 2, "θ ≈ 0 °С. Замечаний: 2, они в решении."},
+        {"one remark", "≈ 0 °С", "", 1, "θ ≈ 0 °С. Замечаний: 1, оно в решении."},
+        {"no answer: the message", "", "Не указана масса m₂ тела 2.", 0, "Не указана масса m₂ тела 2."},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(SpokenResult("θ", row.resultText, row.message, row.solution), row.spoken) << row.what;
+        EXPECT_EQ(SpokenResult("θ", row.resultText, row.message, WithRemarks(row.remarks)), row.spoken) << row.what;
     }
 }
 

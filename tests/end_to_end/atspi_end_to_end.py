@@ -15,7 +15,6 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 import desktop  # noqa: E402
@@ -398,45 +397,12 @@ def control_key(keysym):
 DOWN_KEYSYM = 0xFF54
 
 
-class FocusEvents:
-    """What takes the focus while the block runs, as a screen reader hears
-    of it: a popup menu is no child of the application's tree, only its
-    items' focus events name it."""
-
-    def __enter__(self):
-        self.sources = []
-        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:focused")
-        return self
-
-    def __exit__(self, *exc):
-        pyatspi.Registry.deregisterEventListener(self._heard, "object:state-changed:focused")
-
-    def _heard(self, event):
-        if event.detail1:
-            self.sources.append(event.source)
-
-    def last(self):
-        return self.sources[-1] if self.sources else None
-
-    def wait(self, predicate, seconds=5.0):
-        deadline = time.monotonic() + seconds
-        context = GLib.MainContext.default()
-        while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
-            for source in self.sources:
-                if source is not None and predicate(source):
-                    return source
-            time.sleep(0.05)
-        return None
-
-
 def solution_by_keyboard(app, calculator, caption, result, open_menu, how, answer):
     """Opens the result field's context menu from the keyboard, checks its
     solution items, and shows the solution window through it."""
     result.queryComponent().grabFocus()
     check(wait_for(lambda: desktop.focused(result), 5) is True, f"\"{caption}\": the result field takes the focus")
-    with FocusEvents() as focused:
+    with desktop.FocusEvents() as focused:
         open_menu()
         key(DOWN_KEYSYM)  # the menu's first item takes the focus, as a screen reader then reads it
         item = focused.wait(lambda acc: acc.getRoleName() == "menu item")
@@ -494,7 +460,7 @@ def answer_by_keyboard(app, caption, input_field, answer, verdict):
         key(ord(character))
     check(wait_for(lambda: desktop.text_of(entry) == answer, 5) is True,
           f"«Ваш ответ» reads \"{answer}\" as typed (reads \"{desktop.text_of(entry)}\")")
-    with FocusEvents() as focused:
+    with desktop.FocusEvents() as focused:
         key(RETURN_KEYSYM)
         heard = focused.wait(lambda acc: acc.getRoleName() == "label" and bool(acc.name))
     name = heard.name if heard is not None else None

@@ -30,7 +30,7 @@ using toolkit::TForm;
 namespace {
 
 int NumberOf(const TForm* form) {
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= kLastForm; ++n) {
         if (form && FormNumber(n) == form) return n;
     }
     return 0;
@@ -206,7 +206,7 @@ std::string Monkey::Step() {
     // The windows a pupil can reach: the visible ones, the calculators (and
     // the heat-exchange window, once opened) more often.
     std::vector<TForm*> reachable;
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= kLastForm; ++n) {
         TForm* form = FormNumber(n);
         if (!form || !form->isVisible()) continue;
         const int weight = (n >= 3 && n <= 7) || n == 22 ? 12 : n == 2 ? 4 : 1;

@@ -1,5 +1,7 @@
 // The monkey run: the program's own start-up, its main window shown, then a
-// seeded monkey over all 21 windows and the heat-exchange window the menu opens.
+// seeded monkey over all 21 windows and the windows the menu opens (the
+// heat-exchange window, the variants for a class, the variant by its code).
+// Its save dialog is answered «Отмена»: the monkey writes no file.
 //
 //   MONKEY_SEED     the seed (default 1)
 //   MONKEY_EVENTS   at most this many events (default 2000)
@@ -15,6 +17,7 @@
 
 #include <QtGlobal>
 
+#include "calculators/unit23.h"
 #include "core/number/working_format.h"
 #include "monkey.h"
 #include "shell/window_set.h"
@@ -50,6 +53,7 @@ int main(int, char** argv) {
     toolkit::Application->Initialize(argv[0]);
     toolkit::RegisterFonts();
     shell::CreateWindowSet();
+    calculators::TForm23::ChooseFile = [](QWidget*, const QString&, const QString&) { return QString(); };
     robustness::FormNumber(1)->Show();
 
     robustness::MonkeyOptions options;

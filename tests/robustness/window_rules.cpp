@@ -15,6 +15,8 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "calculators/unit22.h"
+#include "calculators/unit23.h"
+#include "shell/unit24.h"
 #include "core/number/faults.h"
 #include "core/physics/formula_solvers.h"
 #include "core/physics/substances.h"
@@ -115,8 +117,8 @@ TForm* FormNumber(int number) {
     using namespace shell;
     TForm* const forms[] = {nullptr, Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10,
                             Form11,  Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21,
-                            Form22};
-    return number >= 1 && number <= 22 ? forms[number] : nullptr;
+                            Form22,  Form23, Form24};
+    return number >= 1 && number <= kLastForm ? forms[number] : nullptr;
 }
 
 namespace {
@@ -229,13 +231,15 @@ bool WindowRules::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::string> WindowRules::Check() {
     if (toolkit::Application->Terminated()) Broken("the program is ending");
-    // The 21 windows and the heat-exchange window once created, each exactly
+    // The 21 windows and the windows of first use once created, each exactly
     // once, and nothing else of their kind.
     const auto& forms = toolkit::Application->Forms();
-    const std::size_t count = FormNumber(22) ? 22 : 21;
+    std::size_t count = 21;
+    for (int n = 22; n <= kLastForm; ++n) count += FormNumber(n) ? 1 : 0;
     if (forms.size() != count) Broken(std::to_string(forms.size()) + " windows in the window set");
-    for (int n = 1; n <= static_cast<int>(count); ++n) {
+    for (int n = 1; n <= kLastForm; ++n) {
         TForm* form = FormNumber(n);
+        if (!form) continue;
         if (std::count(forms.begin(), forms.end(), form) != 1) {
             Broken("Form" + std::to_string(n) + " is not in the window set exactly once");
         }
@@ -258,8 +262,9 @@ std::optional<std::string> WindowRules::Check() {
         }
         if (!window.result->isReadOnly()) Broken(name + ": the result field takes typing");
         // A result changes only by a press, and a press was checked when it
-        // happened; any other change is a fault.
-        if (window.result->text() != window.resultBefore) {
+        // happened; any other change is a fault. A problem brought in by its
+        // code empties the result field, which shows no answer then.
+        if (window.result->text() != window.resultBefore && !window.result->text().isEmpty()) {
             Broken(name + ": the result changed without a press, from " + Quoted(window.resultBefore) + " to " +
                    Quoted(window.result->text()));
         }

@@ -60,8 +60,11 @@ std::string Quoted(const QString& text);
 // Puts a text into a field as if the program wrote it, read-only or not.
 void WriteField(QLineEdit* field, const QString& text);
 
-// The window FormN (1 to 21, and 22: the heat-exchange window, null until
-// the menu first asks for it) as the program's global reference holds it.
+// The window FormN (1 to 21, and the windows of first use, null until the
+// menu first asks for them: 22 the heat-exchange window, 23 the variants for
+// a class, 24 the variant by its code) as the program's global reference
+// holds it.
+inline constexpr int kLastForm = 24;
 toolkit::TForm* FormNumber(int number);
 
 // Watches the window set: remembers each list's last picked row and each
