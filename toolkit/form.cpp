@@ -381,6 +381,11 @@ void TForm::RunCreateHandler() {
     if (createHandler_) createHandler_();
 }
 
+void TForm::ReserveControls(std::size_t count) {
+    controls_.reserve(controls_.size() + count);
+    layout_.reserve(layout_.size() + count);
+}
+
 QWidget* TForm::AddControl(const ControlDesc& desc) {
     QWidget* parent = client_;
     if (desc.settings.parent) {

@@ -117,7 +117,9 @@ public:
     const std::vector<MenuDesc>& Menu() const { return menu_; }
     const std::vector<BlankRunPlacement>& Placements() const { return placements_; }
 
-    // Used by the window builder (layout.h).
+    // Used by the window builder (layout.h). ReserveControls makes room for
+    // the table's rows at once: the table's own length, not a doubled one.
+    void ReserveControls(std::size_t count);
     QWidget* AddControl(const ControlDesc& desc);
     QAction* AddMenuItem(const MenuDesc& desc);
     void FinishControls();
