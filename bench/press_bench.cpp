@@ -27,7 +27,10 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "calculators/unit22.h"
+#include "calculators/unit23.h"
 #include "shell/unit1.h"
+#include "shell/unit24.h"
+#include "shell/window_set.h"
 #include "program_start.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
@@ -144,24 +147,20 @@ void RunCase(benchmark::State& state, const PressCase& press) {
 
 int main(int argc, char** argv) {
     StartAsTheProgram(argv[0]);
-    // The windows other than the main one, hidden since start-up, and the
-    // heat-exchange window, created on its first use.
+    // The 21 windows of start-up, hidden until now (the main window as the
+    // program's start shows it), and the windows created on their first use.
     static double slowest = 0;
     static QString slowestName;
-    const auto& forms = kalorin::toolkit::Application->Forms();
-    for (std::size_t i = 1; i <= forms.size(); ++i) {
-        const bool exchange = i == forms.size();
-        const QString title = exchange ? QStringLiteral("Теплообмен тел") : forms[i]->windowTitle();
-        benchmark::RegisterBenchmark((std::string("BM_FirstShowing/") + title.toStdString()).c_str(),
-                                     [i, exchange](benchmark::State& state) {
-                                         const auto open = [i, exchange]() -> TForm* {
-                                             if (exchange) return &kalorin::shell::HeatExchangeWindow();
-                                             return kalorin::toolkit::Application->Forms()[i];
-                                         };
-                                         if (!exchange && open()->Prepared()) {
-                                             state.SkipWithError("the window was shown before");
-                                             return;
-                                         }
+    std::vector<std::pair<std::string, std::function<TForm*()>>> windows;
+    for (TForm* form : kalorin::toolkit::Application->Forms()) {
+        if (!form->Prepared()) windows.emplace_back(form->windowTitle().toStdString(), [form] { return form; });
+    }
+    windows.emplace_back("Теплообмен тел (created)", [] { return &kalorin::shell::HeatExchangeWindow(); });
+    windows.emplace_back("Варианты для класса (created)", [] { return &kalorin::shell::VariantsWindow(); });
+    windows.emplace_back("Вариант по коду (created)", [] { return &kalorin::shell::VariantCodeWindow(); });
+    for (const auto& [name, open] : windows) {
+        benchmark::RegisterBenchmark(("BM_FirstShowing/" + name).c_str(),
+                                     [open = open](benchmark::State& state) {
                                          MeasureFirstShowing(state, open, slowest, slowestName);
                                      })
             ->Iterations(1)
