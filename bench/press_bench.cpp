@@ -3,6 +3,10 @@
 // the program's windows created as at start-up, driven on the offscreen
 // platform. One press a loop: the press and release events, the handler, then
 // the events it posted (the repaint of what changed).
+//
+// Before the presses, the first showing of every window after start-up: the
+// window laid out (its faces, texts and pictures), shown and painted, once
+// each, as a pupil first opens it; the slowest is said against one frame.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -10,6 +14,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QtTest>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -21,7 +27,10 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "calculators/unit22.h"
+#include "calculators/unit23.h"
 #include "shell/unit1.h"
+#include "shell/unit24.h"
+#include "shell/window_set.h"
 #include "program_start.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
@@ -79,6 +88,32 @@ const std::vector<PressCase>& PressCases() {
     return cases;
 }
 
+// One frame at 60 Hz: a window shown the first time should appear within it.
+constexpr double kFrameMilliseconds = 16.0;
+
+// Shows a window for the first time and measures it until it has painted:
+// its layout for the showing (for a window created on first use, its
+// creation too), the showing, and the paint of every control (the pictures
+// decoded, the texts drawn). One run: a window is first shown once.
+void MeasureFirstShowing(benchmark::State& state, const std::function<TForm*()>& open, double& slowest,
+                         QString& slowestName) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        TForm* window = open();
+        window->Show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        window->Close();
+        QCoreApplication::processEvents();
+        if (seconds * 1000 > slowest) {
+            slowest = seconds * 1000;
+            slowestName = window->windowTitle();
+        }
+    }
+}
+
 // Types the inputs of a case into its window; false if a control is missing.
 bool Prepare(TForm* window, const PressCase& press) {
     for (const auto& [name, text] : press.inputs) {
@@ -112,6 +147,26 @@ void RunCase(benchmark::State& state, const PressCase& press) {
 
 int main(int argc, char** argv) {
     StartAsTheProgram(argv[0]);
+    // The 21 windows of start-up, hidden until now (the main window as the
+    // program's start shows it), and the windows created on their first use.
+    static double slowest = 0;
+    static QString slowestName;
+    std::vector<std::pair<std::string, std::function<TForm*()>>> windows;
+    for (TForm* form : kalorin::toolkit::Application->Forms()) {
+        if (!form->Prepared()) windows.emplace_back(form->windowTitle().toStdString(), [form] { return form; });
+    }
+    windows.emplace_back("Теплообмен тел (created)", [] { return &kalorin::shell::HeatExchangeWindow(); });
+    windows.emplace_back("Варианты для класса (created)", [] { return &kalorin::shell::VariantsWindow(); });
+    windows.emplace_back("Вариант по коду (created)", [] { return &kalorin::shell::VariantCodeWindow(); });
+    for (const auto& [name, open] : windows) {
+        benchmark::RegisterBenchmark(("BM_FirstShowing/" + name).c_str(),
+                                     [open = open](benchmark::State& state) {
+                                         MeasureFirstShowing(state, open, slowest, slowestName);
+                                     })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const PressCase& press : PressCases()) {
         benchmark::RegisterBenchmark((std::string("BM_Press/") + press.name).c_str(),
                                      [&press](benchmark::State& state) { RunCase(state, press); })
@@ -119,6 +174,10 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (slowest > 0) {
+        std::printf("First showing, slowest: %.1f ms («%s»), %s one frame (%.0f ms)\n", slowest,
+                    qPrintable(slowestName), slowest <= kFrameMilliseconds ? "within" : "over", kFrameMilliseconds);
+    }
     benchmark::Shutdown();
     kalorin::toolkit::Application->Finish();
     return 0;

@@ -31,6 +31,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,6 +39,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 7;
+// The program against the window with one line of text: at most this ratio,
+// in start-up time and in peak memory.
+constexpr double kGoal = 1.10;
 // After its window is mapped, a program gets this long to paint it before its
 // peak memory is read.
 constexpr auto kSettle = std::chrono::milliseconds(400);
@@ -207,6 +211,12 @@ void BM_StartUpAgainst(benchmark::State& state, const char* yardstick, const cha
             "Start-up, median of %d: program %.1f ms, %s %.1f ms, ratio %.2f; "
             "peak memory: program %.1f MiB, %s %.1f MiB, ratio %.2f\n",
             kRuns, pt, named, bt, pt / bt, pm, named, bm, pm / bm);
+        if (named == std::string_view("bare window with text")) {
+            // The floor of a program that shows words: each within a tenth of it.
+            std::printf("Against the window with text (goal: at most %.2f each): start-up %.2f, %s; peak memory %.2f, %s\n",
+                        kGoal, pt / bt, pt / bt <= kGoal ? "met" : "not met", pm / bm,
+                        pm / bm <= kGoal ? "met" : "not met");
+        }
         if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
             std::printf("(no session bus: both programs started dbus-launch; run under dbus-run-session)\n");
         }

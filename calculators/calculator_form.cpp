@@ -36,14 +36,16 @@ std::vector<std::pair<TLabel*, TLabel*>> TCalculatorForm::RowSubscripts() const 
 }
 
 void TCalculatorForm::PlaceRowSubscripts() {
-    for (const auto& [name, subscript] : RowSubscripts()) {
-        const std::vector<QRect> runs = name->BlankRuns(2);
-        if (runs.empty()) continue;
-        const QRect gap = runs.front();
-        if (subscript->x() >= gap.left() && subscript->geometry().right() <= gap.right()) continue;
-        subscript->move(gap.left() + (gap.width() - subscript->width()) / 2, subscript->y());
-        subscript->SetMovedToBlankRun();
-    }
+    WhenLaidOut([this] {
+        for (const auto& [name, subscript] : RowSubscripts()) {
+            const std::vector<QRect> runs = name->BlankRuns(2);
+            if (runs.empty()) continue;
+            const QRect gap = runs.front();
+            if (subscript->x() >= gap.left() && subscript->geometry().right() <= gap.right()) continue;
+            subscript->move(gap.left() + (gap.width() - subscript->width()) / 2, subscript->y());
+            subscript->SetMovedToBlankRun();
+        }
+    });
 }
 
 namespace {

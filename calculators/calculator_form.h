@@ -165,7 +165,8 @@ protected:
 
     // Sets each row subscript into the gap of its "t  =" name where the face
     // lays the name out: centred in the run of blanks when its stored box
-    // does not stand inside it; its height stays, below the letters.
+    // does not stand inside it; its height stays, below the letters. Done
+    // when the window is laid out for its first showing.
     void PlaceRowSubscripts();
 
     // Gives each field its description (quantity and unit), runs the

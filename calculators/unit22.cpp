@@ -181,6 +181,9 @@ QString DescriptionOf(const QString& name) {
 
 TForm22::TForm22() : TForm(kWindow) {
     Build(this, kControls);
+    // Created on first use, to be shown at once: laid out now, so that the
+    // faces set below stay.
+    PrepareForShowing();
     toolkit::SetCreateHandler(this, &TForm22::FormCreate);
     // The unknowns' words and the messages hold Greek letters (θ, τ, η),
     // which the serif face gives.

@@ -157,17 +157,19 @@ void ReadLast(const std::vector<TLabel*>& labels) {
 
 TForm21::TForm21() : TForm(kWindow) {
     Build(this, kControls);
-    // The formulas from the laid-out text: subscripts below the baselines of
-    // their letters, the bar of the fraction as long as the denominator, and
-    // m and = level with the bar.
-    LowerAsSubscript(Label11, Label5);
-    LowerAsSubscript(Label8, Label6);
-    LowerAsSubscript(Label34, Label23);
-    LowerAsSubscript(Label27, Label24);
-    SpaceOutTo(Label26, 117);
-    const int bar = Label26->y() + Label26->Ascent() + QFontMetrics(Label26->font()).underlinePos();
-    CentreInkOn(Label28, bar);
-    CentreInkOn(Label29, bar);
+    // The formulas from the laid-out text, when the window is laid out:
+    // subscripts below the baselines of their letters, the bar of the
+    // fraction as long as the denominator, and m and = level with the bar.
+    WhenLaidOut([this] {
+        LowerAsSubscript(Label11, Label5);
+        LowerAsSubscript(Label8, Label6);
+        LowerAsSubscript(Label34, Label23);
+        LowerAsSubscript(Label27, Label24);
+        SpaceOutTo(Label26, 117);
+        const int bar = Label26->y() + Label26->Ascent() + QFontMetrics(Label26->font()).underlinePos();
+        CentreInkOn(Label28, bar);
+        CentreInkOn(Label29, bar);
+    });
     // The red letters stand in the blank runs of their sentences, wherever
     // the face lays the lines out.
     PlaceInBlankRuns(Label3, 5, {{Label18}, {Label17}});

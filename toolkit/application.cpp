@@ -25,10 +25,21 @@ namespace {
 // last net for a fault that escapes the handling of an event outside the
 // guard of a handler: it goes to the same error box, and the loop goes on.
 class ShellApplication : public QApplication {
+    static bool WaitsForItsFirstShowing(QObject* receiver) {
+        if (!receiver->isWidgetType()) return false;
+        const auto* form = dynamic_cast<const TForm*>(static_cast<QWidget*>(receiver)->window());
+        return form && !form->Prepared();
+    }
+
 public:
     ShellApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
     bool notify(QObject* receiver, QEvent* event) override {
+        // Qt asks every new widget to be polished once the message loop
+        // runs; a hidden window not laid out yet is polished with its
+        // controls when it is first shown, sized or drawn instead
+        // (TForm::PrepareForShowing).
+        if (event->type() == QEvent::PolishRequest && WaitsForItsFirstShowing(receiver)) return true;
         try {
             return QApplication::notify(receiver, event);
         } catch (...) {

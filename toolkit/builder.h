@@ -111,6 +111,7 @@ void ConnectEvent(F* form, QWidget* widget, ControlKind kind, Handler<F> handler
 // each member, connects each handler through the guard.
 template <class F>
 void Build(F* form, std::span<const Control<F>> controls, std::span<const MenuItem<F>> menu = {}) {
+    form->ReserveControls(controls.size());
     for (const Control<F>& row : controls) {
         const ControlKind kind = detail::KindOfField<F>(row.field);
         ControlDesc desc{row.name,   kind,      row.box,      row.text,          row.picture,

@@ -52,6 +52,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
                    const toolkit::Box& stored, bool fixedSize, bool spreadBlanks, bool hugsText) {
+    pending_.reset();
     colour_ = colour;
     fill_ = fill;
     centred_ = centred;
@@ -140,15 +141,53 @@ void TLabel::Setup(const QString& text, const QFont& font, TColor colour, TColor
     setGeometry(stored.left, stored.top, width, fixedSize ? stored.height : lines * lineHeight_);
 }
 
+void TLabel::SetupLater(const QString& text, const TextFont& look, TColor colour, TColor fill, bool centred,
+                        bool wordWrap, const toolkit::Box& stored, bool fixedSize, bool spreadBlanks,
+                        bool hugsText) {
+    // The colours are known at once (what a label is painted in); the rest
+    // waits for the layout.
+    colour_ = colour;
+    fill_ = fill;
+    pending_ = std::make_unique<Pending>(Pending{look, stored, centred, wordWrap, fixedSize, spreadBlanks, hugsText});
+    layout_.reset();
+    setText(text);
+    setGeometry(stored.left, stored.top, stored.width, stored.height);
+}
+
+void TLabel::LayOut() {
+    if (!pending_) return;
+    const Pending pending = *pending_;
+    Setup(text(), LookFont(pending.look), colour_, fill_, pending.centred, pending.wordWrap, pending.stored,
+          pending.fixedSize, pending.spreadBlanks, pending.hugsText);
+}
+
 void TLabel::SetText(const QString& text) {
+    if (pending_) {
+        setText(text);
+        return;
+    }
     Setup(text, font(), colour_, fill_, centred_, wordWrap_, toolkit::Box{x(), y(), wrapWidth_, storedHeight_},
           fixedSize_, false, hugsText_);
     update();
 }
 
-int TLabel::LineCount() const { return layout_ ? layout_->lineCount() : 0; }
+int TLabel::LineHeight() const {
+    EnsureLaidOut();
+    return lineHeight_;
+}
+
+int TLabel::Ascent() const {
+    EnsureLaidOut();
+    return ascent_;
+}
+
+int TLabel::LineCount() const {
+    EnsureLaidOut();
+    return layout_ ? layout_->lineCount() : 0;
+}
 
 QStringList TLabel::Lines() const {
+    EnsureLaidOut();
     QStringList lines;
     if (!layout_) return lines;
     for (int i = 0; i < layout_->lineCount(); ++i) {
@@ -159,6 +198,7 @@ QStringList TLabel::Lines() const {
 }
 
 std::vector<QRect> TLabel::BlankRuns(int minBlanks) const {
+    EnsureLaidOut();
     std::vector<QRect> runs;
     if (!layout_) return runs;
     const QString t = text();
@@ -190,6 +230,12 @@ std::vector<QRect> TLabel::BlankRuns(int minBlanks) const {
 QColor TLabel::ResolvedFill() const { return fill_.Resolve(InheritedColour(parentWidget())); }
 
 void TLabel::paintEvent(QPaintEvent*) {
+    // Drawn before its window was shown (a picture of a hidden window): the
+    // window is laid out first, as its first showing would.
+    if (!LaidOut()) {
+        if (auto* form = dynamic_cast<TForm*>(window())) form->PrepareForShowing();
+        LayOut();
+    }
     QPainter painter(this);
     painter.fillRect(rect(), ResolvedFill());
     if (!layout_) return;

@@ -48,14 +48,30 @@ public:
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
                const toolkit::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
                bool hugsText = false);
+    // Setup in two steps: the text at once (what a screen reader reads, and
+    // what text() gives), the rest when LayOut first runs (the label's window
+    // first shown): the font of `look` made (its face registered), the text
+    // laid out and the box fitted, exactly as Setup would have done. Until
+    // then the label stands in its stored box, unfitted.
+    //   SetupLater("m =", {Face::Sans, 24, Bold | Italic}, …, {152, 352, 58, 29}, …)
+    //     → text() "m =", geometry 152, 352, 58 × 29, LaidOut() false
+    //   LayOut() → geometry 152, 352, 35 × 29 (fitted to the text), LaidOut() true
+    void SetupLater(const QString& text, const TextFont& look, TColor colour, TColor fill, bool centred,
+                    bool wordWrap, const toolkit::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
+                    bool hugsText = false);
+    // Lays out what SetupLater left; nothing for a label laid out already.
+    // Every measure of the text below lays the label out first.
+    void LayOut();
+    bool LaidOut() const { return !pending_; }
     // Gives the label another text and fits its box to it again, from the
-    // same left and top, in the same font, alignment and wrapping width.
+    // same left and top, in the same font, alignment and wrapping width; a
+    // label not laid out yet takes the text and is fitted to it when it is.
     void SetText(const QString& text);
 
-    int LineHeight() const { return lineHeight_; }
+    int LineHeight() const;
     int LineCount() const;
     // The ascent of the text, from the top of a line to its baseline.
-    int Ascent() const { return ascent_; }
+    int Ascent() const;
     // The boxes (in the parent's coordinates) of the runs of at least
     // `minBlanks` blanks, in text order, each on the line where it starts
     // and cut to the label's box.
@@ -81,6 +97,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What SetupLater left for LayOut: the look and the stored box.
+    struct Pending {
+        TextFont look;
+        toolkit::Box stored;
+        bool centred, wordWrap, fixedSize, spreadBlanks, hugsText;
+    };
+    // Lays the label out where SetupLater left it (for the const measures).
+    void EnsureLaidOut() const { const_cast<TLabel*>(this)->LayOut(); }
+
+    std::unique_ptr<Pending> pending_;
     std::unique_ptr<QTextLayout> layout_;
     TColor colour_;
     TColor fill_;

@@ -250,6 +250,9 @@ void TForm::CheckFrame() {
 }
 
 bool TForm::event(QEvent* event) {
+    // Shown, sized or drawn for the first time, by whatever way (the
+    // application holds back Qt's early request to polish a new window).
+    if (event->type() == QEvent::Polish) PrepareForShowing();
     const bool result = QWidget::event(event);
     // A window is told that it shows before it is mapped, each time it is
     // shown from hidden (not when it comes back from being minimised).
@@ -274,7 +277,47 @@ bool TForm::event(QEvent* event) {
     return result;
 }
 
+void TForm::PrepareForShowing() {
+    if (prepared_) return;
+    prepared_ = true;
+    for (std::size_t i = 0; i < controls_.size(); ++i) PrepareControl(i);
+    // A sizeable window's client area scrolls where it is smaller than its
+    // controls as laid out.
+    if (properties_.frame == FrameKind::Sizeable) {
+        QRect extent;
+        for (QWidget* control : controls_) {
+            if (control->parentWidget() == client_) extent |= control->geometry();
+        }
+        client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    }
+    // A step may add steps: those run at once, the window being prepared.
+    const std::vector<std::function<void()>> steps = std::move(layoutSteps_);
+    layoutSteps_.clear();
+    for (const auto& step : steps) step();
+}
+
+void TForm::PrepareControl(std::size_t index) {
+    QWidget* control = controls_[index];
+    const ControlDesc& row = layout_[index];
+    if (row.kind == ControlKind::Label) {
+        static_cast<TLabel*>(control)->LayOut();
+    } else if (row.font.face != Face::Window) {
+        control->setFont(LookFont(row.font));
+    }
+    // Shown within the window, unless the window has hidden it meanwhile.
+    if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) control->show();
+}
+
+void TForm::WhenLaidOut(std::function<void()> step) {
+    if (prepared_) {
+        step();
+    } else {
+        layoutSteps_.push_back(std::move(step));
+    }
+}
+
 void TForm::Show() {
+    PrepareForShowing();
     if (!isVisible() && !placedOnce_) {
         placedOnce_ = true;
         PlaceForFirstShowing();
@@ -338,6 +381,11 @@ void TForm::RunCreateHandler() {
     if (createHandler_) createHandler_();
 }
 
+void TForm::ReserveControls(std::size_t count) {
+    controls_.reserve(controls_.size() + count);
+    layout_.reserve(layout_.size() + count);
+}
+
 QWidget* TForm::AddControl(const ControlDesc& desc) {
     QWidget* parent = client_;
     if (desc.settings.parent) {
@@ -351,10 +399,9 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
     switch (desc.kind) {
         case ControlKind::Label: {
             auto* label = new TLabel(parent);
-            const QFont font = desc.font.face == Face::Window ? WindowFont() : LookFont(desc.font);
             const TColor colour = desc.colour.IsDefault() ? clWindowText : desc.colour;
-            label->Setup(text, font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b,
-                         desc.settings.fixedSize, desc.settings.spreadBlanks, desc.settings.hugsText);
+            label->SetupLater(text, desc.font, colour, desc.fill, desc.settings.centred, desc.settings.wordWrap, b,
+                              desc.settings.fixedSize, desc.settings.spreadBlanks, desc.settings.hugsText);
             widget = label;
             break;
         }
@@ -387,14 +434,15 @@ QWidget* TForm::AddControl(const ControlDesc& desc) {
             widget = new TCheckList(parent);
             break;
     }
-    // A label has fitted its box to its text; every other control takes its stored box.
+    // A label has taken its stored box until it is fitted; every other control takes its stored box.
     if (desc.kind != ControlKind::Label) widget->setGeometry(b.left, b.top, b.width, b.height);
     widget->setObjectName(QString::fromLatin1(desc.name));
-    if (desc.font.face != Face::Window && desc.kind != ControlKind::Label) widget->setFont(LookFont(desc.font));
     if (desc.settings.accessibleName) widget->setAccessibleName(QString::fromUtf8(desc.settings.accessibleName));
-    widget->show();
     controls_.push_back(widget);
     layout_.push_back(desc);
+    // The fonts, the labels' layouts and the showing within the window wait
+    // for the window's first showing (PrepareForShowing).
+    if (prepared_) PrepareControl(controls_.size() - 1);
     return widget;
 }
 
@@ -411,13 +459,6 @@ void TForm::FinishControls() {
     }
     std::stable_sort(tabbed.begin(), tabbed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-    if (properties_.frame == FrameKind::Sizeable) {
-        QRect extent;
-        for (QWidget* control : controls_) {
-            if (control->parentWidget() == client_) extent |= control->geometry();
-        }
-        client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
-    }
 }
 
 QAction* TForm::AddMenuItem(const MenuDesc& desc) {
@@ -444,19 +485,27 @@ QAction* TForm::AddMenuItem(const MenuDesc& desc) {
 
 namespace {
 
-// The text of a label drawn on its own, at 1:1 in the label's coordinates.
-QImage DrawnAlone(TLabel* text) {
-    QImage image(text->size(), QImage::Format_RGB32);
-    image.fill(text->ResolvedFill());
-    text->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+// A part of a label's text drawn on its own, at 1:1: `area` in the label's
+// coordinates, the part of it outside the label blank.
+struct DrawnPart {
+    QImage image;
+    QPoint origin;  // where the image's top-left stands in the label
+};
+
+DrawnPart DrawnAlone(TLabel* text, const QRect& area) {
+    const QRect part = area & text->rect();
+    DrawnPart drawn{QImage(part.size(), QImage::Format_RGB32), part.topLeft()};
+    drawn.image.fill(text->ResolvedFill());
+    if (!part.isEmpty()) text->render(&drawn.image, QPoint(), QRegion(part), QWidget::DrawChildren);
+    return drawn;
 }
 
-// Whether a box (in the image's coordinates) covers only the fill colour.
-bool CoversNoInk(const QImage& drawn, QRgb fill, const QRect& box) {
-    const QRect region = box & drawn.rect();
+// Whether a box (in the label's coordinates, inside the drawn part where it
+// lies inside the label) covers only the fill colour.
+bool CoversNoInk(const DrawnPart& drawn, QRgb fill, const QRect& box) {
+    const QRect region = box.translated(-drawn.origin) & drawn.image.rect();
     for (int y = region.top(); y <= region.bottom(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const QRgb* row = reinterpret_cast<const QRgb*>(drawn.image.constScanLine(y));
         for (int x = region.left(); x <= region.right(); ++x) {
             if ((row[x] & 0xFFFFFF) != (fill & 0xFFFFFF)) return false;
         }
@@ -468,8 +517,14 @@ bool CoversNoInk(const QImage& drawn, QRgb fill, const QRect& box) {
 
 void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups) {
     placements_.push_back(BlankRunPlacement{text, minBlanks, groups});
+    WhenLaidOut([this, placement = placements_.back()] { SetIntoBlankRuns(placement); });
+}
+
+void TForm::SetIntoBlankRuns(const BlankRunPlacement& placement) {
+    TLabel* text = placement.text;
+    const int minBlanks = placement.minBlanks;
+    const std::vector<std::vector<TLabel*>>& groups = placement.groups;
     const std::vector<QRect> runs = text->BlankRuns(minBlanks);
-    const QImage drawn = DrawnAlone(text);
     const QRgb fill = text->ResolvedFill().rgb();
     for (std::size_t i = 0; i < groups.size() && i < runs.size(); ++i) {
         const std::vector<TLabel*>& group = groups[i];
@@ -478,6 +533,13 @@ void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std:
         QRect extent;
         for (const TLabel* symbol : group) extent |= symbol->geometry();
         TLabel* letter = group.front();
+        const QPoint newTopLeft(run.left() + (run.width() - extent.width()) / 2 + (letter->x() - extent.left()),
+                                run.top() + text->Ascent() - letter->Ascent());
+        const int reach = text->LineHeight() / 2;
+        // Only the text the group may cover is drawn: where it stands, and
+        // where it may go, up to half a line up or down.
+        const QRect mayGo = extent.translated(newTopLeft - letter->pos()).adjusted(0, -reach, 0, reach);
+        const DrawnPart drawn = DrawnAlone(text, (extent | mayGo).translated(-text->pos()));
         const auto clear = [&](QPoint shift) {
             for (const TLabel* symbol : group) {
                 if (!CoversNoInk(drawn, fill, symbol->geometry().translated(shift - text->pos()))) return false;
@@ -492,10 +554,8 @@ void TForm::PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std:
         // the run; then, since the opaque symbols are taller than a line of
         // the text, moved up or down by the least amount that keeps them off
         // the letters of the lines above and below.
-        const QPoint newTopLeft(run.left() + (run.width() - extent.width()) / 2 + (letter->x() - extent.left()),
-                                run.top() + text->Ascent() - letter->Ascent());
         QPoint shift = newTopLeft - letter->pos();
-        for (int step = 0; step <= text->LineHeight() / 2; ++step) {
+        for (int step = 0; step <= reach; ++step) {
             if (clear(shift + QPoint(0, step))) {
                 shift += QPoint(0, step);
                 break;

@@ -80,6 +80,22 @@ public:
     explicit TForm(const WindowProperties& properties);
     ~TForm() override;
 
+    // A window is created hidden with its controls in place, unfitted, and
+    // is laid out for its first showing here, once: each label's font made
+    // and its text laid out, the controls given their faces and shown within
+    // the window, then the window's own steps that go by the laid-out texts
+    // (WhenLaidOut), in order. The window then looks exactly as one laid
+    // out at its creation would. Show, and anything that first shows, sizes
+    // or draws the window, calls it; afterwards it does nothing.
+    //   hidden window, created → Prepared() false, Label1 in its stored box
+    //   Show() → Prepared() true, Label1 fitted to its text, symbols moved
+    void PrepareForShowing();
+    bool Prepared() const { return prepared_; }
+    // A step of the window's layout that needs its texts laid out (a symbol
+    // moved by the lines of a text): run by PrepareForShowing after the
+    // labels are laid out, or at once in a window prepared already.
+    void WhenLaidOut(std::function<void()> step);
+
     // Show: make visible (placing the window on its first showing), restore
     // it when minimised, bring it to the front and activate it. A visible
     // window is not placed or resized again.
@@ -101,7 +117,9 @@ public:
     const std::vector<MenuDesc>& Menu() const { return menu_; }
     const std::vector<BlankRunPlacement>& Placements() const { return placements_; }
 
-    // Used by the window builder (layout.h).
+    // Used by the window builder (layout.h). ReserveControls makes room for
+    // the table's rows at once: the table's own length, not a doubled one.
+    void ReserveControls(std::size_t count);
     QWidget* AddControl(const ControlDesc& desc);
     QAction* AddMenuItem(const MenuDesc& desc);
     void FinishControls();
@@ -110,7 +128,8 @@ public:
 
     // Sets each group of symbol labels into its run of at least `minBlanks`
     // blanks of `text`, in order, unless the group's stored boxes already
-    // stand inside their run.
+    // stand inside their run. Recorded at once (Placements), done when the
+    // window is laid out (WhenLaidOut).
     void PlaceInBlankRuns(TLabel* text, int minBlanks, const std::vector<std::vector<TLabel*>>& groups);
 
 protected:
@@ -128,6 +147,9 @@ private:
     void NoteActivation();
     void CheckFrame();
     QSize ExpectedFrameSize() const;
+    void SetIntoBlankRuns(const BlankRunPlacement& placement);
+    // Lays out one control for the window's showing: its face, its text, shown within the window.
+    void PrepareControl(std::size_t index);
 
     WindowProperties properties_;
     bool isMain_ = false;
@@ -144,6 +166,8 @@ private:
     std::vector<BlankRunPlacement> placements_;
     std::vector<QWidget*> controls_;
     std::function<void()> createHandler_;
+    bool prepared_ = false;
+    std::vector<std::function<void()>> layoutSteps_;
 };
 
 }  // namespace kalorin::toolkit

@@ -219,6 +219,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, keepsWidth);
         TForm* form = Application->Forms().at(std::size_t(window));
+        // Laid out as its first showing lays it out.
+        form->PrepareForShowing();
         auto* label = form->findChild<TLabel*>(name);
         QVERIFY(label);
         const Box stored = StoredBox(form, name);
