@@ -171,19 +171,19 @@ inline Terms operator+(Terms terms, Term term) {
 }
 inline Terms operator+(Term term, Terms&& more) {
     Terms terms;
-    terms.reserve(more.size() + 24);
+    terms.reserve(more.size() + 8);
     terms.push_back(std::move(term));
     return terms += std::move(more);
 }
 inline Terms operator+(Term term, const Terms& more) {
     Terms terms;
-    terms.reserve(more.size() + 24);
+    terms.reserve(more.size() + 8);
     terms.push_back(std::move(term));
     return terms += more;
 }
 inline Terms operator+(Term term, Term next) {
     Terms terms;
-    terms.reserve(16);
+    terms.reserve(8);
     terms.push_back(std::move(term));
     terms.push_back(std::move(next));
     return terms;

@@ -174,7 +174,9 @@ doc::Term QuantityTerm(Quantity q) {
     return doc::Sym("");
 }
 
-doc::Line FormulaLine(Quantity unknown) {
+namespace {
+
+doc::Line BuildFormulaLine(Quantity unknown) {
     using doc::Op;
     const auto q = QuantityTerm;
     using enum Quantity;
@@ -189,6 +191,16 @@ doc::Line FormulaLine(Quantity unknown) {
     doc::Line line{.kind = doc::LineKind::Formula, .terms = {q(unknown), doc::Rel()}};
     line.terms.insert(line.terms.end(), right.begin(), right.end());
     return line;
+}
+
+}  // namespace
+
+const doc::Line& FormulaLine(Quantity unknown) {
+    // Built once: every press of a window writes the same formula.
+    static const std::array<doc::Line, 5> kLines = {
+        BuildFormulaLine(Quantity::Q), BuildFormulaLine(Quantity::m), BuildFormulaLine(Quantity::t1),
+        BuildFormulaLine(Quantity::t2), BuildFormulaLine(Quantity::c)};
+    return kLines[static_cast<std::size_t>(unknown)];
 }
 
 const std::string& FormulaOf(Quantity unknown) {
@@ -424,23 +436,28 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     const auto unit = [](Quantity q) { return doc::Unit(QuantityUnit(q)); };
 
     SolutionDocument document;
-    doc::Section given{.kind = doc::SectionKind::Given, .lines = {{LineKind::Heading, {doc::Head("Дано:")}}}};
-    std::vector<GivenField> fields = press.fields;
+    document.sections.reserve(5);
+    doc::Section given{.kind = doc::SectionKind::Given};
+    given.lines.reserve(press.fields.size() + 3);
+    given.lines.push_back({LineKind::Heading, doc::Terms(1, doc::Head("Дано:"))});
+    // The fields in the order of the quantities, each line's terms moved in.
+    std::vector<const GivenField*> fields;
+    fields.reserve(press.fields.size());
+    for (const GivenField& field : press.fields) fields.push_back(&field);
     std::stable_sort(fields.begin(), fields.end(),
-                     [](const GivenField& a, const GivenField& b) { return a.quantity < b.quantity; });
-    for (const GivenField& field : fields) {
-        given.lines.push_back({LineKind::Given,
-                               {QuantityTerm(field.quantity), doc::Rel(), doc::Num(doc::Shortest(field.value)),
-                                unit(field.quantity)}});
+                     [](const GivenField* a, const GivenField* b) { return a->quantity < b->quantity; });
+    for (const GivenField* field : fields) {
+        given.lines.push_back({LineKind::Given, QuantityTerm(field->quantity) + doc::Rel() +
+                                                    doc::Num(doc::Shortest(field->value)) + unit(field->quantity)});
     }
     if (press.substance) {
         const std::string name = press.substance->name.empty() ? "вещество не выбрано" : std::string(press.substance->name);
         given.lines.push_back({LineKind::Given,
-                               {QuantityTerm(Quantity::c), doc::Rel(),
-                                doc::Num(doc::Shortest(static_cast<double>(press.substance->capacity))),
-                                unit(Quantity::c), Text(" (" + name + ")")}});
+                               QuantityTerm(Quantity::c) + doc::Rel() +
+                                   doc::Num(doc::Shortest(static_cast<double>(press.substance->capacity))) +
+                                   unit(Quantity::c) + Text(" (" + name + ")")});
     }
-    given.lines.push_back({LineKind::Sought, {doc::Head("Найти:"), Text(" "), QuantityTerm(press.unknown)}});
+    given.lines.push_back({LineKind::Sought, doc::Head("Найти:") + Text(" ") + QuantityTerm(press.unknown)});
     document.sections.push_back(std::move(given));
 
     // The answer: the result field's text, "=" when it reads back as the
@@ -458,17 +475,23 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     answer = doc::Result(answer);
     Line substitution = SubstitutionLine(press.unknown, v);
     document.rightStep = substitution;
-    substitution.terms.insert(substitution.terms.end(), {doc::Rel(), doc::Num(answer), unit(press.unknown)});
+    substitution.terms += doc::Rel();
+    substitution.terms += doc::Num(answer);
+    substitution.terms += unit(press.unknown);
     substitution.decides = true;
-    document.sections.push_back({doc::SectionKind::Solution,
-                                 {{LineKind::Heading, {doc::Head("Решение:")}}, FormulaLine(press.unknown), substitution},
-                                 true});
+    doc::Section solution{.kind = doc::SectionKind::Solution, .blankBefore = true};
+    solution.lines.reserve(3);
+    solution.lines.push_back({LineKind::Heading, doc::Terms(1, doc::Head("Решение:"))});
+    solution.lines.push_back(FormulaLine(press.unknown));
+    solution.lines.push_back(std::move(substitution));
+    document.sections.push_back(std::move(solution));
 
     doc::Section said{.kind = doc::SectionKind::Answer, .blankBefore = true};
-    said.lines.push_back({LineKind::Answer,
-                          {doc::Head("Ответ:"), Text(" "), QuantityTerm(press.unknown), doc::Rel(), doc::Num(answer),
-                           unit(press.unknown), Text(".")}});
-    const auto sayAlso = [&said](std::string words) { said.lines.push_back({LineKind::Answer, {Text(words)}}); };
+    said.lines.push_back({LineKind::Answer, doc::Head("Ответ:") + Text(" ") + QuantityTerm(press.unknown) + doc::Rel() +
+                                                doc::Num(answer) + unit(press.unknown) + Text(".")});
+    const auto sayAlso = [&said](std::string words) {
+        said.lines.push_back({LineKind::Answer, doc::Terms(1, Text(words))});
+    };
     if (!finite) sayAlso("Такие данные лежат за пределами того, что программа может вычислить.");
     if (press.unknown == Quantity::c && finite) {
         if (press.suggestion) {
@@ -490,7 +513,9 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     document.sections.push_back(std::move(said));
 
     std::vector<Line> remarks;
-    const auto remark = [&remarks](std::string words) { remarks.push_back({LineKind::Remark, {Text(words)}}); };
+    const auto remark = [&remarks](std::string words) {
+        remarks.push_back({LineKind::Remark, doc::Terms(1, Text(words))});
+    };
     for (const GivenField& field : press.fields) {
         if (std::optional<std::string> words = FieldRemark(field)) remark(std::move(*words));
     }
@@ -531,7 +556,8 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     if (!remarks.empty()) {
         doc::Section block{.kind = doc::SectionKind::Remarks, .lines = {{LineKind::Heading, {doc::Head("Замечания:")}}},
                            .blankBefore = true};
-        block.lines.insert(block.lines.end(), remarks.begin(), remarks.end());
+        block.lines.insert(block.lines.end(), std::make_move_iterator(remarks.begin()),
+                           std::make_move_iterator(remarks.end()));
         document.sections.push_back(std::move(block));
     }
     if (staged) {

@@ -132,7 +132,7 @@ std::string SchoolNumberRounded(double value, int significant);
 // The formula line of the window that solves for `unknown`, as the solution
 // writes it: Q -> "Q = m·c·(t₂ − t₁)", m -> "m = Q / (c·(t₂ − t₁))".
 const std::string& FormulaOf(Quantity unknown);
-doc::Line FormulaLine(Quantity unknown);
+const doc::Line& FormulaLine(Quantity unknown);
 
 // A result field's text in the school's notation (see above).
 std::string SchoolFieldText(std::string_view fieldText);

@@ -537,6 +537,32 @@ TEST(NumberTextRoundTrip, WrittenFieldsReadBack) {
     }
 }
 
+// ---------------------------------------------------------------- rounding
+
+// A whole number keeps its digits only while they fit in the digits asked
+// for; one digit more, and it is rounded like any other value.
+TEST(RoundToSignificant, WholeNumbersAreRoundedOnlyPastTheDigitsAsked) {
+    struct Row {
+        double value;
+        int significant;
+        double rounded;
+    } rows[] = {{4200, 15, 4200},
+                {-672000, 15, -672000},
+                {999999999999999, 15, 999999999999999},
+                {1234567890123456, 15, 1234567890123460},
+                {4321, 2, 4300},
+                {99, 2, 99},
+                {999, 2, 1000},
+                {-4321, 3, -4320},
+                {7, 1, 7},
+                {26.850000000000023, 15, 26.85},
+                {0.23200000001, 3, 0.232}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(RoundToSignificant(row.value, row.significant), row.rounded)
+            << row.value << " to " << row.significant << " digits";
+    }
+}
+
 // ---------------------------------------------------------------- integers
 
 TEST(FormatInteger, PlainDecimal) {
