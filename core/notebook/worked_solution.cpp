@@ -8,6 +8,7 @@
 
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
+#include "core/notebook/heating_curve.h"
 #include "core/notebook/quoted_text.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/substance_names.h"
@@ -428,7 +429,7 @@ std::optional<StagedTask> StagedTaskOf(const Press& press) {
                       at(Quantity::t1), at(Quantity::t2)};
 }
 
-SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged) {
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const StagedSolution* solved) {
     using doc::Line;
     using doc::LineKind;
     using doc::Text;
@@ -569,8 +570,8 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
             }
         }
         document.sections.push_back(std::move(staged->section));
-        document.bodies.push_back(std::move(staged->body));
     }
+    PutPressBodies(document, press, solved);
     return document;
 }
 
