@@ -141,6 +141,9 @@ Term Op(std::string_view text);
 Term Rel();
 Term ProseRel();
 Term Text(std::string_view words);
+Term TextTaken(std::string words);  // the same, the words moved in, not copied
+// A line of one term, moved in: [Head «Решение:»], [Words «• …»].
+std::vector<Term> OneTerm(Term term);
 
 // Terms in a row, as a writer strings them together: terms + Op(" + ") + Num(…).
 using Terms = std::vector<Term>;

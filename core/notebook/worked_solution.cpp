@@ -218,19 +218,48 @@ std::string WithUnit(std::string number, Quantity q) { return number + " " + std
 
 // The formula with the values put in. A value that opens the expression or a
 // bracket keeps its sign bare: "(−10 − (−30))", "−8400 / (1 · (10 − 20))".
-std::vector<doc::Term> Substitution(Quantity unknown, const std::array<double, 5>& v) {
-    using doc::Op;
-    const auto after = [&](Quantity q) { return doc::Num(doc::After(doc::Shortest(v[static_cast<int>(q)]))); };
-    const auto first = [&](Quantity q) { return doc::Num(doc::Shortest(v[static_cast<int>(q)])); };
+// Each window's layout is a row of pieces: a value first (bare), a value
+// after an operator (a negative one bracketed), or an operator.
+struct Piece {
+    enum class Is { First, After, Operator };
+    Is is;
+    Quantity q = Quantity::Q;
+    std::string_view op = {};
+};
+using Layout = std::array<Piece, 8>;
+
+const Layout& LayoutOf(Quantity unknown) {
     using enum Quantity;
-    switch (unknown) {
-        case Q: return first(m) + Op(" · ") + after(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op(")");
-        case m: return first(Q) + Op(" / (") + first(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
-        case t1: return first(t2) + Op(" − ") + after(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(")");
-        case t2: return first(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(") + ") + after(t1);
-        case c: return first(Q) + Op(" / (") + first(m) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
+    using Is = Piece::Is;
+    const auto first = [](Quantity q) { return Piece{Is::First, q}; };
+    const auto after = [](Quantity q) { return Piece{Is::After, q}; };
+    const auto op = [](std::string_view text) { return Piece{Is::Operator, Q, text}; };
+    static const std::array<Layout, 5> kLayouts = {
+        Layout{first(m), op(" · "), after(c), op(" · ("), first(t2), op(" − "), after(t1), op(")")},
+        Layout{first(Q), op(" / ("), first(c), op(" · ("), first(t2), op(" − "), after(t1), op("))")},
+        Layout{first(t2), op(" − "), after(Q), op(" / ("), first(m), op(" · "), after(c), op(")")},
+        Layout{first(Q), op(" / ("), first(m), op(" · "), after(c), op(") + "), after(t1), op("")},
+        Layout{first(Q), op(" / ("), first(m), op(" · ("), first(t2), op(" − "), after(t1), op("))")}};
+    return kLayouts[static_cast<std::size_t>(unknown)];
+}
+
+// `unknown` = the formula with the values put in, with room for `more`
+// terms after it (the relation, the result and its unit).
+doc::Line Substitution(Quantity unknown, const std::array<double, 5>& v, std::size_t more) {
+    const Layout& layout = LayoutOf(unknown);
+    doc::Line line{.kind = doc::LineKind::Equation};
+    line.terms.reserve(2 + layout.size() + more);
+    line.terms.push_back(QuantityTerm(unknown));
+    line.terms.push_back(doc::Rel());
+    for (const Piece& piece : layout) {
+        if (piece.is == Piece::Is::Operator) {
+            if (!piece.op.empty()) line.terms.push_back(doc::Op(piece.op));
+            continue;
+        }
+        doc::Number number = doc::Shortest(v[static_cast<int>(piece.q)]);
+        line.terms.push_back(doc::Num(piece.is == Piece::Is::After ? doc::After(std::move(number)) : std::move(number)));
     }
-    return {};
+    return line;
 }
 
 std::string CommaToPoint(std::string_view text) {
@@ -378,7 +407,7 @@ std::optional<double> MeantValue(const GivenField& field) {
 }
 
 doc::Line SubstitutionLine(Quantity unknown, const std::array<double, 5>& values) {
-    return {doc::LineKind::Equation, QuantityTerm(unknown) + doc::Rel() + Substitution(unknown, values)};
+    return Substitution(unknown, values, 0);
 }
 
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
@@ -440,7 +469,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     document.sections.reserve(5);
     doc::Section given{.kind = doc::SectionKind::Given};
     given.lines.reserve(press.fields.size() + 3);
-    given.lines.push_back({LineKind::Heading, doc::Terms(1, doc::Head("Дано:"))});
+    given.lines.push_back({LineKind::Heading, doc::OneTerm(doc::Head("Дано:"))});
     // The fields in the order of the quantities, each line's terms moved in.
     std::vector<const GivenField*> fields;
     fields.reserve(press.fields.size());
@@ -474,7 +503,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
         answer = digitsCut ? doc::Shortest(press.result) : doc::FieldDigits(press.result, readBack, SchoolFieldText(shown));
     }
     answer = doc::Result(answer);
-    Line substitution = SubstitutionLine(press.unknown, v);
+    Line substitution = Substitution(press.unknown, v, 3);
     document.rightStep = substitution;
     substitution.terms += doc::Rel();
     substitution.terms += doc::Num(answer);
@@ -482,7 +511,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     substitution.decides = true;
     doc::Section solution{.kind = doc::SectionKind::Solution, .blankBefore = true};
     solution.lines.reserve(3);
-    solution.lines.push_back({LineKind::Heading, doc::Terms(1, doc::Head("Решение:"))});
+    solution.lines.push_back({LineKind::Heading, doc::OneTerm(doc::Head("Решение:"))});
     solution.lines.push_back(FormulaLine(press.unknown));
     solution.lines.push_back(std::move(substitution));
     document.sections.push_back(std::move(solution));
@@ -491,7 +520,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     said.lines.push_back({LineKind::Answer, doc::Head("Ответ:") + Text(" ") + QuantityTerm(press.unknown) + doc::Rel() +
                                                 doc::Num(answer) + unit(press.unknown) + Text(".")});
     const auto sayAlso = [&said](std::string words) {
-        said.lines.push_back({LineKind::Answer, doc::Terms(1, Text(words))});
+        said.lines.push_back({LineKind::Answer, doc::OneTerm(doc::TextTaken(std::move(words)))});
     };
     if (!finite) sayAlso("Такие данные лежат за пределами того, что программа может вычислить.");
     if (press.unknown == Quantity::c && finite) {
@@ -515,7 +544,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
 
     std::vector<Line> remarks;
     const auto remark = [&remarks](std::string words) {
-        remarks.push_back({LineKind::Remark, doc::Terms(1, Text(words))});
+        remarks.push_back({LineKind::Remark, doc::OneTerm(doc::TextTaken(std::move(words)))});
     };
     for (const GivenField& field : press.fields) {
         if (std::optional<std::string> words = FieldRemark(field)) remark(std::move(*words));
