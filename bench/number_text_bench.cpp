@@ -35,6 +35,16 @@ BENCHMARK(BM_Strtold)->DenseRange(0, 3);
 
 const double kValues[] = {672000.0, -40.5, 4200.0, 2.675, 12345678901.5, 1.5e40};
 
+// A result rounded as the school rounds it, to 3 and to 15 digits.
+void BM_RoundToSignificant(benchmark::State& state) {
+    const double v = kValues[state.range(0)];
+    const int significant = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kalorin::RoundToSignificant(v, significant));
+    }
+}
+BENCHMARK(BM_RoundToSignificant)->ArgsProduct({{0, 3, 4}, {3, 15}});
+
 void BM_FormatFixed(benchmark::State& state, int width, int decimals) {
     const double v = kValues[state.range(0)];
     for (auto _ : state) {

@@ -19,8 +19,10 @@ namespace {
 
 // The character height of the window's texts.
 constexpr int kTextHeight = 16;
-// The verdict wraps at about this many characters.
+// The verdict wraps at about this many characters; narrowed beside the
+// fields it reads, at this many at least.
 constexpr int kVerdictCharacters = 48;
+constexpr int kNarrowestCharacters = 22;
 
 }  // namespace
 
@@ -46,7 +48,8 @@ TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator)
     setParent(calculator->AnswerWindowParent(), Qt::Tool);
     setWindowTitle(QStringLiteral("Проверка ответа"));
     setObjectName(QStringLiteral("AnswerWindow"));
-    setFont(toolkit::SansFont(kTextHeight));
+    // θ, η, τ and ′ come from the serif face.
+    setFont(toolkit::SansFontWithSerifFallback(kTextHeight));
 
     question_ = new QLabel(this);
     auto* caption = new QLabel(QStringLiteral("Ваш ответ:"), this);
@@ -65,6 +68,7 @@ TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator)
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("verdict"));
     verdict_->setWordWrap(true);
+    verdict_->setTextFormat(Qt::RichText);
     // The verdict takes the keyboard when it comes, so that a screen reader
     // reads it at once (Qt 6.4 has no announcement event).
     verdict_->setFocusPolicy(Qt::StrongFocus);
@@ -79,6 +83,7 @@ TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator)
     field->addWidget(caption);
     field->addWidget(answer_, 1);
     auto* buttons = new QHBoxLayout;
+    buttons_ = buttons;
     buttons->addStretch();
     buttons->addWidget(check_);
     buttons->addWidget(solution_);
@@ -104,8 +109,10 @@ void TAnswerWindow::Show() {
     verdict_->clear();
     verdict_->hide();
     solution_->hide();
+    narrowed_ = 0;
+    buttons_->setDirection(QBoxLayout::LeftToRight);
     FitToContent();
-    PlaceBesideCalculator();
+    PlaceBesideCalculator(calculator_->AnswerFieldsOnScreen());
     ShowActive();
     answer_->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -117,13 +124,31 @@ void TAnswerWindow::FitToContent() {
         const int room = screen->availableGeometry().marginsRemoved(Frame()).width() - margins.left() - margins.right();
         width = std::min(width, room);
     }
+    if (narrowed_ > 0) width = std::min(width, narrowed_);
     verdict_->setFixedWidth(std::max(width, 1));
     adjustSize();
+    // Narrowed, the answer field gives up the width its hint asks for.
+    if (narrowed_ > 0) {
+        const QMargins margins = layout()->contentsMargins();
+        resize(std::max(minimumSizeHint().width(), width + margins.left() + margins.right()), height());
+    }
+}
+
+bool TAnswerWindow::NarrowTo(int frameWidth) {
+    const QMargins margins = layout()->contentsMargins();
+    const int width = frameWidth - Frame().left() - Frame().right() - margins.left() - margins.right();
+    if (width < verdict_->fontMetrics().averageCharWidth() * kNarrowestCharacters) return false;
+    narrowed_ = width;
+    // The buttons one under the other, so that they hold the window no wider.
+    buttons_->setDirection(QBoxLayout::TopToBottom);
+    FitToContent();
+    // The question and the buttons may hold the window wider than its verdict.
+    return size().grownBy(Frame()).width() <= frameWidth;
 }
 
 void TAnswerWindow::Check() {
-    const auto [verdict, solvable] = calculator_->CheckTypedAnswer(answer_->text());
-    verdict_->setText(verdict);
+    const auto [verdict, solvable, html] = calculator_->CheckTypedAnswer(answer_->text());
+    verdict_->setText(html);
     verdict_->setAccessibleName(verdict);
     verdict_->setAccessibleDescription(verdict);
     verdict_->show();
@@ -132,6 +157,10 @@ void TAnswerWindow::Check() {
     const QPoint corner = frameGeometry().topLeft();
     FitToContent();
     PlaceFrameAt(corner);
+    // A verdict that has made the window reach over the fields it reads
+    // moves it beside them again.
+    const QRect fields = calculator_->AnswerFieldsOnScreen();
+    if (!fields.isNull() && frameGeometry().intersects(fields)) PlaceBesideCalculator(fields);
     verdict_->setFocus(Qt::OtherFocusReason);
     QAccessibleEvent named(verdict_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);

@@ -2,17 +2,21 @@
 // the calculator that asked for it (one for each calculator, created on first
 // use). The pupil types the answer found in the notebook and presses
 // «Проверить» (or Enter); the verdict stands under the field and goes to a
-// screen reader at once. The check reads the calculator's fields as its
+// screen reader at once, as rich text in a face with Greek letters (θ, η, τ,
+// the prime ′ and the subscripts of «cводы» drawn at every scale). The
+// check reads the calculator's fields as its
 // calculate button would and writes nothing into the calculator; the right
 // answer shows only in the worked solution «Показать решение» opens. Tries
 // are unlimited and nothing is kept: each opening starts empty.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <utility>
 
 #include "calculators/tool_window.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,11 +37,15 @@ public:
     struct Verdict {
         QString text;
         bool solvable;
+        QString html;  // the same as rich text (verdict_html.h)
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
     // The worked solution (plain text and HTML) of the fields as they are
     // now, built without writing anything into the window.
     virtual std::pair<QString, QString> SolutionOfFields() = 0;
+    // The fields the check reads, on the screen: where the window has no
+    // room beside it, the check stands beside these. None: the whole window.
+    virtual QRect AnswerFieldsOnScreen() const { return {}; }
 };
 
 class TAnswerWindow : public TToolWindow {
@@ -61,8 +69,12 @@ public:
 private:
     explicit TAnswerWindow(AnswerSource* source);
     void Show();
-    // Sizes the window to its content, no wider than the screen's free area.
+    // Sizes the window to its content, no wider than the screen's free area
+    // nor than a narrowing has made it.
     void FitToContent();
+    // Narrows the verdict to fit a frame of `frameWidth`, down to
+    // kNarrowestCharacters average characters.
+    bool NarrowTo(int frameWidth) override;
 
     AnswerSource* calculator_;
     QLabel* question_ = nullptr;
@@ -70,6 +82,9 @@ private:
     QPushButton* check_ = nullptr;
     QPushButton* solution_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QBoxLayout* buttons_ = nullptr;
+    // The verdict's width a narrowing has set; 0: none.
+    int narrowed_ = 0;
 };
 
 }  // namespace kalorin::calculators

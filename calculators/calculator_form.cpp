@@ -8,6 +8,7 @@
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
+#include "core/notebook/verdict_html.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
 
@@ -188,8 +189,9 @@ QString TCalculatorForm::AnswerQuestion() const { return QString::fromStdString(
 
 AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
     const AnswerTask task = TaskOfFields();
-    return {QString::fromStdString(kalorin::CheckAnswer(task, answer.toStdString())),
-            Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable};
+    const std::string verdict = kalorin::CheckAnswer(task, answer.toStdString());
+    return {QString::fromStdString(verdict), Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable,
+            QString::fromStdString(VerdictHtml(verdict))};
 }
 
 void TCalculatorForm::ShowPress(const CalculatorPress& press) {

@@ -91,29 +91,40 @@ void TToolWindow::AttachTo(QWidget* calculator) {
     returnFocus_ = from ? from->focusWidget() : nullptr;
 }
 
-void TToolWindow::PlaceBesideCalculator() {
+bool TToolWindow::NarrowTo(int) { return false; }
+
+bool TToolWindow::PlaceBeside(const QRect& beside, int top, bool narrow) {
+    const QScreen* screen = Screen();
+    if (!screen) return false;
+    const QRect area = screen->availableGeometry();
+    const auto fits = [&](int room) {
+        if (size().grownBy(Frame()).width() > room && narrow) NarrowTo(room);
+        const QSize frame = size().grownBy(Frame());
+        return frame.height() <= area.height() && frame.width() <= room;
+    };
+    if (fits(area.right() - beside.right())) {
+        PlaceFrameAt({beside.right() + 1, top});
+        return true;
+    }
+    if (fits(beside.left() - area.left())) {
+        PlaceFrameAt({beside.left() - size().grownBy(Frame()).width(), top});
+        return true;
+    }
+    const QSize frame = size().grownBy(Frame());
+    if (frame.width() <= area.width() && beside.bottom() + frame.height() <= area.bottom()) {
+        PlaceFrameAt({beside.left(), beside.bottom() + 1});
+        return true;
+    }
+    return false;
+}
+
+void TToolWindow::PlaceBesideCalculator(const QRect& keepClear) {
     const QWidget* calculator = parentWidget();
     if (!calculator) return;
-    const QSize frame = size().grownBy(Frame());
     const QRect beside = calculator->frameGeometry();
-    const QScreen* screen = Screen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        const bool high = frame.height() <= area.height();
-        const bool wide = frame.width() <= area.width();
-        if (high && beside.right() + frame.width() <= area.right()) {
-            PlaceFrameAt({beside.right() + 1, beside.top()});
-            return;
-        }
-        if (high && beside.left() - frame.width() >= area.left()) {
-            PlaceFrameAt({beside.left() - frame.width(), beside.top()});
-            return;
-        }
-        if (wide && beside.bottom() + frame.height() <= area.bottom()) {
-            PlaceFrameAt({beside.left(), beside.bottom() + 1});
-            return;
-        }
-    }
+    if (PlaceBeside(beside, beside.top(), false)) return;
+    if (!keepClear.isNull() && PlaceBeside(keepClear, beside.top(), true)) return;
+    const QSize frame = size().grownBy(Frame());
     PlaceFrameAt(beside.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QPoint;
+class QRect;
 class QScreen;
 
 namespace kalorin::calculators {
@@ -38,9 +39,15 @@ protected:
     // (the answer check that opens the solution), and the control there.
     void AttachTo(QWidget* calculator);
     // Moves the window beside its calculator where the screen's free area
-    // has room for it: to the right, else to the left, else below; where no
-    // side has room, centred over it. Always inside the free area.
-    void PlaceBesideCalculator();
+    // has room for it: to the right, else to the left, else below. Where no
+    // side has room and `keepClear` is given (the fields the window reads,
+    // on the screen), beside those fields instead (right, left, below),
+    // narrowed to the room where NarrowTo can; centred over the calculator
+    // only where that has no room either. Always inside the free area.
+    void PlaceBesideCalculator(const QRect& keepClear = {});
+    // Makes the window's frame at most `frameWidth` wide; false where it
+    // cannot be so narrow (and it is left as it was).
+    virtual bool NarrowTo(int frameWidth);
     // Shows the window in front, active.
     void ShowActive();
     // The screen the window stands on and the width of the frame the window
@@ -53,6 +60,11 @@ protected:
     void PlaceFrameAt(const QPoint& corner);
 
 private:
+    // Moves the frame right of `beside`, else left of it (its top at
+    // `top`), else below it, where the free area has room; `narrow`: the
+    // window narrowed to the room beside. False where it has none.
+    bool PlaceBeside(const QRect& beside, int top, bool narrow);
+
     // Where the keyboard goes back to when the window is closed.
     QPointer<QWidget> returnWindow_;
     QPointer<QWidget> returnFocus_;

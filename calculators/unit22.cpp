@@ -8,6 +8,7 @@
 #include "core/check/exchange_check.h"
 #include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
+#include "core/notebook/verdict_html.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "toolkit/announcement.h"
@@ -29,8 +30,11 @@ const WindowProperties kWindow{
     .placement = Placement::Centred,
 };
 
-// The column heads and the names of the source's fields.
+// The symbols of the column heads and of the source's fields, in italics.
 constexpr TextFont kHead{Face::Sans, 20, Bold | Italic};
+// Units upright (an italic Cyrillic т reads as m), and the fuel's subscript.
+constexpr TextFont kUnit{Face::Sans, 20, Bold};
+constexpr TextFont kUnitSubscript{Face::Sans, 14, Bold};
 // Greek letters, which the sans face lacks: from the serif face.
 constexpr TextFont kGreek{Face::Serif, 20, Bold | Italic};
 constexpr TextFont kMessage{Face::Sans, 13, Bold};
@@ -48,11 +52,17 @@ const Control<F> kControls[] = {
      .colour = clBlue},
     {.name = "Label7", .field = &F::Label7, .box = {96, 90, 100, 24}, .text = "Вещество", .font = kHead,
      .colour = clFuchsia},
-    {.name = "Label8", .field = &F::Label8, .box = {266, 90, 60, 24}, .text = "m, кг", .font = kHead,
+    {.name = "Label8", .field = &F::Label8, .box = {266, 90, 24, 24}, .text = "m,", .font = kHead,
      .colour = clFuchsia},
-    {.name = "Label9", .field = &F::Label9, .box = {372, 90, 60, 24}, .text = "t, °С", .font = kHead,
+    {.name = "Label29", .field = &F::Label29, .box = {289, 90, 34, 24}, .text = "кг", .font = kUnit,
      .colour = clFuchsia},
-    {.name = "Label10", .field = &F::Label10, .box = {478, 90, 140, 24}, .text = "c, Дж/(кг·°С)", .font = kHead,
+    {.name = "Label9", .field = &F::Label9, .box = {372, 90, 16, 24}, .text = "t,", .font = kHead,
+     .colour = clFuchsia},
+    {.name = "Label30", .field = &F::Label30, .box = {386, 90, 40, 24}, .text = "°С", .font = kUnit,
+     .colour = clFuchsia},
+    {.name = "Label10", .field = &F::Label10, .box = {478, 90, 20, 24}, .text = "c,", .font = kHead,
+     .colour = clFuchsia},
+    {.name = "Label31", .field = &F::Label31, .box = {496, 90, 120, 24}, .text = "Дж/(кг·°С)", .font = kUnit,
      .colour = clFuchsia},
     {.name = "Label11", .field = &F::Label11, .box = {20, 120, 60, 24}, .text = "Тело 1", .font = kHeading,
      .colour = clWindowText},
@@ -66,27 +76,31 @@ const Control<F> kControls[] = {
      .colour = clWindowText},
     {.name = "Label16", .field = &F::Label16, .box = {272, 250, 80, 24}, .text = "Топливо:", .font = kHeading,
      .colour = clWindowText},
-    {.name = "Label17", .field = &F::Label17, .box = {20, 282, 50, 24}, .text = "mт =", .font = kHead,
+    {.name = "Label17", .field = &F::Label17, .box = {20, 282, 18, 24}, .text = "m", .font = kHead,
      .colour = clFuchsia},
-    {.name = "Label18", .field = &F::Label18, .box = {168, 282, 30, 24}, .text = "кг", .font = kHead,
+    {.name = "Label32", .field = &F::Label32, .box = {36, 292, 10, 18}, .text = "т", .font = kUnitSubscript,
+     .colour = clFuchsia},
+    {.name = "Label33", .field = &F::Label33, .box = {50, 282, 16, 24}, .text = "=", .font = kUnit,
+     .colour = clFuchsia},
+    {.name = "Label18", .field = &F::Label18, .box = {168, 282, 30, 24}, .text = "кг", .font = kUnit,
      .colour = clFuchsia},
     {.name = "Label19", .field = &F::Label19, .box = {210, 282, 40, 24}, .text = "P =", .font = kHead,
      .colour = clFuchsia},
-    {.name = "Label20", .field = &F::Label20, .box = {344, 282, 30, 24}, .text = "Вт", .font = kHead,
+    {.name = "Label20", .field = &F::Label20, .box = {344, 282, 30, 24}, .text = "Вт", .font = kUnit,
      .colour = clFuchsia},
     {.name = "Label21", .field = &F::Label21, .box = {390, 282, 34, 24}, .text = "τ =", .font = kGreek,
      .colour = clFuchsia},
-    {.name = "Label22", .field = &F::Label22, .box = {510, 282, 20, 24}, .text = "с", .font = kHead,
+    {.name = "Label22", .field = &F::Label22, .box = {510, 282, 20, 24}, .text = "с", .font = kUnit,
      .colour = clFuchsia},
     {.name = "Label23", .field = &F::Label23, .box = {540, 282, 34, 24}, .text = "η =", .font = kGreek,
      .colour = clFuchsia},
-    {.name = "Label24", .field = &F::Label24, .box = {650, 282, 24, 24}, .text = "%", .font = kHead,
+    {.name = "Label24", .field = &F::Label24, .box = {650, 282, 24, 24}, .text = "%", .font = kUnit,
      .colour = clFuchsia},
     {.name = "Label25", .field = &F::Label25, .box = {20, 322, 80, 24}, .text = "Найти:", .font = kHeading,
      .colour = clWindowText},
     {.name = "Label26", .field = &F::Label26, .box = {20, 358, 40, 24}, .text = "θ =", .font = kGreek,
      .colour = clFuchsia},
-    {.name = "Label27", .field = &F::Label27, .box = {496, 358, 30, 24}, .text = "°С", .font = kHead,
+    {.name = "Label27", .field = &F::Label27, .box = {496, 358, 30, 24}, .text = "°С", .font = kUnit,
      .colour = clFuchsia},
     {.name = "Label28", .field = &F::Label28, .box = {20, 392, 560, 54}, .text = "", .font = kMessage,
      .colour = clRed, .settings = {.wordWrap = true, .fixedSize = true}},
@@ -140,6 +154,14 @@ const Control<F> kControls[] = {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+// The table's c of a row of the substance lists; none where the tables lack
+// it (steam, molten metals).
+std::optional<std::int32_t> CapacityOfRow(int row) {
+    const ExchangeSubstance& item = ExchangeSubstances()[static_cast<std::size_t>(row)];
+    if (!item.state) return Substances[static_cast<std::size_t>(item.row)].HeatCapacity;
+    return CapacityOf(item.row, *item.state);
+}
+
 // What each field holds, for a screen reader.
 QString DescriptionOf(const QString& name) {
     const QChar kind = name.front();
@@ -188,9 +210,15 @@ std::array<TForm22::BodyRow, kExchangeRows> TForm22::Bodies() const {
 }
 
 void TForm22::FormCreate(TObject*) {
-    for (const BodyRow& row : Bodies()) {
-        for (const tdani& substance : Substances) row.substance->addItem(Text(substance.Name));
-        row.substance->setCurrentIndex(-1);
+    const auto rows = Bodies();
+    for (int body = 0; body < kExchangeRows; ++body) {
+        TComboBox* list = rows[static_cast<std::size_t>(body)].substance;
+        for (const ExchangeSubstance& substance : ExchangeSubstances()) list->addItem(Text(substance.name));
+        list->setCurrentIndex(-1);
+        // A body's c stands only beside the substance its list names: an
+        // emptied or retyped list clears it.
+        QObject::connect(list, &QComboBox::editTextChanged, this,
+                         [this, body](const QString&) { RunGuarded([this, body] { ShowCapacity(body); }); });
     }
     for (const std::string_view words : SourceWords()) ComboBox5->addItem(Text(words));
     for (const Fuel& fuel : Fuels) ComboBox6->addItem(Text(fuel.Name));
@@ -225,7 +253,8 @@ void TForm22::BodySelect(TObject* Sender) {
         // The c a pick brings is said where the keyboard stays, as in the
         // calculators; not where this body's c is the result sought.
         if (rows[body].capacity != resultField_) {
-            toolkit::AnnounceFrom(this, Text(SpokenCapacity(Substances[static_cast<std::size_t>(row)].HeatCapacity)));
+            const std::optional<std::int32_t> c = CapacityOfRow(row);
+            toolkit::AnnounceFrom(this, c ? Text(SpokenCapacity(*c)) : QStringLiteral("c: в таблицах нет"));
         }
     }
 }
@@ -301,6 +330,10 @@ void TForm22::TakeResultField() {
     }
     typedInResultField_ = next->text();
     resultField_ = next;
+    // The result field writes its unit: the unit beside it would repeat it.
+    const std::pair<TEdit*, TLabel*> units[] = {
+        {Edit13, Label18}, {Edit14, Label20}, {Edit15, Label22}, {Edit16, Label24}, {Edit17, Label27}};
+    for (const auto& [field, unit] : units) unit->setVisible(field != next);
     next->setReadOnly(true);
     next->SetText({});
     solution_.clear();
@@ -312,8 +345,9 @@ void TForm22::ShowCapacity(int body) {
     const BodyRow row = Bodies()[static_cast<std::size_t>(body)];
     if (row.capacity == resultField_) return;
     const int picked = pickedRow_[static_cast<std::size_t>(body)];
-    if (picked < 0) return;
-    row.capacity->SetText(QString::number(Substances[static_cast<std::size_t>(picked)].HeatCapacity));
+    const bool named = picked >= 0 && row.substance->currentText() == row.substance->itemText(picked);
+    const std::optional<std::int32_t> c = named ? CapacityOfRow(picked) : std::nullopt;
+    row.capacity->SetText(c ? QString::number(*c) : named ? QStringLiteral("—") : QString());
 }
 
 ExchangeTexts TForm22::TextsOfFields() const {
@@ -376,14 +410,31 @@ void TForm22::CheckAnswer() { TAnswerWindow::Open(this); }
 QString TForm22::AnswerQuestion() const { return Text(ExchangeQuestionText(unknown_)); }
 
 AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
-    const ExchangeVerdict verdict = CheckExchangeAnswer(PressExchange(TextsOfFields()), answer.toStdString());
-    return {Text(verdict.text), verdict.solvable};
+    const ExchangePress press = PressExchange(TextsOfFields());
+    const ExchangeVerdict verdict = CheckExchangeAnswer(press, answer.toStdString());
+    return {Text(verdict.text), verdict.solvable, Text(VerdictHtml(verdict.text, &press.document))};
 }
 
 std::pair<QString, QString> TForm22::SolutionOfFields() {
     const ExchangePress press = PressExchange(TextsOfFields());
     if (press.solutionText.empty()) return {};
     return {Text(press.solutionText), Text(SolutionHtml(press.document))};
+}
+
+QRect TForm22::AnswerFieldsOnScreen() const {
+    QRect fields;
+    for (const BodyRow& row : Bodies()) {
+        for (const QWidget* control : {static_cast<const QWidget*>(row.substance), static_cast<const QWidget*>(row.mass),
+                                       static_cast<const QWidget*>(row.temperature),
+                                       static_cast<const QWidget*>(row.capacity)}) {
+            fields |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        }
+    }
+    for (const QWidget* control : std::initializer_list<const QWidget*>{ComboBox5, ComboBox6, ComboBox7, Edit13, Edit14,
+                                                                        Edit15, Edit16, Edit17}) {
+        fields |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    return fields;
 }
 
 void TForm22::AddSolutionMenu(TEdit* field) {

@@ -49,6 +49,11 @@ public:
     TLabel* Label26 = nullptr;
     TLabel* Label27 = nullptr;
     TLabel* Label28 = nullptr;
+    TLabel* Label29 = nullptr;
+    TLabel* Label30 = nullptr;
+    TLabel* Label31 = nullptr;
+    TLabel* Label32 = nullptr;
+    TLabel* Label33 = nullptr;
     TImage* Image1 = nullptr;
     TImage* Image2 = nullptr;
     TImage* Image3 = nullptr;
@@ -126,6 +131,8 @@ public:
     QString AnswerQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
     std::pair<QString, QString> SolutionOfFields() override;
+    // Every body's list and fields, the source's and θ's, on the screen.
+    QRect AnswerFieldsOnScreen() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,6 +7,7 @@
 #include "core/check/answer_check.h"
 #include "core/check/pupil_answer.h"
 #include "core/notebook/quoted_text.h"
+#include "core/notebook/range_words.h"
 
 namespace kalorin {
 
@@ -45,9 +46,12 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
             if (after.starts_with(sign)) rest = after.substr(sign.size());
         }
     }
-    const std::optional<WrittenNumber> written = ReadWrittenNumber(rest);
-    if (!written) return {std::nullopt, NotUnderstoodText(text)};
     const UnitKind sought = KindSought(choice.unknown);
+    // The example is one of the unknown's own quantity.
+    const std::string notUnderstood = "Не понял ответ: «" + detail::QuotedText(text) + "». Напишите число, например " +
+                                      std::string(WrittenExample(sought)) + ".";
+    const std::optional<WrittenNumber> written = ReadWrittenNumber(rest);
+    if (!written) return {std::nullopt, notUnderstood};
     if (!written->unit) {
         if (sought == UnitKind::Share && std::fabs(written->number) > 1) {
             return {ToProgramUnit({written->number, TypedUnit::Percent}), {}};
@@ -61,7 +65,7 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
                                   std::string(ShownUnit(choice.unknown)) + "."};
     }
     const double value = ToProgramUnit({written->number, *written->unit});
-    if (!std::isfinite(value)) return {std::nullopt, NotUnderstoodText(text)};
+    if (!std::isfinite(value)) return {std::nullopt, notUnderstood};
     return {value, {}};
 }
 
@@ -95,22 +99,30 @@ ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view
     if (!press.read) return {press.message, false};
     const ExchangeSolution& s = press.solution;
     if (s.outcome != Balance::Balanced && s.outcome != Balance::Undetermined) {
-        return {"С такими данными задача не решается: " + press.message, true};
+        // One message, never doubled: the window's own may already say so.
+        const bool said = press.message.starts_with("С такими данными");
+        return {said ? press.message : "С такими данными задача не решается: " + press.message, true};
     }
     const ReadAnswer read = ReadAnswerText(answer, press.task.unknown);
     if (!read.value) return {read.problem, true};
     const double p = *read.value;
-    const bool inRange = s.range && p >= s.range->from && p <= s.range->to;
-    if (inRange && s.outcome == Balance::Undetermined) {
-        return {"Верно: здесь подходит любое значение " + press.resultText + ".", true};
-    }
-    if (inRange) return {"Верно.", true};
-    if (s.outcome != Balance::Balanced) {
-        return {WrongVerdict(std::nullopt, ""), true};
-    }
+    // Where θ at a transition temperature leaves a range, the one answer is
+    // the solution's (the bound, where only part of a change balances); a
+    // value elsewhere in the range is told why it is not.
+    const bool inRange = s.range && p > 0 && p >= s.range->from && p <= s.range->to;
     const double right[] = {s.value};
-    const Judgement judged = Judge(p, right, ExchangeMistakeAnswers(press), ToleranceOf(press));
+    const bool undetermined = s.outcome == Balance::Undetermined;
+    const Judgement judged =
+        Judge(p, right, undetermined ? std::vector<MistakeAnswer>{} : ExchangeMistakeAnswers(press), ToleranceOf(press));
     if (judged.right) return {"Верно.", true};
+    if (inRange) {
+        const double otherEnd[] = {s.otherEnd.value_or(s.value)};
+        const bool atOtherEnd = s.otherEnd && Judge(p, otherEnd, {}, ToleranceOf(press)).right;
+        if (const std::string beyond = BeyondTheAnswer(press.task, s, atOtherEnd); !beyond.empty()) {
+            return {"Неверно: " + beyond + ".", true};
+        }
+    }
+    if (undetermined) return {WrongVerdict(std::nullopt, ""), true};
     const std::optional<std::string> words =
         judged.mistake ? std::optional<std::string>(MistakeWords(press, *judged.mistake)) : std::nullopt;
     return {WrongVerdict(words, words ? RightStepText(press.document) : ""), true};

@@ -114,6 +114,65 @@ void RequireAboveAbsoluteZero(Reader& reader, const std::optional<GivenValue>& g
 
 bool Blank(std::string_view text) { return Trimmed(text).empty(); }
 
+// The kinds of the fields, by the quantity they hold.
+const FieldKind* FieldOf(UnitKind kind) {
+    for (const FieldKind* field : {&kMass, &kTemperature, &kPower, &kTime, &kShare}) {
+        if (field->kind == kind) return field;
+    }
+    return nullptr;
+}
+
+// The first letter of a lower-case Russian name in capitals: «водяной пар»
+// -> «Водяной пар».
+std::string UpperFirst(std::string name) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    if (name.size() < 2) return name;
+    if (byte(0) == 0xD0 && byte(1) >= 0xB0 && byte(1) <= 0xBF) {  // а…п
+        name[1] = static_cast<char>(byte(1) - 0x20);
+    } else if (byte(0) == 0xD1 && byte(1) >= 0x80 && byte(1) <= 0x8F) {  // р…я
+        name[0] = static_cast<char>(0xD0);
+        name[1] = static_cast<char>(byte(1) + 0x20);
+    }
+    return name;
+}
+
+// The state a row of the list stands for.
+std::optional<State> StateOfItem(const ExchangeSubstance& item) {
+    if (item.state) return item.state;
+    if (const PhaseRow* phases = PhasesOf(item.row)) return phases->own;
+    return std::nullopt;
+}
+
+bool SameSubstance(int a, int b) { return a == b || (stage_words::IsWater(a) && stage_words::IsWater(b)); }
+
+// The row of the list that gives the substance of `row` in state s; none.
+const ExchangeSubstance* ItemInState(const std::vector<ExchangeSubstance>& list, int row, State s) {
+    for (const ExchangeSubstance& item : list) {
+        if (SameSubstance(item.row, row) && StateOfItem(item) == s) return &item;
+    }
+    return nullptr;
+}
+
+// A body whose temperature its substance's state cannot have: the state's
+// end it is past, and what happens there.
+void RequireStateAtTemperature(Reader& reader, const ExchangeSubstance& item, const GivenValue& t, int number) {
+    const std::optional<State> s = StateOfItem(item);
+    if (!s) return;
+    const StateSpan span = *SpanOf(item.row, *s);
+    const bool above = t.value > span.to;
+    if (!above && t.value >= span.from) return;
+    const stage_words::Words words(item.row);
+    const StageKind change = above ? (*s == State::Solid ? StageKind::Melting : StageKind::Boiling)
+                                   : (*s == State::Liquid ? StageKind::Solidifying : StageKind::Condensing);
+    std::string problem = "Тело " + std::to_string(number) + ": " + words.Nominative(*s) + " при " + t.symbol + " = " +
+                          stage_words::Number(t.value) + " °С быть не может — " +
+                          stage_words::ChangeClause(change, above ? span.to : span.from, words) + ". ";
+    const ExchangeSubstance* meant = ItemInState(ExchangeSubstances(), item.row, *StateAt(item.row, t.value));
+    problem += meant ? "Выберите в списке «" + meant->name + "» или исправьте " + t.symbol + "."
+                     : "Исправьте " + t.symbol + ".";
+    reader.Fail(std::move(problem));
+}
+
 // A value read goes into the model's data and into «Дано».
 void Keep(const std::optional<GivenValue>& given, double& into, ExchangeTask& task) {
     if (!given) return;
@@ -139,10 +198,12 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
         const std::string digit = stage_words::Subscript(number);
         const std::string body = "тела " + std::to_string(number);
         Body model;
+        const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
+        const ExchangeSubstance* item =
+            row.row >= 0 && row.row < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(row.row)] : nullptr;
         if (!Seeks(sought, ExchangeUnknown::BodyCapacity, i)) {
             const std::string_view shown = Trimmed(row.substance);
-            const bool known = row.row >= 0 && row.row < static_cast<int>(Substances.size()) &&
-                               shown == Substances[static_cast<std::size_t>(row.row)].Name;
+            const bool known = item && shown == item->name;
             if (shown.empty()) {
                 reader.Fail("Тело " + std::to_string(number) + ": выберите вещество в списке «Тело " +
                             std::to_string(number) + "».");
@@ -150,7 +211,10 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
                 reader.Fail("Тело " + std::to_string(number) + ": вещества «" + detail::QuotedText(shown) +
                             "» нет в списке — выберите вещество из списка.");
             }
-            model.row = row.row;
+            if (known) {
+                model.row = item->row;
+                model.state = item->state;
+            }
         }
         if (!Seeks(sought, ExchangeUnknown::BodyMass, i)) {
             const std::optional<GivenValue> m = reader.Read(row.mass, "m" + digit, kMass, "масса m" + digit + " " + body);
@@ -161,6 +225,7 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
             const std::optional<GivenValue> t =
                 reader.Read(row.temperature, "t" + digit, kTemperature, "температура t" + digit + " " + body);
             RequireAboveAbsoluteZero(reader, t);
+            if (t && !reader.Failed() && model.row >= 0) RequireStateAtTemperature(reader, *item, *t, number);
             Keep(t, model.temperature, task);
         }
         if (reader.Failed()) return;
@@ -237,6 +302,33 @@ void RequireSourceOfUnknown(const ExchangeTexts& texts, Reader& reader) {
 }
 
 }  // namespace
+
+std::string_view WrittenExample(UnitKind kind) {
+    if (const FieldKind* field = FieldOf(kind)) return field->example;
+    return "460 или 4,6·10²";
+}
+
+const std::vector<ExchangeSubstance>& ExchangeSubstances() {
+    static const std::vector<ExchangeSubstance> list = [] {
+        std::vector<ExchangeSubstance> out;
+        for (int row = 0; row < static_cast<int>(Substances.size()); ++row) {
+            out.push_back({row, std::nullopt, std::string(Substances[static_cast<std::size_t>(row)].Name)});
+        }
+        for (int row = 0; row < static_cast<int>(Substances.size()); ++row) {
+            const PhaseRow* phases = PhasesOf(row);
+            if (!phases) continue;
+            const int own = static_cast<int>(phases->own);
+            for (const int next : {own - 1, own + 1}) {
+                if (next < 0 || next > 2) continue;
+                const State s = static_cast<State>(next);
+                if (!SpanOf(row, s) || ItemInState(out, row, s)) continue;
+                out.push_back({row, s, UpperFirst(stage_words::Words(row).Nominative(s))});
+            }
+        }
+        return out;
+    }();
+    return list;
+}
 
 const std::vector<ExchangeChoiceItem>& ExchangeChoices() {
     static const std::vector<ExchangeChoiceItem> choices = [] {

@@ -23,6 +23,15 @@
 //   «Не указана масса m₂ тела 2.»
 //   «В поле t₁ стоит единица массы («5 кг»), а там нужна температура: °С или К.»
 //
+// A body whose substance's state its temperature rules out is refused, not
+// taken in another state:
+//
+//   «Лёд», t₁ = 20            -> «Тело 1: лёд при t₁ = 20 °С быть не может —
+//                                при 0 °С лёд плавится. Выберите в списке
+//                                «Вода» или исправьте t₁.»
+//   «Водяной пар», t₂ = 50    -> «… при 100 °С водяной пар конденсируется.
+//                                Выберите в списке «Вода» …»
+//
 // Nothing here raises.
 #pragma once
 
@@ -40,9 +49,27 @@ namespace kalorin {
 // The rows of bodies the window has: one a body the exchange takes.
 inline constexpr int kExchangeRows = kMostBodies;
 
+// The rows of the window's substance lists: the 28 rows of Substances in
+// their order, each in the state the phase table gives it («Лёд» is ice,
+// «Вода» water, boiling water at 100 °С, «Свинец» solid lead), then each
+// substance in a state next to its own that no row names, for a body at a
+// transition temperature: «Водяной пар» (steam at 100 °С), «Жидкий
+// алюминий», …, «Жидкий свинец» (at 327 °С), «Пар спирта» (at 78 °С).
+struct ExchangeSubstance {
+    int row;                     // the row of Substances
+    std::optional<State> state;  // the state given; none: the row's own
+    std::string name;            // as the list writes it
+};
+const std::vector<ExchangeSubstance>& ExchangeSubstances();
+
+// A value of a quantity as a pupil writes it, for the messages that ask for
+// one: «0,2 или 200 г» (a mass), «25 или −10 °С», «800 или 2 кВт», «600 или
+// 10 мин», «40 % или 0,4», «460 или 4,6·10²» (a capacity).
+std::string_view WrittenExample(UnitKind kind);
+
 // What a body row holds.
 struct ExchangeBodyTexts {
-    int row = -1;           // the row of Substances picked; -1: none
+    int row = -1;           // the row of ExchangeSubstances picked; -1: none
     std::string substance;  // the text in the list's text part
     std::string mass;
     std::string temperature;
@@ -80,7 +107,7 @@ struct ExchangePress {
     bool read = false;
     ExchangeTask task;
     ExchangeSolution solution;
-    std::string resultText;  // the result field's text («≈ 40 °С»); empty
+    std::string resultText;  // the result field's text («40 °С»); empty
                              // when the data do not balance
     std::string message;     // why there is no answer; empty with one
     SolutionDocument document;  // the worked solution; empty when not read

@@ -18,6 +18,20 @@ namespace kalorin {
 
 namespace {
 
+// «не учтено плавление», «не учтена конденсация», «не учтены плавление и
+// парообразование»: the participle agreeing with the changes named.
+std::string LeftOut(const ExchangeSolution& solution) {
+    std::vector<StageKind> kinds;
+    for (const HeatPath& path : solution.bodies) {
+        for (const Stage& stage : path.stages) {
+            const bool change = stage.kind != StageKind::Heating && stage.kind != StageKind::Cooling;
+            if (change && std::find(kinds.begin(), kinds.end(), stage.kind) == kinds.end()) kinds.push_back(stage.kind);
+        }
+    }
+    if (kinds.size() > 1) return "не учтены";
+    return !kinds.empty() && kinds.front() == StageKind::Condensing ? "не учтена" : "не учтено";
+}
+
 using stage_words::Number;
 using stage_words::Words;
 
@@ -263,7 +277,7 @@ constexpr std::array kCatalogue = {
               return "похоже, не учтено, что " + staged.whatHappens + ": нужен ответ " + staged.takesIntoAccount;
           },
           [](const ExchangePress& p, const MistakeAnswer&) {
-              return "похоже, не учтено " + ExchangeChangesNamed(p.solution) +
+              return "похоже, " + LeftOut(p.solution) + " " + ExchangeChangesNamed(p.solution) +
                      ": формула θ = (c₁m₁t₁ + c₂m₂t₂)/(c₁m₁ + c₂m₂) годится, только пока ни одно тело не меняет "
                      "агрегатного состояния";
           }},
@@ -421,8 +435,12 @@ constexpr std::array kCatalogue = {
               if (IsSourceUnknown(x.unknown) && x.source.efficiency < 1) f.Add(typical::EfficiencyWhole(p.solution.value));
           },
           nullptr,
-          [](const ExchangePress&, const MistakeAnswer&) {
-              return std::string("похоже, КПД взят целым числом: 40 % — это 0,4, а не 40");
+          [](const ExchangePress& p, const MistakeAnswer&) {
+              // The press's own η: «25 % — это 0,25, а не 25».
+              const double eta = p.task.exchange.source.efficiency;
+              const std::string percent = SchoolNumberRounded(eta * 100, 15);
+              return "похоже, КПД взят целым числом: " + percent + " % — это " + SchoolNumberRounded(eta, 15) +
+                     ", а не " + percent;
           }},
     Entry{Mistake::EfficiencyLeftOut, nullptr,
           [](const ExchangePress& p, Found& f) { f.Add(typical::EfficiencyLeftOut(p.task.exchange)); }, nullptr,

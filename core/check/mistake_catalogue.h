@@ -63,7 +63,7 @@
 //                             разные удельные теплоёмкости: …»; where a body
 //                             changes state «…, а так не учесть плавление: …»
 //   EfficiencyInverted     X  «похоже, КПД применён наоборот: …»
-//   EfficiencyWhole        X  «похоже, КПД взят целым числом: 40 % — это 0,4, а не 40»
+//   EfficiencyWhole        X  «похоже, КПД взят целым числом: 40 % — это 0,4, а не 40» (the press's η)
 //   EfficiencyLeftOut      X  «похоже, не учтён КПД: …»
 //   GramsNotConverted      X  «похоже, граммы не переведены в килограммы»
 //   MinutesNotConverted    X  «похоже, минуты не переведены в секунды»

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/notebook/range_words.h"
 #include "core/notebook/stage_words.h"
 #include "core/number/number_text.h"
 #include "core/physics/fuels.h"
@@ -34,6 +35,15 @@ std::string RangeText(ExchangeUnknown unknown, const ExchangeSolution& solution)
     const std::string low = Rounded(ShownValue(unknown, range.from));
     if (std::isinf(range.to)) return "от " + low + " " + unit;
     return "от " + low + " до " + Rounded(ShownValue(unknown, range.to)) + " " + unit;
+}
+
+// Where θ lies when a value the tables lack stops the balance: past a
+// missing c strictly («выше 100»), at a missing λ or L perhaps on the
+// transition itself, part of the body changed («не ниже 420»).
+std::string BoundText(const ExchangeSolution& solution) {
+    const bool atChange = solution.missing && solution.missing->value != TableValue::Capacity;
+    const std::string side = solution.boundAbove ? (atChange ? "не ниже " : "выше ") : (atChange ? "не выше " : "ниже ");
+    return side + Number(*solution.bound);
 }
 
 // The part of the bodies that stopped part way through a change of state.
@@ -146,8 +156,8 @@ public:
         Terms numbers;
         std::string labels;
     };
-    HeatTerms TermsOf(std::size_t body, bool perKilogram = false) const {
-        const HeatPath& path = s_.bodies[body];
+    HeatTerms TermsOf(std::size_t body, bool perKilogram = false, const HeatPath* of = nullptr) const {
+        const HeatPath& path = of ? *of : s_.bodies[body];
         const bool found = IsBodyUnknown(x_.unknown) && static_cast<std::size_t>(x_.body) == body;
         HeatTerms out;
         for (std::size_t k = 0; k < path.stages.size(); ++k) {
@@ -178,7 +188,8 @@ public:
                                      : stage.kind == StageKind::Condensing ? State::Gas
                                                                            : State::Liquid;
                 out.labels += (k > 0 ? ", " : "") + std::string(ChangeNoun(stage.kind)) +
-                              (whole || !words ? "" : " " + Rounded(stage.mass) + " кг " + words->Short(leaves));
+                              (!words ? "" : whole ? " " + words->Short(leaves)
+                                                   : " " + Rounded(stage.mass) + " кг " + words->Short(leaves));
                 continue;
             }
             const doc::Term fromSymbol = k == 0 ? Indexed("t", body) : Point(body, stage.from);
@@ -186,7 +197,10 @@ public:
             out.letters += plus;
             AppendHeatLetters(out.letters, stage, CapacitySymbol(body, stage.state), mass, toSymbol, fromSymbol);
             out.numbers += plus;
+            const std::size_t first = out.numbers.size();
             AppendHeatNumbers(out.numbers, stage, massNumber, to, from);
+            // A c found is shown as computed, not to its fifteen digits.
+            if (found && x_.unknown == ExchangeUnknown::BodyCapacity) out.numbers[first] = doc::Num(Calc(stage.tableValue));
             const std::string what = words ? (PhasesOf(x_.bodies[body].row) ? words->Short(stage.state)
                                                                             : std::string(NameOf(x_.bodies[body].row).genitive))
                                            : "тела " + Index(body);
@@ -205,11 +219,11 @@ public:
     }
 
     // «Q₁ = cводы·m₁·(θ − t₁) = 4200 · 0,2 · (40 − 100) = −50 400 Дж (охлаждение воды)»
-    Line BodyLine(std::size_t body) const {
-        const HeatPath& path = s_.bodies[body];
+    Line BodyLine(std::size_t body, const HeatPath* of = nullptr) const {
+        const HeatPath& path = of ? *of : s_.bodies[body];
         const doc::Term q = Indexed("Q", body);
         if (path.stages.empty()) return {LineKind::Check, q + Rel() + Full(0) + Text(" (" + Name(body) + " уже при θ)")};
-        const HeatTerms terms = TermsOf(body);
+        const HeatTerms terms = TermsOf(body, false, &path);
         return {LineKind::Check, q + Rel() + terms.letters + Rel() + terms.numbers + Rel() + Computed(path.heat) +
                                      doc::Unit("Дж") + Text(" (" + terms.labels + ")")};
     }
@@ -346,6 +360,19 @@ public:
             }
         }
         values.push_back(-fixed);
+        // Each body's stages before its last, a line each: the condensing
+        // of the steam, the solidifying of the molten lead.
+        std::vector<Line> stageLines;
+        for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
+            HeatPath before = s_.bodies[i];
+            if (!before.stages.empty() && !IsChange(before.stages.back().kind)) before.stages.pop_back();
+            if (before.stages.empty()) continue;
+            double heat = 0;
+            for (const Stage& stage : before.stages) heat += stage.heat;
+            const HeatTerms terms = TermsOf(i, false, &before);
+            stageLines.push_back({LineKind::Stage, Text(Name(i) + ": ") + terms.letters + Rel() + terms.numbers + Rel() +
+                                                       Computed(heat) + doc::Unit("Дж") + Text(" (" + terms.labels + ")")});
+        }
         Terms numbers;
         for (const double value : values) {
             if (numbers.empty()) {
@@ -355,8 +382,8 @@ public:
             }
         }
         const Line fixedLine{LineKind::Words,
-                             Text("Все этапы, кроме последнего у каждого тела (нагревания или охлаждения до θ), дают "
-                                  "вместе ") +
+                             Text(std::string(One() ? "Все этапы, кроме последнего" : "Все этапы, кроме последнего у каждого тела") +
+                                  " (нагревания или охлаждения до θ), дают вместе ") +
                                  prime + Rel() + Computed(fixed) + doc::Unit("Дж") + Text(".")};
         const Line solved{LineKind::Equation,
                           Text("Из уравнения баланса ") + doc::Sym("θ") + Rel() + Op("(") + letters + Op(") / (") +
@@ -364,7 +391,9 @@ public:
                               Op(")") + Rel() + doc::Num(doc::Result(doc::Rounded(s_.finalTemperature, 3))) +
                               doc::Unit("°С"),
                           true};
-        return {fixedLine, solved};
+        stageLines.push_back(fixedLine);
+        stageLines.push_back(solved);
+        return stageLines;
     }
 
     // The reasoning that finds a change stopped part way: what the bodies
@@ -387,10 +416,10 @@ public:
             const Terms modulus = Text("|") + doc::Sym("Q") + Text("|");
             const doc::Term table = doc::Num(doc::TableHeat(change->tableValue, PowerOf(change->kind)));
             out.push_back({LineKind::Words, Text(Capitalised(ChangeClause(part.change.kind, part.change.temperature, words)) +
-                                                 ". Когда все тела придут к ") +
+                                                 (One() ? ". Когда тело придёт к " : ". Когда все тела придут к ")) +
                                                 at + Text(", на " + noun + " остаётся ") + modulus + Rel() +
                                                 Computed(std::fabs(available)) + doc::Unit("Дж") + Text(",")});
-            out.push_back({LineKind::Words, Text("а на " + noun + " всего " + words.Short(change->state) + " нужно ") +
+            out.push_back({LineKind::Words, Text("а на " + noun + " " + words.All(change->state) + " нужно ") +
                                                 HeatSymbol(change->kind) + Op("·") + Indexed("m", k) + Rel() + table +
                                                 Op(" · ") + FullAfter(MassOf(k)) + Rel() +
                                                 doc::Num(doc::Result(doc::Full(std::fabs(whole)))) + doc::Unit("Дж") +
@@ -409,9 +438,15 @@ public:
     std::vector<Line> CheckLines() const {
         std::vector<Line> out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) out.push_back(BodyLine(i));
-        const Terms right = x_.source.kind == SourceKind::None ? Terms{Full(0)}
-                                                               : Computed(s_.sourceHeat) + doc::Unit("Дж");
-        out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + right});
+        if (x_.source.kind == SourceKind::None) {
+            out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + Full(0)});
+            return out;
+        }
+        // The bodies' heat is the source's: «Q₁ = Qист = 90 000 Дж»; with
+        // more bodies their sum first.
+        const Terms source = Source() + Rel() + Computed(s_.sourceHeat) + doc::Unit("Дж");
+        out.push_back({LineKind::Check, x_.bodies.size() == 1 ? SumLetters() + Rel() + source
+                                                              : SumLetters() + Rel() + SumNumbers() + Rel() + source});
         return out;
     }
 
@@ -437,36 +472,158 @@ public:
         return sum.size() > 1 ? Op("(") + sum + Op(")") : sum;
     }
 
+    // What the bodies' heat is divided by to give a source's unknown:
+    // « / (η·q)» and « / (0,4 · 2,7·10⁷)»; none for another unknown.
+    struct Divisor {
+        Terms letters;
+        Terms numbers;
+    };
+    std::optional<Divisor> SourceDivisor() const {
+        const HeatSource& src = x_.source;
+        const doc::Term eta = doc::Sym("η");
+        switch (x_.unknown) {
+            case ExchangeUnknown::FuelMass:
+                return Divisor{Op(" / (") + eta + Op("·") + doc::Sym("q") + Op(")"),
+                               Op(" / (") + Full(src.efficiency) + Op(" · ") +
+                                   FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + Op(")")};
+            case ExchangeUnknown::HeaterTime:
+                return Divisor{Op(" / (") + eta + Op("·") + doc::Sym("P") + Op(")"),
+                               Op(" / (") + Full(src.efficiency) + Op(" · ") + FullAfter(src.power) + Op(")")};
+            case ExchangeUnknown::HeaterPower:
+                return Divisor{Op(" / (") + eta + Op("·") + doc::Sym("τ") + Op(")"),
+                               Op(" / (") + Full(src.efficiency) + Op(" · ") + FullAfter(src.time) + Op(")")};
+            case ExchangeUnknown::Efficiency: {
+                const Terms released = src.kind == SourceKind::Fuel ? doc::Sym("q") + Op("·") + doc::Sym("m", "т")
+                                                                    : doc::Sym("P") + Op("·") + doc::Sym("τ");
+                return Divisor{Op(" / (") + released + Op(")"), Op(" / ") + doc::Num(Calc(s_.released))};
+            }
+            default: return std::nullopt;
+        }
+    }
+
+    // A value of the unknown as the answer writes it: « ≈ 0,656 кг».
+    Terms ValueOfUnknown(double value) const {
+        return Rel() + doc::Num(doc::Result(doc::Rounded(ShownValue(x_.unknown, value), 3))) +
+               doc::Unit(ShownUnit(x_.unknown));
+    }
+    std::string RoundedValue(double value) const {
+        return Rounded(ShownValue(x_.unknown, value)) + " " + std::string(ShownUnit(x_.unknown));
+    }
+
+    // «Если при θ = 100 °С вода выкипит вся, на парообразование нужно ещё
+    // L·m₁ = 2,3·10⁶ · 2 = 4 600 000 Дж.» (per kilogram where the body's
+    // mass is the unknown).
+    Line ChangeAtEndLine(const ChangeAtEnd& end) const {
+        const Words words(x_.bodies[end.body].row);
+        const std::string noun(ChangeNoun(end.stage.kind));
+        const doc::Term table = doc::Num(doc::TableHeat(end.stage.tableValue, PowerOf(end.stage.kind)));
+        const Terms lead = Text("Если при ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) + doc::Unit("°С") +
+                           Text(" " + ChangeWhole(end.stage.kind, words) + ", на " + noun);
+        const bool massSought = x_.unknown == ExchangeUnknown::BodyMass && static_cast<std::size_t>(x_.body) == end.body;
+        if (massSought) {
+            return {LineKind::Words, lead + Text(" каждого килограмма нужно ещё ") + HeatSymbol(end.stage.kind) + Rel() +
+                                         table + doc::Unit("Дж/кг") + Text(".")};
+        }
+        return {LineKind::Words, lead + Text(" нужно ещё ") + HeatSymbol(end.stage.kind) + Op("·") +
+                                     Indexed("m", end.body) + Rel() + table +
+                                     Op(" · ") + FullAfter(end.stage.mass) + Rel() +
+                                     doc::Num(doc::Result(doc::Full(std::fabs(end.stage.heat)))) + doc::Unit("Дж") +
+                                     Text(".")};
+    }
+
+    // The line that finds the unknown at the range's end: the source's
+    // value from the bodies' heat there, or the mass sought from its heat
+    // per kilogram.
+    std::optional<Line> ValueAtEndLine(double end) const {
+        const doc::Term prime = doc::Sym("Q", "", true);
+        if (const std::optional<Divisor> d = SourceDivisor()) {
+            return Line{LineKind::Words, Text("Тогда тела получают ") + prime + Rel() + Computed(s_.endHeat) +
+                                             doc::Unit("Дж") + Text(", и ") + SoughtTerm() + Rel() + prime +
+                                             d->letters + Rel() + doc::Num(Calc(s_.endHeat)) + d->numbers +
+                                             ValueOfUnknown(end) + Text(".")};
+        }
+        if (x_.unknown != ExchangeUnknown::BodyMass) return std::nullopt;
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        const HeatPath& path = s_.endBodies[k];
+        return Line{LineKind::Words, Text("Тогда ") + SoughtTerm() + Rel() + Indexed("Q", k) + Op(" / (") +
+                                         TermsOf(k, true, &path).letters + Op(")") + Rel() + doc::Num(Calc(path.heat)) +
+                                         Op(" / ") + doc::Num(doc::After(Calc(path.perKilogram))) +
+                                         ValueOfUnknown(end) + Text(".")};
+    }
+
+    // Where θ at a transition temperature leaves the unknown in a range:
+    // what the change at θ takes, the range's other end, and why the
+    // answer is the value that just brings the bodies to θ.
+    std::vector<Line> OtherEndLines() const {
+        const std::optional<ChangeAtEnd> change = ChangeAtRangeEnd(s_);
+        if (s_.outcome != Balance::Balanced || !s_.otherEnd || !s_.range || !change) return {};
+        const std::optional<Line> value = ValueAtEndLine(*s_.otherEnd);
+        if (!value) return {};
+        const Words words(x_.bodies[change->body].row);
+        const bool least = s_.value < *s_.otherEnd;
+        return {ChangeAtEndLine(*change), *value,
+                {LineKind::Words, Text("Любое ") + SoughtTerm() + Text(" " + RangeText() + " даёт ту же ") + doc::Sym("θ") +
+                                      Rel() + Full(s_.finalTemperature) + doc::Unit("°С") + Text(", но при ") +
+                                      SoughtTerm() + Text(std::string(least ? " больше " : " меньше ") +
+                                                          RoundedValue(s_.value) + " " + PartChanges(change->stage.kind, words) +
+                                                          " при θ. Тела только доходят до θ при ") +
+                                      SoughtTerm() + ValueOfUnknown(s_.value) + Text(": это и есть ответ.")}};
+    }
+
+    // «не меньше 0,0494 кг», «не больше 0,202 кг»: the answer where only
+    // part of a body changing state at θ balances.
+    std::string BoundedAnswer() const {
+        const bool least = s_.range && s_.value == s_.range->from;
+        return std::string(least ? "не меньше " : "не больше ") + RoundedValue(s_.value);
+    }
+    // «наименьшее», «наибольшее»: which end of the range the answer is.
+    std::string BoundEnd() const { return s_.range && s_.value == s_.range->from ? "наименьшее" : "наибольшее"; }
+
+    // Where only part of a body changing state at θ balances, the bound
+    // derived: the bodies' heat with that change carried through, the mass
+    // sought from it, and why the answer is a bound.
+    std::vector<Line> BoundLines() const {
+        const std::optional<ChangeAtEnd> change = ChangeAtRangeEnd(s_);
+        if (s_.outcome != Balance::Undetermined || x_.unknown != ExchangeUnknown::BodyMass || !change) return {};
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        std::vector<Line> out;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            if (i == k) continue;
+            Line line = BodyLine(i, &s_.endBodies[i]);
+            line.kind = LineKind::Stage;
+            out.push_back(line);
+        }
+        const bool source = x_.source.kind != SourceKind::None;
+        const Terms balance = source ? (x_.bodies.size() > 1 ? Source() + Op(" − ") + Grouped(k) : Terms{Source()})
+                                     : Op(std::string(kMinus)) + Grouped(k);
+        const HeatPath& path = s_.endBodies[k];
+        out.push_back({LineKind::Equation, Indexed("Q", k) + Rel() + balance + Rel() + Computed(path.heat) + doc::Unit("Дж")});
+        out.push_back({LineKind::Equation, SoughtTerm() + Rel() + Indexed("Q", k) + Op(" / (") +
+                                               TermsOf(k, true, &path).letters + Op(")") + Rel() +
+                                               doc::Num(Calc(path.heat)) + Op(" / ") +
+                                               doc::Num(doc::After(Calc(path.perKilogram))) + ValueOfUnknown(s_.value),
+                       true});
+        const Words words(x_.bodies[change->body].row);
+        const bool least = s_.range && s_.value == s_.range->from;
+        out.push_back({LineKind::Words, Text("Так " + ChangeWhole(change->stage.kind, words) + ". Если ") + SoughtTerm() +
+                                            Text(std::string(least ? " больше" : " меньше") + ", " +
+                                                 ChangeWhole(change->stage.kind, words, false) + ", а ") +
+                                            doc::Sym("θ") + Rel() + Full(s_.finalTemperature) + doc::Unit("°С") +
+                                            Text(" останется той же: ") + SoughtTerm() + Text(" " + BoundedAnswer() + ".")});
+        return out;
+    }
+
     // The lines that solve the balance for an unknown other than θ; the last
     // one finds it.
     std::vector<Line> UnknownLines() const {
-        const HeatSource& src = x_.source;
         const Terms sought = SoughtTerm() + Rel();
         const auto found = [&](Terms terms) {
             return Line{LineKind::Equation, sought + terms + StatementValue(), true};
         };
-        switch (x_.unknown) {
-            case ExchangeUnknown::FinalTemperature: return {};
-            case ExchangeUnknown::FuelMass:
-                return {found(Grouped() + Op(" / (") + doc::Sym("η") + Op("·") + doc::Sym("q") + Op(")") + Rel() +
-                              doc::Num(Calc(SumHeat())) + Op(" / (") + Full(src.efficiency) + Op(" · ") +
-                              FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + Op(")"))};
-            case ExchangeUnknown::HeaterTime:
-                return {found(Grouped() + Op(" / (") + doc::Sym("η") + Op("·") + doc::Sym("P") + Op(")") + Rel() +
-                              doc::Num(Calc(SumHeat())) + Op(" / (") + Full(src.efficiency) + Op(" · ") +
-                              FullAfter(src.power) + Op(")"))};
-            case ExchangeUnknown::HeaterPower:
-                return {found(Grouped() + Op(" / (") + doc::Sym("η") + Op("·") + doc::Sym("τ") + Op(")") + Rel() +
-                              doc::Num(Calc(SumHeat())) + Op(" / (") + Full(src.efficiency) + Op(" · ") +
-                              FullAfter(src.time) + Op(")"))};
-            case ExchangeUnknown::Efficiency: {
-                const Terms released = src.kind == SourceKind::Fuel ? doc::Sym("q") + Op("·") + doc::Sym("m", "т")
-                                                                    : doc::Sym("P") + Op("·") + doc::Sym("τ");
-                return {found(Grouped() + Op(" / (") + released + Op(")") + Rel() + doc::Num(Calc(SumHeat())) +
-                              Op(" / ") + doc::Num(Calc(s_.released)))};
-            }
-            default: break;
+        if (const std::optional<Divisor> d = SourceDivisor()) {
+            return {found(Grouped() + d->letters + Rel() + doc::Num(Calc(SumHeat())) + d->numbers)};
         }
+        if (x_.unknown == ExchangeUnknown::FinalTemperature) return {};
         // A body's m, t or c: its heat is what the others and the source
         // leave.
         const std::size_t k = static_cast<std::size_t>(x_.body);
@@ -516,17 +673,20 @@ public:
                 }
             }
             if (const std::optional<double> plain = PlainTemperature()) {
-                remark(Text("По формуле θ = (c₁m₁t₁ + c₂m₂t₂ + …)/(c₁m₁ + c₂m₂ + …), без изменения состояния, "
-                            "вышло бы ") +
+                const std::string source = x_.source.kind == SourceKind::None ? "" : "Qист + ";
+                remark(Text("По формуле θ = (" + source + "c₁m₁t₁ + c₂m₂t₂ + …)/(c₁m₁ + c₂m₂ + …), без изменения "
+                            "состояния, вышло бы ") +
                        doc::Num(doc::Rounded(*plain, 3)) + doc::Unit("°С") +
-                       Text(" — это неверно: формула не учитывает " + ChangesNamed() + "."));
+                       Text(" — это неверно: формула не учитывает " + ChangesNamed(true) + "."));
             }
         }
         for (const GivenValue& given : task_.given) {
-            if (given.unit) {
+            // A per cent is no unit to convert: «Дано» writes η = 80 % = 0,8.
+            if (given.unit && KindOf(*given.unit) != UnitKind::Share) {
+                const bool celsius = KindOf(*given.unit) == UnitKind::Temperature;
                 remark(Text(given.symbol) + Rel() + Full(given.written) + doc::Unit(UnitSymbol(*given.unit)) +
-                       Text(" переведено в единицы СИ: ") + Full(given.value) + doc::Unit(ProgramUnitOf(given)) +
-                       Text("."));
+                       Text(celsius ? " переведено в градусы Цельсия: " : " переведено в единицы СИ: ") +
+                       Full(given.value) + doc::Unit(ProgramUnitOf(given)) + Text("."));
             }
             if (given.symbol == "η" && given.fraction) {
                 remark(Text("η = " + given.text + " прочитано как доля: ") + Full(given.value * 100) + doc::Unit("%") +
@@ -534,12 +694,11 @@ public:
             }
             if (given.symbol == "η" && given.empty) remark({Text("КПД не указан — взят 100 %: вся теплота источника идёт телам.")});
         }
-        if (s_.outcome == Balance::Balanced && s_.range && s_.range->to > s_.range->from) {
+        if (s_.outcome == Balance::Balanced && s_.range && s_.range->to > s_.range->from && OtherEndLines().empty()) {
             remark(Text("Ту же ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) + doc::Unit("°С") +
                    Text(" даёт любое значение ") + SoughtTerm() +
-                   Text(" " + RangeText() +
-                        ": сверх наименьшего теплота идёт на изменение агрегатного состояния при θ. Ответ — "
-                        "наименьшее значение."));
+                   Text(" " + RangeText() + ": при θ часть тел может изменить агрегатное состояние. Ответ — "
+                        "значение, при котором тела только доходят до θ."));
         }
         if (s_.suggested) {
             const tdani& row = Substances[static_cast<std::size_t>(*s_.suggested)];
@@ -548,6 +707,9 @@ public:
         }
         return remarks;
     }
+
+    // One body alone (with a source): the words speak of it in the singular.
+    bool One() const { return x_.bodies.size() == 1; }
 
     bool CapacitySought(std::size_t body) const {
         return x_.unknown == ExchangeUnknown::BodyCapacity && static_cast<std::size_t>(x_.body) == body;
@@ -648,15 +810,17 @@ public:
         return "";
     }
 
-    // «плавление льда и парообразование» …
-    std::string ChangesNamed() const {
+    // «плавление льда и парообразование» …; `accusative`: «конденсацию».
+    std::string ChangesNamed(bool accusative = false) const {
         std::vector<std::string_view> nouns;
         for (const HeatPath& path : s_.bodies) {
             for (const Stage& stage : path.stages) {
                 if (!IsChange(stage.kind)) continue;
+                const std::string_view named =
+                    accusative && stage.kind == StageKind::Condensing ? "конденсацию" : ChangeNoun(stage.kind);
                 bool known = false;
-                for (const std::string_view noun : nouns) known = known || noun == ChangeNoun(stage.kind);
-                if (!known) nouns.push_back(ChangeNoun(stage.kind));
+                for (const std::string_view noun : nouns) known = known || noun == named;
+                if (!known) nouns.push_back(named);
             }
         }
         std::string out;
@@ -666,21 +830,6 @@ public:
         return out;
     }
 
-    // «лёд растает весь», «вода замёрзнет вся»; with `whole` false «… не
-    // весь», «… не вся».
-    static std::string ChangeWhole(StageKind kind, const Words& words, bool whole = true) {
-        const std::string not_ = whole ? "" : "не ";
-        switch (kind) {
-            case StageKind::Melting:
-                return words.Nominative(State::Solid) + (words.Water() ? " растает " : " расплавится ") + not_ + "весь";
-            case StageKind::Solidifying:
-                return words.Nominative(State::Liquid) + (words.Water() ? " замёрзнет " + not_ + "вся"
-                                                                        : " отвердеет " + not_ + "весь");
-            case StageKind::Boiling: return words.Nominative(State::Liquid) + " выкипит " + not_ + "вся";
-            case StageKind::Condensing: return words.Nominative(State::Gas) + " сконденсируется " + not_ + "весь";
-            default: return "";
-        }
-    }
 
     // θ if every change stopped part way were carried through, and by the
     // plain formula: the remarks' numbers.
@@ -703,10 +852,11 @@ public:
                 if (!IsChange(stage.kind)) continue;
                 const std::string noun(ChangeNoun(stage.kind));
                 return {LineKind::Words,
-                        Text("когда все тела придут к ") + Full(part.change.temperature) + doc::Unit("°С") +
+                        Text(One() ? "когда тело придёт к " : "когда все тела придут к ") + Full(part.change.temperature) +
+                            doc::Unit("°С") +
                             Text(", на " + noun + " остаётся ") + doc::Num(Calc(std::fabs(stage.heat))) +
                             doc::Unit("Дж") +
-                            Text(", а на " + noun + " всего " + Words(x_.bodies[k].row).Short(stage.state) + " нужно ") +
+                            Text(", а на " + noun + " " + Words(x_.bodies[k].row).All(stage.state) + " нужно ") +
                             HeatSymbol(stage.kind) + Op("·") + Indexed("m", k) + Rel() +
                             doc::Num(doc::TableHeat(stage.tableValue, PowerOf(stage.kind))) + Op(" · ") +
                             FullAfter(MassOf(k))};
@@ -750,7 +900,8 @@ public:
                         add(solution, Partials().empty() ? WholeFormula() : PartialReasoning());
                         check.lines.push_back(
                             {LineKind::Words,
-                             {Text("Количество теплоты, полученное каждым телом (отданное — со знаком минус):")}});
+                             {Text(std::string("Количество теплоты, полученное ") + (One() ? "телом" : "каждым телом") +
+                                   " (отданное — со знаком минус):")}});
                     }
                     add(check, CheckLines());
                 } else {
@@ -761,6 +912,7 @@ public:
                         solution.lines.push_back(line);
                     }
                     add(solution, UnknownLines());
+                    add(solution, OtherEndLines());
                     if (IsBodyUnknown(x_.unknown)) {
                         Line line = BodyLine(static_cast<std::size_t>(x_.body));
                         line.terms.insert(line.terms.begin(), {doc::Head("Проверка:"), Text(" ")});
@@ -775,12 +927,20 @@ public:
                 break;
             }
             case Balance::Undetermined: {
+                if (const std::vector<Line> bound = BoundLines(); !bound.empty()) {
+                    add(solution, bound);
+                    answer.lines.push_back({LineKind::Answer, heading + Text(" " + BoundedAnswer() + ".")});
+                    for (const Line& line : bound) {
+                        if (line.decides) document.rightStep = RightStep(line);
+                    }
+                    break;
+                }
                 solution.lines.push_back(
                     {LineKind::Words, Text("При ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) + doc::Unit("°С") +
                                           Text(" вещество может быть сразу в двух состояниях, поэтому баланс сходится "
                                                "при любом ") +
-                                          SoughtTerm() + Text(" " + RangeText() + ": однозначного ответа эти данные не дают.")});
-                answer.lines.push_back({LineKind::Answer, heading + Text(" " + RangeText() + ".")});
+                                          SoughtTerm() + Text(" " + RangeText() + "; ответ — " + BoundEnd() + " значение.")});
+                answer.lines.push_back({LineKind::Answer, heading + Text(" " + BoundedAnswer() + ".")});
                 document.rightStep = RightStep(DecidingLine());
                 break;
             }
@@ -852,20 +1012,18 @@ public:
                     out = "В таблицах нет " + MissingWords(*s_.missing, words, x_.bodies[k].row) + " (тело " +
                           std::to_string(task_.numbers[k]) + ")";
                 }
-                if (s_.bound) {
-                    out += ": можно сказать лишь, что θ " + std::string(s_.boundAbove ? "выше " : "ниже ") +
-                           Number(*s_.bound) + " °С";
-                }
+                if (s_.bound) out += ": можно сказать лишь, что θ " + BoundText(s_) + " °С";
                 return out + ".";
             }
             case Balance::BelowAbsoluteZero:
                 return "С такими данными " + Sought() +
                        " оказалась бы ниже абсолютного нуля (−273,15 °С): таких данных быть не может.";
             case Balance::SourceCannotGive:
-                if (x_.unknown == ExchangeUnknown::Efficiency) {
-                    return "КПД вышел бы больше 100 % или тела в сумме отдают теплоту, а не получают её: такого "
-                           "источника не бывает.";
+                if (x_.unknown == ExchangeUnknown::Efficiency && s_.neededEfficiency > 0) {
+                    return "КПД вышел бы ≈ " + Rounded(s_.neededEfficiency * 100) +
+                           " % — больше 100 %: столько теплоты этот источник дать не может.";
                 }
+                if (One()) return "Тело, приходя к θ, отдаёт теплоту, а не получает её: источнику нечего ему передать.";
                 return "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать.";
             case Balance::NoPositiveValue:
                 return "Искомая величина " + Sought() + " получилась бы не больше нуля: с такими данными теплового "
@@ -875,7 +1033,8 @@ public:
                        " на пути к θ должно было бы изменить агрегатное состояние, а " + Sought() +
                        " здесь ищется только для тела, которое его не меняет: ответа нет.";
             case Balance::Invalid:
-                return "С такими данными задача не решается: проверьте массы, температуры и источник теплоты.";
+                return "Эти данные не складываются в тепловой баланс: проверьте массы, температуры и источник "
+                       "теплоты.";
         }
         return "";
     }
@@ -928,16 +1087,16 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
     const std::string unit(ShownUnit(unknown));
     switch (solution.outcome) {
         case Balance::Balanced: break;
-        case Balance::Undetermined: return RangeText(unknown, solution);
+        case Balance::Undetermined: return SolutionWriter(task, solution).BoundedAnswer();
         case Balance::MissingValue:
-            if (solution.bound && unknown == ExchangeUnknown::FinalTemperature) {
-                return std::string(solution.boundAbove ? "выше " : "ниже ") + Number(*solution.bound) + " °С";
-            }
+            if (solution.bound && unknown == ExchangeUnknown::FinalTemperature) return BoundText(solution) + " °С";
             return "";
         default: return "";
     }
     const double shown = ShownValue(unknown, solution.value);
-    std::string out = "≈ " + Rounded(shown) + " " + unit;
+    // «≈» where the field rounds, as the answer line writes it; an exact
+    // value stands alone: «40 °С», «≈ 37,6 °С».
+    std::string out = (doc::Rounded(shown, 3).Exact() ? "" : "≈ ") + Rounded(shown) + " " + unit;
     if (unknown != ExchangeUnknown::FinalTemperature) return out;
     // Where a change stopped part way: the temperature and the masses.
     bool first = true;
@@ -999,7 +1158,7 @@ std::string ExchangeChangesNamed(const ExchangeSolution& solution) {
 std::string ExchangeWholeChangeWords(const ExchangeTask& task, const ExchangeSolution& solution) {
     for (std::size_t i = 0; i < solution.bodies.size() && i < task.exchange.bodies.size(); ++i) {
         if (const std::optional<PartialChange>& part = solution.bodies[i].partial) {
-            return SolutionWriter::ChangeWhole(part->kind, Words(task.exchange.bodies[i].row));
+            return ChangeWhole(part->kind, Words(task.exchange.bodies[i].row));
         }
     }
     return "";

@@ -4,7 +4,8 @@
 //
 // Water, 0,2 kg at 100 °С poured into 0,8 kg at 25 °С:
 //
-//   result: "≈ 40 °С" ("=" never: the field says how it was rounded)
+//   result: "40 °С" (a rounded one after «≈», as the answer line writes it:
+//   "≈ 37,6 °С")
 //   Дано:
 //   m₁ = 0,2 кг
 //   t₁ = 100 °С
@@ -84,7 +85,8 @@ doc::Term ExchangeSymbolTerm(const ExchangeChoice& choice);
 double ShownValue(ExchangeUnknown unknown, double value);
 std::string_view ShownUnit(ExchangeUnknown unknown);
 
-// The result field's text: «≈ 40 °С», «≈ 0,0476 кг», «≈ 33,8 %»; where a
+// The result field's text: «40 °С», «≈ 0,0476 кг», «≈ 33,8 %»; «не больше
+// 0,202 кг» where only part of a change at θ balances; where a
 // body stops part way through a change of state, the temperature and the
 // masses: «0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг». Empty when
 // the data do not balance.

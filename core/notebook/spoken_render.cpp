@@ -62,7 +62,11 @@ std::string SpokenResult(std::string_view symbol, std::string_view resultText, s
     static constexpr std::string_view kAbout = "≈";
     if (resultText.empty()) return std::string(message);
     std::string out(symbol);
-    if (!resultText.starts_with(kAbout)) out += " =";
+    // «=» before a value; none before «≈» or a bound in words («не больше
+    // 0,202 кг», «не ниже 80 °С»).
+    const bool value = !resultText.empty() && ((resultText.front() >= '0' && resultText.front() <= '9') ||
+                                               resultText.starts_with("−") || resultText.starts_with("-"));
+    if (value) out += " =";
     detail::AppendSpoken(out, resultText);
     if (!out.ends_with('.')) out += '.';
     if (const std::size_t remarks = RemarkCount(document); remarks > 0) detail::AppendSpoken(out, RemarksSaid(remarks));

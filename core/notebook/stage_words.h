@@ -88,7 +88,24 @@ public:
         if (water_) return Genitive(s);
         return s == own_ ? std::string(name_.genitive) : Genitive(s);
     }
+    // «всего льда», «всей воды», «всего водяного пара», «всей ртути»: the
+    // whole of the substance in a state, «всего» agreeing with its noun.
+    std::string All(State s) const {
+        const bool feminine = water_ ? s == State::Liquid : s != State::Gas && name_.gender == Gender::Feminine;
+        return (feminine ? "всей " : "всего ") + Short(s);
+    }
     bool Water() const { return water_; }
+    // The gender of the substance's noun in a state: «лёд», «вода», «пар»,
+    // «олово», «ртуть».
+    Gender GenderOf(State s) const {
+        if (water_) return s == State::Liquid ? Gender::Feminine : Gender::Masculine;
+        return s == State::Gas ? Gender::Masculine : name_.gender;
+    }
+    // «весь», «вся», «всё», agreeing with the noun: «олово расплавится всё».
+    std::string WholeWord(State s) const {
+        const Gender gender = GenderOf(s);
+        return gender == Gender::Masculine ? "весь" : gender == Gender::Feminine ? "вся" : "всё";
+    }
 
 private:
     std::string Adjective(State s, bool genitive) const {

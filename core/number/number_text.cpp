@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "core/number/powers_of_ten.h"
 #include "core/number/working_format.h"
@@ -291,17 +293,47 @@ std::string FormatInteger(std::int32_t value) {
 
 double RoundToSignificant(double value, int significant) {
     if (!std::isfinite(value) || value == 0) return value;
-    const int precision = std::clamp(significant, 1, 17);
     // A whole number of no more digits than asked is its own rounding
     // (4200 to 15 digits is 4200), without the text's round trip.
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (std::fabs(value) < kPowers[std::min(precision, 15)] && std::trunc(value) == value) return value;
+    if (std::fabs(value) < kPowers[std::min(std::clamp(significant, 1, 17), 15)] && std::trunc(value) == value) {
+        return value;
+    }
+    // The shortest digits that read back as the value ("-1.225e+01"): the
+    // number as it is written, whose half is rounded up as the school does,
+    // not to even as the double's own rounding would.
     char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (error != std::errc()) return value;
+    const std::string_view shortest(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = shortest.find('e');
+    const bool negative = shortest.front() == '-';
+    std::string digits;
+    for (const char ch : shortest.substr(0, e)) {
+        if (ch >= '0' && ch <= '9') digits += ch;
+    }
+    int exponent = 0;
+    std::from_chars(shortest.data() + e + 1 + (shortest[e + 1] == '+' ? 1 : 0), shortest.data() + shortest.size(),
+                    exponent);
+    const std::size_t precision = static_cast<std::size_t>(std::clamp(significant, 1, 17));
+    if (digits.size() <= precision) return value;
+    const bool up = digits[precision] >= '5';
+    digits.resize(precision);
+    if (up) {
+        std::size_t i = precision;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent - static_cast<int>(precision) + 1);
     double rounded = value;
-    if (error == std::errc()) std::from_chars(buffer, end, rounded);
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
     return rounded;
 }
 

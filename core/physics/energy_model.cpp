@@ -213,14 +213,20 @@ bool IsTemperature(double t) { return IsFinite(t) && t >= kAbsoluteZero; }
 bool IsRow(int row) { return row >= 0 && row < static_cast<int>(Substances.size()); }
 
 bool IsBody(const Body& body) {
-    return IsRow(body.row) && IsFinite(body.mass) && body.mass > 0 && IsTemperature(body.temperature);
+    return IsRow(body.row) && IsFinite(body.mass) && body.mass > 0 && IsTemperature(body.temperature) &&
+           (!body.state || Walk(body.row).CanBe(body.temperature, *body.state));
+}
+
+// The state a valid body's walk starts in.
+State StartState(const Walk& walk, const Body& body) {
+    return body.state.value_or(walk.StateAtT(body.temperature));
 }
 
 }  // namespace
 
 std::optional<State> StateOf(const Body& body) {
-    if (!IsBody(body)) return std::nullopt;
-    return StateAt(body.row, body.temperature);
+    if (!IsBody(body) || !PhasesOf(body.row)) return std::nullopt;
+    return StartState(Walk(body.row), body);
 }
 
 std::optional<StatePair> StatesAround(int row, double t) {
@@ -248,7 +254,7 @@ HeatPath HeatToReach(const Body& body, double t, State s, AtMissing atMissing) {
     if (!IsBody(body) || !IsTemperature(t)) return {};
     Walk walk(body.row);
     if (!walk.CanBe(t, s)) return {};
-    walk.Between(body.temperature, walk.StateAtT(body.temperature), t, s, atMissing);
+    walk.Between(body.temperature, StartState(walk, body), t, s, atMissing);
     walk.WithMass(body.mass);
     return walk.Finish();
 }
@@ -262,7 +268,7 @@ HeatPath HeatTo(const Body& body, double t, AtMissing atMissing) {
 HeatPath ReachWithHeat(const Body& body, double Q) {
     if (!IsBody(body) || !IsFinite(Q)) return {};
     Walk walk(body.row);
-    walk.WithHeat(body.mass, Q, body.temperature, walk.StateAtT(body.temperature));
+    walk.WithHeat(body.mass, Q, body.temperature, StartState(walk, body));
     HeatPath path = walk.Finish();
     if (path.outcome == Path::Whole && path.temperature < kAbsoluteZero) path.outcome = Path::BelowAbsoluteZero;
     return path;

@@ -20,6 +20,8 @@
 //
 //   StateOf({«Лёд», 1, 0})    -> Solid        StateOf({«Вода», 1, 0}) -> Liquid
 //   StateOf({«Вода», 1, −10}) -> Solid        StateOf({«Бензин», 1, 20}) -> none
+//   StateOf({«Вода», 1, 100, Gas}) -> Gas (steam)
+//   StateOf({«Лёд», 1, 20, Solid}) -> none: no ice at +20 °С
 //
 //   HeatToReach({«Лёд», 1, −10}, 10, Liquid)  -> Whole, heat 403 000:
 //       Heating Solid −10 → 0 (21 000), Melting 0 (340 000),
@@ -28,6 +30,10 @@
 //   HeatToReach({«Вода», 1, 0}, 0, Solid)     -> Whole, −340 000: solidifying
 //   HeatToReach({«Вода», 1, 20}, 20, Liquid)  -> Whole, 0, no stages
 //   HeatToReach({«Вода», 1, 20}, 20, Gas)     -> Invalid: no gas at 20 °С
+//   HeatToReach({«Вода», 0.02, 100, Gas}, 45, Liquid) -> Whole, −50 620:
+//       Condensing 100 (−46 000), Cooling Liquid 100 → 45 (−4 620)
+//   HeatToReach({«Свинец», 1, 327, Liquid}, 20, Solid) -> Whole, −63 682:
+//       Solidifying 327 (−25 000), Cooling Solid 327 → 20 (−38 682)
 //   HeatToReach({«Бензин», 2, 20}, 70, Solid) -> Whole, 140 000, one stage,
 //                                               phases false
 //   HeatToReach({«Железо», 1, 20}, 1600, Liquid) -> UpToMissing, heat 968 740
@@ -47,7 +53,8 @@
 //
 // Outcomes (Path):
 //   Invalid        no row picked (outside 0…27), m not finite or ≤ 0, a
-//                  temperature not finite or below −273,15 °С, Q not finite,
+//                  temperature not finite or below −273,15 °С, a state the
+//                  body cannot be in at its temperature, Q not finite,
 //                  a target state the substance cannot be in at that
 //                  temperature, or numbers that leave the double range. No
 //                  stages.
@@ -75,9 +82,19 @@ namespace kalorin {
 inline constexpr double kAbsoluteZero = -273.15;
 
 struct Body {
+    Body() = default;
+    Body(int row_, double mass_, double temperature_, std::optional<State> state_ = std::nullopt)
+        : row(row_), mass(mass_), temperature(temperature_), state(state_) {}
+
     int row = -1;              // the substance, a row of Substances
     double mass = 0;           // kg
     double temperature = 0;    // °С at the start
+    // The state at the start, where the temperature alone does not tell it:
+    // steam or boiling water at 100 °С, molten or solid lead at 327 °С.
+    // None: the state the phase table gives there (StateAt). A state the
+    // substance cannot be in at the temperature («Лёд» as ice at +20 °С)
+    // makes the body invalid.
+    std::optional<State> state;
 };
 
 enum class Path { Invalid, Whole, UpToMissing, BelowAbsoluteZero };
@@ -99,8 +116,9 @@ struct HeatPath {
                                            // heat did not carry through
 };
 
-// The body's state at its temperature; none without phase data or for an
-// invalid body.
+// The body's state at its temperature: its own `state` where it has one,
+// the phase table's otherwise; none without phase data or for an invalid
+// body.
 std::optional<State> StateOf(const Body& body);
 
 // What a path does at a value the tables lack.

@@ -138,8 +138,15 @@ Exchange Cleared(Exchange ex) {
     if (IsBodyUnknown(ex.unknown) && ex.body >= 0 && ex.body < static_cast<int>(ex.bodies.size())) {
         Body& body = ex.bodies[static_cast<std::size_t>(ex.body)];
         if (ex.unknown == ExchangeUnknown::BodyMass) body.mass = 1;
-        if (ex.unknown == ExchangeUnknown::BodyTemperature) body.temperature = 0;
-        if (ex.unknown == ExchangeUnknown::BodyCapacity) body.row = 0;  // a row for the checks alone
+        // A temperature the body's given state can have (0 °С without one).
+        if (ex.unknown == ExchangeUnknown::BodyTemperature) {
+            const std::optional<StateSpan> span = body.state ? SpanOf(body.row, *body.state) : std::nullopt;
+            body.temperature = span ? std::max(span->from, kAbsoluteZero) : 0;
+        }
+        if (ex.unknown == ExchangeUnknown::BodyCapacity) {
+            body.row = 0;  // a row for the checks alone
+            body.state.reset();
+        }
     }
     if (ex.unknown == ExchangeUnknown::FuelMass) ex.source.fuelMass = 1;
     if (ex.unknown == ExchangeUnknown::HeaterTime) ex.source.time = 1;
@@ -389,6 +396,10 @@ struct Linear {
 struct Solved {
     std::optional<double> value;       // from `own`, when positive
     std::optional<ValueRange> range;   // every positive X, if more than one
+    // The side of θ every body is on at each end of the range (none for an
+    // end the bounds did not set).
+    std::optional<Side> fromSide;
+    std::optional<Side> toSide;
 };
 
 // The positive X with X·h + R = 0 for some h in h's range and R in R's.
@@ -402,7 +413,9 @@ Solved SolveLinear(const Linear& h, const Linear& rest, guarded::Arithmetic& ari
     double from = 0;
     double to = kNoEnd;
     bool empty = false;
-    const auto bound = [&](double slope, double offset, bool atMost) {
+    std::optional<Side> fromSide;
+    std::optional<Side> toSide;
+    const auto bound = [&](double slope, double offset, bool atMost, Side side) {
         // X·slope + offset <= 0 (atMost) or >= 0.
         if (slope == 0) {
             empty = empty || (atMost ? offset > 0 : offset < 0);
@@ -410,15 +423,31 @@ Solved SolveLinear(const Linear& h, const Linear& rest, guarded::Arithmetic& ari
         }
         const double x = arithmetic.Div(-offset, slope);
         if ((slope > 0) == atMost) {
-            to = std::min(to, x);
+            if (x < to) to = x, toSide = side;
         } else {
-            from = std::max(from, x);
+            if (x > from) from = x, fromSide = side;
         }
     };
-    bound(h.lower, rest.lower, true);
-    bound(h.upper, rest.upper, false);
-    if (!empty && to > 0 && from < to) solved.range = ValueRange{from, to};
+    bound(h.lower, rest.lower, true, Side::Lower);
+    bound(h.upper, rest.upper, false, Side::Upper);
+    if (!empty && to > 0 && from < to) {
+        solved.range = ValueRange{from, to};
+        solved.fromSide = fromSide;
+        solved.toSide = toSide;
+    }
     return solved;
+}
+
+// Where no value leaves every body on its own side of θ: the least value,
+// or where that is 0 (no body at all), the most.
+double AnswerOf(const ValueRange& range) { return range.from > 0 || std::isinf(range.to) ? range.from : range.to; }
+
+// The range's end away from the answer, where it is a value a body or a
+// source can have.
+std::optional<double> OtherEnd(const ValueRange& range, double answer) {
+    const double end = range.to - answer > answer - range.from ? range.to : range.from;
+    if (!IsPositive(end) || std::fabs(end - answer) <= 1e-12 * answer) return std::nullopt;
+    return end;
 }
 
 class GivenTemperatureSolver {
@@ -469,11 +498,12 @@ private:
         }
         const Linear h{reach.lower.heat, reach.upper.heat, reach.OnOwnSide().heat};
         const Solved solved = SolveLinear(h, Rest(others), arithmetic_);
-        return Finish(solved, [&](double m) {
+        const auto onSide = [&](double m, Side side) {
             Body body = perKilogram;
             body.mass = m;
-            return HeatToReach(body, theta_, StateOnSide(body.row, theta_, reach.own));
-        });
+            return HeatToReach(body, theta_, StateOnSide(body.row, theta_, side));
+        };
+        return Finish(solved, [&](double m) { return onSide(m, reach.own); }, {}, onSide);
     }
 
     ExchangeSolution BodyCapacity(const Linear& others) {
@@ -507,10 +537,19 @@ private:
             };
             if (solved.value) atMostOne(*solved.value);
             if (solved.range) atMostOne(solved.range->from);
+            const double needed = solved.value ? *solved.value : solved.range ? solved.range->from : 0;
             if (solved.value && *solved.value > 1) solved.value.reset();
             if (solved.range && solved.range->from > 1) solved.range.reset();
-            if (solved.range) solved.range->to = std::min(solved.range->to, 1.0);
-            if (!solved.value && !solved.range && others.own > 0) return Failed(Because(Balance::SourceCannotGive));
+            if (solved.range && solved.range->to > 1) {
+                // Cut at 100 %: part of the change at θ is left there.
+                solved.range->to = 1;
+                solved.toSide.reset();
+            }
+            if (!solved.value && !solved.range && others.own > 0) {
+                ExchangeSolution solution = Failed(Because(Balance::SourceCannotGive));
+                solution.neededEfficiency = needed;
+                return solution;
+            }
         }
         return Finish(solved, {}, [&](double x) {
             HeatSource source = s;
@@ -528,7 +567,8 @@ private:
         Trouble trouble;
         const std::optional<double> t = StartOf(given, rest.own, trouble);
         if (trouble.outcome == Balance::MissingValue) return Failed(trouble);
-        Solved solved{t, std::nullopt};
+        Solved solved;
+        solved.value = t;
         if (rest.lower != rest.upper) {
             // The ends of the range, each brought within its state.
             Trouble ignored;
@@ -549,7 +589,7 @@ private:
     // otherwise; none, and why, when it cannot. `within`: a start beyond its
     // state is brought to the state's end instead.
     std::optional<double> StartOf(const Body& given, double r, Trouble& trouble, bool within = false) {
-        const State s = StateOnSide(given.row, theta_, r < 0 ? Side::Lower : Side::Upper);
+        const State s = given.state.value_or(StateOnSide(given.row, theta_, r < 0 ? Side::Lower : Side::Upper));
         const PhaseRow* phases = PhasesOf(given.row);
         const std::optional<std::int32_t> c =
             phases ? CapacityOf(given.row, s) : Substances[static_cast<std::size_t>(given.row)].HeatCapacity;
@@ -581,15 +621,17 @@ private:
     }
 
     using PathOf = std::function<HeatPath(double)>;
+    using PathOnSide = std::function<HeatPath(double, Side)>;
 
     // The solution for a value of the unknown: the paths of the bodies on
     // their own sides of θ, the unknown body's by `unknownPath`, the source
-    // by `setSource`.
+    // by `setSource`; at the range's end that `endBodies` describes, the
+    // unknown body's by `unknownOnSide`.
     ExchangeSolution Finish(const Solved& solved, const PathOf& unknownPath,
-                            const std::function<void(double)>& setSource = {}) {
+                            const std::function<void(double)>& setSource = {}, const PathOnSide& unknownOnSide = {}) {
         ExchangeSolution solution;
         if (!solved.value && !solved.range) return Failed(Because(Balance::NoPositiveValue));
-        const double value = solved.value ? *solved.value : solved.range->from;
+        const double value = solved.value ? *solved.value : AnswerOf(*solved.range);
         if (solved.value && setSource) setSource(value);
         for (int i = 0; i < static_cast<int>(reaches_.size()); ++i) {
             if (IsBodyUnknown(ex_.unknown) && i == ex_.body) {
@@ -602,6 +644,14 @@ private:
         solution.outcome = solved.value ? Balance::Balanced : Balance::Undetermined;
         solution.value = value;
         solution.range = solved.range;
+        if (solved.value && solved.range) solution.otherEnd = OtherEnd(*solved.range, value);
+        // The end the words derive: the other end of an answer, or the end
+        // that is the answer.
+        const std::optional<double> end = solved.value ? solution.otherEnd : std::optional<double>(value);
+        if (end && solved.range) {
+            const std::optional<Side> side = *end == solved.range->to ? solved.toSide : solved.fromSide;
+            if (side) EndPaths(solution, *end, *side, unknownOnSide);
+        }
         solution.finalTemperature = theta_;
         if (solved.value) {
             solution.released = source_.released;
@@ -609,6 +659,23 @@ private:
         }
         solution.regime = RegimeOf(solution.bodies);
         return solution;
+    }
+
+    // Every body on `side` of θ at the value `end` of the unknown.
+    void EndPaths(ExchangeSolution& solution, double end, Side side, const PathOnSide& unknownOnSide) {
+        for (int i = 0; i < static_cast<int>(reaches_.size()); ++i) {
+            HeatPath path;
+            if (IsBodyUnknown(ex_.unknown) && i == ex_.body) {
+                if (!unknownOnSide) return;
+                path = unknownOnSide(end, side);
+            } else {
+                const Reach& reach = reaches_[static_cast<std::size_t>(i)];
+                path = side == Side::Lower ? reach.lower : reach.upper;
+            }
+            if (path.outcome != Path::Whole) return;
+            solution.endHeat = arithmetic_.Add(solution.endHeat, path.heat);
+            solution.endBodies.push_back(std::move(path));
+        }
     }
 
     const Exchange& ex_;

@@ -25,21 +25,29 @@
 // Units: Q in J, m in kg, temperatures in °С, c in J/(kg·°С), q in J/kg,
 // P in W, τ in s, η a fraction. Rows are those of Substances and of Fuels.
 //
+// A body's `state` tells its state where the temperature alone does not:
+// steam or boiling water at 100 °С, molten or solid lead at 327 °С. The steam
+// condenses and the molten lead solidifies on the way to a lower θ.
+//
 // A θ given at a transition temperature of some body (water heated to
 // 100 °С, ice and water at 0 °С) does not say how much of it changed state
-// there. The answer (`value`) is that of each body reaching θ without
-// changing state at θ itself (water heated to 100 °С does not boil; ice
-// warmed to 0 °С does not melt; a body that starts at θ stays as it is);
-// `range` gives every value of the unknown that leaves θ where it is, with
-// part of those bodies changed (from the least to the most; `to` +infinity:
-// no upper end). A change at θ whose λ or L the tables lack is left out of
-// the range: that body stays on its own side.
+// there. The answer (`value`) is the one the problem book means: each body
+// brought to θ without changing state at θ itself (water heated to 100 °С
+// does not boil; ice warmed to 0 °С does not melt; a body that starts at θ
+// stays as it is): the least fuel, time or power, the η that just brings
+// the bodies to θ. `range` gives every value of the unknown that leaves θ
+// where it is, with part of those bodies changed (from the least to the
+// most; `to` +infinity: no upper end), and `otherEnd` its end away from the
+// answer (the fuel that would boil the water off as well). A change at θ
+// whose λ or L the tables lack is left out of the range: that body stays
+// on its own side.
 //
 // Outcomes (Balance):
 //   Invalid          the data make no sense: no body, one without a source,
 //                    or more than kMostBodies; a body's row outside 0…27 (but the
 //                    body whose c is sought: its row is ignored, and the
-//                    field of whatever is sought); a given mass, fuel mass,
+//                    field of whatever is sought); a body in a state it
+//                    cannot be in at its temperature; a given mass, fuel mass,
 //                    P or τ not finite or ≤ 0; a given temperature (θ
 //                    included) not finite or below −273,15 °С; η not finite
 //                    or outside (0, 1]; a fuel row outside 0…12; `body`
@@ -53,7 +61,10 @@
 //                    of a body changing state there balances: no value
 //                    without it (the water poured onto ice at 0 °С that
 //                    leaves 0 °С). `range` holds the values; `value` is its
-//                    lower end. The paths are the given bodies', each on its
+//                    lower end (the least ice that cools the water to
+//                    0 °С), or where that is 0, its upper end (the most
+//                    water the ice can cool to 0 °С): a mass is never 0.
+//                    The paths are the given bodies', each on its
 //                    own side of θ (they need not balance); the path of the
 //                    body whose value is sought is empty (outcome Invalid),
 //                    and the source's heat 0.
@@ -65,7 +76,8 @@
 //                    −273,15 °С.
 //   SourceCannotGive the source's unknown (fuel mass, τ, P, η) is sought but
 //                    the bodies give heat off on the whole (Σ Qᵢ < 0: no
-//                    source takes heat), or η would have to exceed 100 %.
+//                    source takes heat), or η would have to exceed 100 %
+//                    (`neededEfficiency` says how far).
 //   NoPositiveValue  the sought mass, c, fuel mass, τ, P or η comes out ≤ 0,
 //                    or no value balances (the body whose mass or c is
 //                    sought takes no heat, its t being θ, while the others'
@@ -99,7 +111,14 @@
 //   {Вода, 3.5, 25} alone, fuel Спирт, η = 0.4, θ = 60, unknown fuel mass
 //                                      -> ≈ 0,0476 kg
 //   {Вода, 2, 20} alone, heater 1000 W, θ = 100, unknown τ -> 672 s; range
-//       672 … 5272 s (the water may boil away in part at 100 °С)
+//       672 … 5272 s (the water may boil away in part at 100 °С), otherEnd
+//       5272; endBodies: the water heated and boiled off, endHeat 5 272 000
+//   {Вода, 2, 15} alone, fuel Спирт, η = 0.3, θ = 100, unknown fuel mass
+//       -> ≈ 0,0881 kg; otherEnd ≈ 0,656 kg (all the water boiled off)
+//   {Вода, 0.02, 100, Gas}, {Вода, 0.4, 15} -> θ ≈ 45,13: the steam
+//       condenses (−46 000 J) and its water cools
+//   {Свинец, 0.1, 327, Liquid}, {Вода, 0.2, 20} -> the lead solidifies
+//       (−2 500 J) and cools
 //   {c?, 0.2, 100}, {Вода, 0.3, 20}, θ = 25.5, unknown c of body 0
 //                                      -> c ≈ 465,1, suggested Железо
 //   {Железо, 1, 1600}, {Вода, 1, 20}   -> MissingValue: the c of liquid
@@ -110,11 +129,14 @@
 //   {Вода, 1, 20}, {Вода, 1, 30}, heater 1000 W, θ = 10, unknown τ
 //                                      -> SourceCannotGive
 //   {Вода, 1, 20} alone, fuel Спирт 0.001 kg, θ = 100, unknown η
-//                                      -> SourceCannotGive (η ≈ 12,4)
+//                                      -> SourceCannotGive, neededEfficiency
+//                                         ≈ 12,4
 //   {Лёд, 0.05, 0}, {Вода, m?, 20}, θ = 0, unknown mass of body 1
-//       -> Undetermined: range 0 … ≈ 0,202 kg (any such water leaves 0 °С)
+//       -> Undetermined: range 0 … ≈ 0,202 kg (any such water leaves 0 °С),
+//       value ≈ 0,202 kg (at most)
 //   {Лёд, m?, 0}, {Вода, 0.2, 20}, θ = 0, unknown mass of body 0
-//       -> Undetermined: range ≈ 0,0494 kg … +infinity
+//       -> Undetermined: range ≈ 0,0494 kg … +infinity, value ≈ 0,0494 kg
+//       (at least)
 //
 // Plain double arithmetic behind guards, as in phase_stages.h: nothing
 // raises, and no floating-point condition but underflow and inexact is set,
@@ -192,11 +214,22 @@ struct ValueRange {
 struct ExchangeSolution {
     Balance outcome = Balance::Invalid;
     // Balanced: the unknown (θ °С; m kg; t °С; c J/(kg·°С); fuel mass kg;
-    // τ s; P W; η a fraction). Undetermined: the lower end of `range`.
+    // τ s; P W; η a fraction). Undetermined: the end of `range` that is the
+    // answer (see above).
     double value = 0;
     // θ given at a transition temperature: every value of the unknown that
     // leaves θ there, with part of some body changed (see above).
     std::optional<ValueRange> range;
+    // Balanced with a range: its end away from `value`, where it is finite
+    // and above 0.
+    std::optional<double> otherEnd;
+    // At the end of the range the words derive (Balanced: `otherEnd`;
+    // Undetermined: `value`), each body's path, the change at θ carried as
+    // far as that end takes it (all the water boiled off; all the ice
+    // melted), in the bodies' order, and their heat, J; empty where the
+    // end is cut short (η at 100 %) or no side of θ sets it.
+    std::vector<HeatPath> endBodies;
+    double endHeat = 0;
     double finalTemperature = 0;   // θ, found or given
     // Balanced, Undetermined: one per body, in the bodies' order: its stages
     // from its t to θ (time order), its heat Qᵢ, `partial`, and its state
@@ -208,6 +241,9 @@ struct ExchangeSolution {
                                    // Σ bodies[i].heat − sourceHeat = 0
     Regime regime = Regime::NoChange;
     std::optional<int> suggested;  // BodyCapacity, Balanced: nearest row
+    // SourceCannotGive, η sought: the η the balance would need (above 1);
+    // 0 where the bodies give heat off on the whole.
+    double neededEfficiency = 0;
     // MissingValue:
     std::optional<MissingValue> missing;
     int missingBody = -1;

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "tests/assets/faces_of.h"
 #include "toolkit/fonts.h"
 
 using kalorin::toolkit::Bold;
@@ -38,23 +39,6 @@ private slots:
     void theFormulaFontTakesGreekFromTheSerifFace();
 };
 
-// The faces a text is drawn from, sorted; a glyph the faces lack (glyph 0)
-// shows as "missing".
-QStringList FacesOf(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QStringList faces;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        faces << run.rawFont().familyName();
-        for (const quint32 glyph : run.glyphIndexes()) {
-            if (glyph == 0) faces << QStringLiteral("missing");
-        }
-    }
-    faces.sort();
-    return faces;
-}
 
 // The solution's formulas hold λ and ′, which the sans face lacks: they come
 // from the serif face, the rest from the sans face, and no glyph is missing.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
 
@@ -83,6 +84,33 @@ QString Question(const QString& window) {
 }
 
 }  // namespace
+
+// What a rich text draws, its scripts marked: «t<sub>2</sub>» -> «t_2»,
+// «10<sup>5</sup>» -> «10^5».
+QString Drawn(QString html) {
+    html.replace("<sub>", "_").replace("<sup>", "^").replace("</sub>", "").replace("</sup>", "");
+    QTextDocument document;
+    document.setHtml(html);
+    // The raw text keeps the no-break spaces that group digits.
+    return document.toRawText();
+}
+
+// A plain text's script digits as Drawn marks them: «t₂» -> «t_2».
+QString Lowered(const QString& plain) {
+    QString out;
+    QChar open;
+    for (const QChar ch : plain) {
+        const QString subscripts = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
+        const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+        const int sub = subscripts.indexOf(ch);
+        const int sup = ch == QChar(0x207B) ? 10 : superscripts.indexOf(ch);
+        const QChar mark = sub >= 0 ? '_' : sup >= 0 ? '^' : QChar();
+        if (!mark.isNull() && mark != open) out += mark;
+        open = mark;
+        out += sub >= 0 ? QChar('0' + sub) : sup == 10 ? QChar(0x2212) : sup >= 0 ? QChar('0' + sup) : ch;
+    }
+    return out;
+}
 
 class AnswerWindowTest : public QObject {
     Q_OBJECT
@@ -233,7 +261,10 @@ private slots:
         QVERIFY(!opened.SolutionButton()->isVisible());
         Answer(&opened, answer);
         // A verdict that differs is printed as text, not as escapes cut short.
-        COMPARE_SOLUTION(opened.Verdict()->text(), verdict);
+        // It is drawn as rich text, its indices set lower (t₂ as t and a
+        // lowered 2), and read out as written.
+        QCOMPARE(opened.Verdict()->textFormat(), Qt::RichText);
+        COMPARE_SOLUTION(Drawn(opened.Verdict()->text()), Lowered(verdict));
         COMPARE_SOLUTION(opened.Verdict()->accessibleName(), verdict);
         COMPARE_SOLUTION(opened.Verdict()->accessibleDescription(), verdict);
         QVERIFY(Within([&opened] { return QApplication::focusWidget() == opened.Verdict(); }));
@@ -253,7 +284,7 @@ private slots:
         WaterTask("Form4", kWater);
         TAnswerWindow& opened = TAnswerWindow::Open(Form4);
         Answer(&opened, "840000");
-        QVERIFY(opened.Verdict()->text().startsWith("Неверно"));
+        QVERIFY(opened.Verdict()->accessibleName().startsWith("Неверно"));
         QTest::keyClick(opened.Verdict(), Qt::Key_Escape);
         QVERIFY(!opened.isVisible());
         TAnswerWindow& again = TAnswerWindow::Open(Form4);
@@ -376,7 +407,7 @@ private slots:
         QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->AnswerField(); }));
         Answer(opened, "-100");
         QVERIFY(Within([opened] { return QApplication::focusWidget() == opened->Verdict(); }));
-        QVERIFY(opened->Verdict()->text().startsWith("Неверно"));
+        QVERIFY(opened->Verdict()->accessibleName().startsWith("Неверно"));
         QTest::keyClick(opened->Verdict(), Qt::Key_Escape);
         QVERIFY(!opened->isVisible());
         QVERIFY(Within([t1] { return QApplication::focusWidget() == t1; }));

@@ -199,4 +199,7 @@ inline QString FirstDifference(const QString& actual, const QString& expected) {
         QVERIFY2(difference.isEmpty(), qPrintable(difference));             \
     } while (false)
 
+// The same for any two texts: a field's, a label's, a verdict.
+#define COMPARE_TEXT(actual, expected) COMPARE_SOLUTION(actual, expected)
+
 }  // namespace calculator_test

@@ -11,17 +11,20 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "calculator_fixture.h"
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
 #include "calculators/unit22.h"
 #include "shell/unit1.h"
 #include "shell/window_set.h"
 #include "shell_test_main.h"
+#include "tests/assets/faces_of.h"
 #include "toolkit/announcement.h"
 
 using namespace kalorin::toolkit;
 using namespace kalorin::calculators;
 using namespace kalorin::shell;
+using calculator_test::FirstDifference;
 
 namespace {
 
@@ -103,12 +106,12 @@ private slots:
         QVERIFY(Form22 == nullptr);
         QCOMPARE(Application->Forms().size(), std::size_t(21));
         Form1->Show();
-        QCOMPARE(Form1->N22->text(), QString("Задачи"));
+        COMPARE_TEXT(Form1->N22->text(), "Задачи");
         Form1->N23->trigger();
         QVERIFY(Form22 != nullptr);
         TForm22* first = Form22;
         QVERIFY(Form22->isVisible());
-        QCOMPARE(Form22->windowTitle(), QString("Теплообмен тел"));
+        COMPARE_TEXT(Form22->windowTitle(), "Теплообмен тел");
         QCOMPARE(Form22->parentWidget(), static_cast<QWidget*>(Form1));
         QCOMPARE(Form22->windowType(), Qt::Tool);
         Field("m2")->SetText("0,7");
@@ -117,7 +120,7 @@ private slots:
         Form1->N23->trigger();
         QCOMPARE(Form22, first);
         QVERIFY(Form22->isVisible());
-        QCOMPARE(Field("m2")->text(), QString("0,7"));
+        COMPARE_TEXT(Field("m2")->text(), "0,7");
         Reset();
     }
 
@@ -132,11 +135,17 @@ private slots:
                                     "τ", "η"}) {
             QVERIFY2(!Field(name)->accessibleDescription().isEmpty(), qPrintable(name));
         }
-        QCOMPARE(Form22->SpeedButton1->accessibleName(), QString("Обчислити"));
-        QCOMPARE(List("Тело 1")->count(), 28);
+        COMPARE_TEXT(Form22->SpeedButton1->accessibleName(), "Обчислити");
+        // The 28 rows of the table in its order, then the states no row
+        // names, for a body at a transition temperature.
+        QCOMPARE(List("Тело 1")->count(), static_cast<int>(kalorin::ExchangeSubstances().size()));
+        COMPARE_TEXT(List("Тело 1")->itemText(27), "Чугун");
+        for (const char* state : {"Водяной пар", "Жидкий свинец", "Жидкое олово"}) {
+            QVERIFY2(List("Тело 1")->findText(state) > 27, state);
+        }
         QCOMPARE(List("Топливо")->count(), 13);
-        QCOMPARE(List("Источник")->itemText(0), QString("нет"));
-        QCOMPARE(Field("c1")->text(), QString("4200"));
+        COMPARE_TEXT(List("Источник")->itemText(0), "нет");
+        COMPARE_TEXT(Field("c1")->text(), "4200");
         QVERIFY(Field("c1")->isReadOnly());
         QVERIFY(Field("θ")->isReadOnly());
         QCOMPARE(Form22->ResultField(), Field("θ"));
@@ -146,6 +155,59 @@ private slots:
         Pick("Источник", "нагреватель");
         QVERIFY(Field("P")->isEnabled() && Field("τ")->isEnabled() && Field("η")->isEnabled());
         QVERIFY(!Field("mт")->isEnabled());
+        Reset();
+    }
+
+    // Units stand upright beside the italic symbols (an italic Cyrillic т
+    // reads as m); the unit beside a field is hidden while that field is
+    // the result, which writes its unit itself; the fields' text is the
+    // calculators'.
+    void theUnitsStandUprightAndTheResultFieldAloneWritesItsUnit() {
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        Reset();
+        for (TLabel* symbol : {window.Label8, window.Label9, window.Label10, window.Label17}) {
+            QVERIFY2(symbol->font().italic(), qPrintable(symbol->text()));
+        }
+        for (TLabel* unit : {window.Label18, window.Label20, window.Label22, window.Label24, window.Label27,
+                             window.Label29, window.Label30, window.Label31, window.Label32}) {
+            QVERIFY2(!unit->font().italic(), qPrintable(unit->text()));
+        }
+        COMPARE_TEXT(window.Label17->text() + window.Label32->text(), "mт");
+        Pick("Источник", "топливо");
+        const std::pair<const char*, TLabel*> units[] = {{"θ", window.Label27}, {"mт", window.Label18}};
+        for (const auto& [unknown, unit] : units) {
+            Pick("Найти", unknown);
+            for (const auto& [other, beside] : units) {
+                QVERIFY2(beside->isVisible() == (beside != unit),
+                         qPrintable(QString("%1 sought, the unit beside %2 %3").arg(unknown, other,
+                                                                                    beside->isVisible() ? "shown" : "hidden")));
+            }
+        }
+        Pick("Найти", "θ");
+        Pick("Источник", "нагреватель");
+        Pick("Найти", "τ");
+        QVERIFY(!window.Label22->isVisible() && window.Label20->isVisible() && window.Label27->isVisible());
+        Pick("Найти", "θ");
+        QCOMPARE(Field("m1")->font().pixelSize(), Form4->Edit1->font().pixelSize());
+        Reset();
+    }
+
+    // A body's c field shows the c of the substance its list names: none
+    // once the list is emptied or names nothing, a dash for a state whose
+    // c the tables lack.
+    void aBodysCapacityFollowsItsList() {
+        HeatExchangeWindow().Show();
+        Reset();
+        COMPARE_TEXT(Field("c1")->text(), "4200");
+        List("Тело 1")->setCurrentText({});
+        COMPARE_TEXT(Field("c1")->text(), "");
+        Pick("Тело 1", "Лёд");
+        COMPARE_TEXT(Field("c1")->text(), "2100");
+        List("Тело 1")->setCurrentText("Лё");
+        COMPARE_TEXT(Field("c1")->text(), "");
+        Pick("Тело 1", "Водяной пар");
+        COMPARE_TEXT(Field("c1")->text(), "—");
         Reset();
     }
 
@@ -168,7 +230,7 @@ private slots:
             } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled() || at->focusProxy() ||
                      (qobject_cast<QLineEdit*>(at) && qobject_cast<QComboBox*>(at->parentWidget())));
         }
-        QCOMPARE(order, expected);
+        COMPARE_TEXT(order.join(", "), expected.join(", "));
         Reset();
     }
 
@@ -199,7 +261,7 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("answer");  // the solution's answer line
-        QTest::newRow("water into water") << QStringList{} << "≈ 40 °С" << "" << "Ответ: θ = 40 °С.";
+        QTest::newRow("water into water") << QStringList{} << "40 °С" << "" << "Ответ: θ = 40 °С.";
         QTest::newRow("ice thrown into hot water")
             << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
             << "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг" << ""
@@ -215,18 +277,38 @@ private slots:
         QTest::newRow("a kettle's time in minutes of power")
             << QStringList{"m1=2", "t1=20", "Тело 2=", "m2=", "t2=", "Источник=нагреватель", "P=1 кВт", "Найти=τ",
                            "θ=100"}
-            << "≈ 672 с" << "" << "Ответ: τ = 672 с.";
+            << "672 с" << "" << "Ответ: τ = 672 с.";
         QTest::newRow("a second body's mass")
-            << QStringList{"Найти=m2", "θ=40"} << "≈ 0,8 кг" << "" << "Ответ: m₂ = 0,8 кг.";
+            << QStringList{"Найти=m2", "θ=40"} << "0,8 кг" << "" << "Ответ: m₂ = 0,8 кг.";
         QTest::newRow("a first body's temperature")
-            << QStringList{"Найти=t1", "θ=40"} << "≈ 100 °С" << "" << "Ответ: t₁ = 100 °С.";
+            << QStringList{"Найти=t1", "θ=40"} << "100 °С" << "" << "Ответ: t₁ = 100 °С.";
         QTest::newRow("an unknown metal's c")
             << QStringList{"Тело 1=", "m1=0,2", "t1=100", "m2=0,3", "t2=20", "Найти=c1", "θ=25,5"}
             << "≈ 465 Дж/(кг·°С)" << "" << "Ответ: c₁ ≈ 465 Дж/(кг·°С).";
         QTest::newRow("a value the tables lack")
-            << QStringList{"Тело 1=Железо", "m1=1", "t1=1600", "m2=1", "t2=20"} << ""
+            << QStringList{"Тело 1=Жидкое железо", "m1=1", "t1=1600", "m2=1", "t2=20"} << ""
             << "В таблицах нет удельной теплоёмкости жидкого железа (тело 1)."
             << "Ответ: θ по этим данным не найти.";
+        QTest::newRow("20 g of steam at 100 °С into 0,4 kg of water at 15 °С")
+            << QStringList{"Тело 1=Водяной пар", "m1=20 г", "t1=100", "m2=0,4", "t2=15"} << "≈ 45,1 °С" << ""
+            << "Ответ: θ ≈ 45,1 °С.";
+        QTest::newRow("boiling water instead of the steam")
+            << QStringList{"m1=20 г", "t1=100", "m2=0,4", "t2=15"} << "≈ 19 °С" << "" << "Ответ: θ ≈ 19 °С.";
+        QTest::newRow("molten lead at its melting point into water")
+            << QStringList{"Тело 1=Жидкий свинец", "m1=0,1", "t1=327", "m2=0,2", "t2=20"} << "≈ 27,5 °С" << ""
+            << "Ответ: θ ≈ 27,5 °С.";
+        QTest::newRow("alcohol at 30 % to bring water to the boil")
+            << QStringList{"m1=2", "t1=15", "Тело 2=", "m2=", "t2=", "Источник=топливо", "Топливо=Спирт", "η=30 %",
+                           "Найти=mт", "θ=100"}
+            << "≈ 0,0881 кг" << "" << "Ответ: mт ≈ 0,0881 кг.";
+        QTest::newRow("the most water 50 g of ice at 0 °С cools to 0 °С")
+            << QStringList{"Тело 1=Лёд", "m1=50 г", "t1=0", "t2=20", "Найти=m2", "θ=0"} << "не больше 0,202 кг" << ""
+            << "Ответ: m₂ не больше 0,202 кг.";
+        QTest::newRow("ice at +20 °С")
+            << QStringList{"Тело 2=Лёд", "m2=0,5", "t2=20"} << ""
+            << "Тело 2: лёд при t₂ = 20 °С быть не может — при 0 °С лёд плавится. Выберите в списке «Вода» или "
+               "исправьте t₂."
+            << "";
         QTest::newRow("an unreadable field")
             << QStringList{"m2=0,8 кгг"} << "" << "Не понял значение m₂: «0,8 кгг». Напишите число, например 0,2 или 200 г."
             << "";
@@ -254,26 +336,26 @@ private slots:
         QWidget* from = Field("t1")->isReadOnly() ? Field("m1") : Field("t1");
         from->setFocus();
         QTest::keyClick(from, Qt::Key_Return);
-        QCOMPARE(window.ResultField()->text(), result);
-        QCOMPARE(window.Message()->text(), message);
+        COMPARE_TEXT(window.ResultField()->text(), result);
+        COMPARE_TEXT(window.Message()->text(), message);
         // The keyboard stays in the field Enter was pressed in.
         QCOMPARE(QApplication::focusWidget(), from);
         const QString solution = window.Solution();
         if (answer.isEmpty()) {
             QVERIFY(solution.isEmpty());
-            QCOMPARE(window.ResultField()->accessibleDescription(), message);
+            COMPARE_TEXT(window.ResultField()->accessibleDescription(), message);
         } else {
             QVERIFY2(solution.contains("\n" + answer + "\n"), qPrintable(solution));
             QVERIFY(solution.startsWith("Дано:\n"));
             // One source: the field's description is the whole solution.
-            QCOMPARE(window.ResultField()->accessibleDescription(), solution);
+            COMPARE_TEXT(window.ResultField()->accessibleDescription(), solution);
             QVERIFY(window.ResultField()->toolTip().contains("Решение"));
         }
         // Nothing typed is changed by a press.
         for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
             if (edit == window.ResultField() || !typed.contains(edit->accessibleName())) continue;
             if (dynamic_cast<TEdit*>(edit) && dynamic_cast<TEdit*>(edit)->isReadOnly()) continue;
-            QCOMPARE(edit->text(), typed[edit->accessibleName()]);
+            COMPARE_TEXT(edit->text(), typed[edit->accessibleName()]);
         }
         Reset();
     }
@@ -284,7 +366,7 @@ private slots:
     void aPressIsHeardWhereTheKeyboardStays_data() {
         QTest::addColumn<QStringList>("setup");
         QTest::addColumn<QString>("said");
-        QTest::newRow("water into water") << QStringList{} << "θ ≈ 40 °С.";
+        QTest::newRow("water into water") << QStringList{} << "θ = 40 °С.";
         QTest::newRow("ice thrown into hot water, stopping part way")
             << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
             << "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг. Замечаний: 2, они в решении.";
@@ -293,10 +375,13 @@ private slots:
                                                              "Источник=топливо", "Топливо=Спирт", "mт=8 г", "Найти=η",
                                                              "θ=80"}
                                               << "η ≈ 33,8 %. Замечаний: 2, они в решении.";
+        QTest::newRow("a bound where part of the ice melts")
+            << QStringList{"Тело 1=Лёд", "m1=50 г", "t1=0", "t2=20", "Найти=m2", "θ=0"}
+            << "m₂ не больше 0,202 кг. Замечаний: 1, оно в решении.";
         QTest::newRow("an unreadable field")
             << QStringList{"m2=0,8 кгг"} << "Не понял значение m₂: «0,8 кгг». Напишите число, например 0,2 или 200 г.";
         QTest::newRow("a value the tables lack")
-            << QStringList{"Тело 1=Железо", "m1=1", "t1=1600", "m2=1", "t2=20"}
+            << QStringList{"Тело 1=Жидкое железо", "m1=1", "t1=1600", "m2=1", "t2=20"}
             << "В таблицах нет удельной теплоёмкости жидкого железа (тело 1).";
     }
 
@@ -312,7 +397,7 @@ private slots:
         TEdit* m1 = Field("m1");
         m1->setFocus();
         QTest::keyClick(m1, Qt::Key_Return);
-        QCOMPARE(LastAnnouncement(&window), said);
+        COMPARE_TEXT(LastAnnouncement(&window), said);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m1));
         Reset();
     }
@@ -326,13 +411,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Reset();
         Pick("Тело 2", "Лёд");
-        QCOMPARE(LastAnnouncement(&window), QString("c = 2100 Дж/(кг·°С)"));
-        QCOMPARE(Field("c2")->text(), QString("2100"));
+        COMPARE_TEXT(LastAnnouncement(&window), "c = 2100 Дж/(кг·°С)");
+        COMPARE_TEXT(Field("c2")->text(), "2100");
         Pick("Тело 1", "Медь");
-        QCOMPARE(LastAnnouncement(&window), QString("c = 380 Дж/(кг·°С)"));
+        COMPARE_TEXT(LastAnnouncement(&window), "c = 380 Дж/(кг·°С)");
         Pick("Найти", "c2");
         Pick("Тело 2", "Вода");
-        QCOMPARE(LastAnnouncement(&window), QString("c = 380 Дж/(кг·°С)"));
+        COMPARE_TEXT(LastAnnouncement(&window), "c = 380 Дж/(кг·°С)");
         Reset();
     }
 
@@ -349,14 +434,47 @@ private slots:
         QVERIFY(!Field("θ")->isReadOnly());
         TypeInto(Field("θ"), "40");
         QTest::keyClick(Field("θ"), Qt::Key_Enter);
-        QCOMPARE(Form22->Message()->text(), QString());
-        QCOMPARE(Field("m2")->text(), QString("≈ 0,8 кг"));
+        COMPARE_TEXT(Form22->Message()->text(), "");
+        COMPARE_TEXT(Field("m2")->text(), "0,8 кг");
         Pick("Найти", "θ");
-        QCOMPARE(Field("m2")->text(), QString("800 г"));
+        COMPARE_TEXT(Field("m2")->text(), "800 г");
         QVERIFY(!Field("m2")->isReadOnly());
         QTest::keyClick(Field("m2"), Qt::Key_Return);
-        QCOMPARE(Field("θ")->text(), QString("≈ 40 °С"));
+        COMPARE_TEXT(Field("θ")->text(), "40 °С");
         QVERIFY(Form22->Solution().contains("m₂ = 800 г = 0,8 кг"));
+        Reset();
+    }
+
+    // The check's face draws θ, η, τ and ′ (from the serif face behind the
+    // sans one) at every scale; on a screen with room beside the fields it
+    // reads, it stands clear of them, narrowed to the room.
+    void theCheckDrawsGreekAndStandsClearOfTheFieldsItReads() {
+        TForm22& window = HeatExchangeWindow();
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Reset();
+        TAnswerWindow& check = TAnswerWindow::Open(&window);
+        for (QWidget* text : {static_cast<QWidget*>(check.Question()), static_cast<QWidget*>(check.Verdict()),
+                              static_cast<QWidget*>(check.AnswerField())}) {
+            const QStringList faces = FacesOf("θ η τ Q′ Qист", text->font());
+            QVERIFY2(!faces.contains("missing"), qPrintable(text->objectName() + " draws from " + faces.join(", ")));
+        }
+        // A sign flipped: the right step's «cводы» is drawn with its
+        // subscript, not as «своды».
+        check.AnswerField()->setText("0");
+        check.Check();
+        QVERIFY2(check.Verdict()->text().contains("c<sub>воды</sub>"), qPrintable(check.Verdict()->text()));
+        const QRect area = check.screen()->availableGeometry();
+        const QRect fields = window.AnswerFieldsOnScreen();
+        const QRect placed = check.frameGeometry();
+        const QString figures = QString("fields %1,%2 %3×%4; check %5,%6 %7×%8; screen %9×%10")
+                                    .arg(fields.x()).arg(fields.y()).arg(fields.width()).arg(fields.height())
+                                    .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                    .arg(area.width()).arg(area.height());
+        QVERIFY2(area.contains(placed), qPrintable("outside the screen: " + figures));
+        // 1024×600 leaves the room of a narrowed check left of the fields.
+        if (area.width() >= 1000) QVERIFY2(!placed.intersects(fields), qPrintable(figures));
+        check.hide();
         Reset();
     }
 
@@ -380,14 +498,18 @@ private slots:
         QTest::keyClick(Field("t2"), Qt::Key_Return, Qt::ControlModifier);
         TAnswerWindow* check = TAnswerWindow::Of(&window);
         QVERIFY(check && check->isVisible());
-        QCOMPARE(check->Question()->text(), QString("Найти: θ (в °С)"));
-        check->AnswerField()->setText("38,3");
-        check->Check();
-        QVERIFY2(check->Verdict()->text().startsWith("Неверно: похоже, не учтено плавление"),
-                 qPrintable(check->Verdict()->text()));
-        check->AnswerField()->setText("0 °С");
-        check->Check();
-        QCOMPARE(check->Verdict()->text(), QString("Верно."));
+        COMPARE_TEXT(check->Question()->text(), "Найти: θ (в °С)");
+        // Each answer's verdict begins so; a failure prints both.
+        const std::pair<const char*, QString> verdicts[] = {
+            {"38,3", "Неверно: похоже, не учтено плавление"},
+            {"0 °С", "Верно."},
+        };
+        for (const auto& [answer, verdict] : verdicts) {
+            check->AnswerField()->setText(answer);
+            check->Check();
+            const QString said = check->Verdict()->accessibleName();
+            COMPARE_TEXT(said.left(verdict.size()), verdict);
+        }
         check->ShowSolution();
         TSolutionWindow* solution = TSolutionWindow::Existing();
         QVERIFY(solution && solution->isVisible());

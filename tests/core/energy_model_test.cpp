@@ -16,6 +16,7 @@
 
 #include "core/number/working_format.h"
 #include "tests/core/double_bits.h"
+#include "tests/core/state_names.h"
 
 namespace kalorin {
 namespace {
@@ -88,6 +89,14 @@ TEST(EnergyModel, TheHeatToReachATemperatureInAState) {
          {Path::UpToMissing, 0, {}, -50, State::Solid, TableValue::Capacity, -50}},
         {"mercury past its solid c", HeatToReach({kMercury, 1, -50}, 20, State::Liquid, AtMissing::SkipCapacity),
          {Path::UpToMissing, 20260, {K::Melting, K::Heating}, 20, State::Liquid, TableValue::Capacity, -50}},
+        {"steam condensed and its water cooled", HeatToReach({kWater, 0.02, 100, State::Gas}, 45, State::Liquid),
+         {Path::Whole, -50620, {K::Condensing, K::Cooling}, 45, State::Liquid}},
+        {"boiling water cooled", HeatToReach({kWater, 0.02, 100}, 45, State::Liquid),
+         {Path::Whole, -4620, {K::Cooling}, 45, State::Liquid}},
+        {"molten lead solidified and cooled", HeatToReach({kLead, 1, 327, State::Liquid}, 20, State::Solid),
+         {Path::Whole, -63682, {K::Solidifying, K::Cooling}, 20, State::Solid}},
+        {"no ice at +20 °С", HeatToReach({kIce, 1, 20, State::Solid}, 30, State::Liquid),
+         {Path::Invalid, 0, {}, 0, State::Solid}},
         {"no gas at 20 °С", HeatToReach({kWater, 1, 20}, 20, State::Gas), {Path::Invalid, 0, {}, 0, State::Solid}},
         {"no liquid at −5 °С", HeatToReach({kWater, 1, 20}, -5, State::Liquid), {Path::Invalid, 0, {}, 0, State::Solid}},
         {"no mass", HeatToReach({kWater, 0, 20}, 30, State::Liquid), {Path::Invalid, 0, {}, 0, State::Solid}},
@@ -120,6 +129,8 @@ TEST(EnergyModel, WhereAHeatTakesTheBody) {
         {"ice colder than cold can be", ReachWithHeat({kWater, 1, 20}, -1e7),
          {Path::BelowAbsoluteZero, -1e7, {K::Cooling, K::Solidifying, K::Cooling}, -(1e7 - 424000) / 2100, State::Solid}, 0},
         {"no heat", ReachWithHeat({kWater, 1, 20}, 0), {Path::Whole, 0, {}, 20, State::Liquid}, 0},
+        {"part of the steam condenses", ReachWithHeat({kWater, 1, 100, State::Gas}, -230000),
+         {Path::Whole, -230000, {K::Condensing}, 100, State::Gas}, 0.1},
         {"a NaN heat", ReachWithHeat({kWater, 1, 20}, std::nan("")), {Path::Invalid, 0, {}, 0, State::Solid}, 0},
     };
     for (const Case& c : cases) {
@@ -139,6 +150,11 @@ TEST(EnergyModel, TheStatesAboutATemperature) {
     EXPECT_EQ(pair(kWater, 100), (std::vector{State::Liquid, State::Gas}));
     EXPECT_EQ(pair(kWater, 20), (std::vector{State::Liquid, State::Liquid}));
     EXPECT_EQ(pair(kPetrol, 20), (std::vector{State::Solid, State::Solid}));
+    EXPECT_EQ(StateOf({kWater, 1, 100, State::Gas}), State::Gas);
+    EXPECT_EQ(StateOf({kWater, 1, 100}), State::Liquid);
+    EXPECT_EQ(StateOf({kLead, 1, 327, State::Liquid}), State::Liquid);
+    EXPECT_EQ(StateOf({kIce, 1, 20, State::Solid}), std::nullopt);
+    EXPECT_EQ(StateOf({kWater, 1, 20, State::Gas}), std::nullopt);
     EXPECT_EQ(pair(-1, 20), std::vector<State>{});
     EXPECT_EQ(pair(kWater, std::nan("")), std::vector<State>{});
     const auto span = [](int row, State s) {

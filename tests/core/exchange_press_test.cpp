@@ -11,6 +11,7 @@
 #include "core/check/exchange_press.h"
 #include "core/check/solved_texts.h"
 #include "core/physics/substances.h"
+#include "tests/core/exchange_rows.h"
 
 namespace kalorin {
 namespace {
@@ -20,6 +21,14 @@ constexpr int kAlcoholFuel = 4;
 
 ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
     return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
+}
+
+// Two bodies, the first of them hot.
+ExchangeTexts HotIntoCold(ExchangeBodyTexts hot, ExchangeBodyTexts cold) {
+    ExchangeTexts texts;
+    texts.bodies[0] = std::move(hot);
+    texts.bodies[1] = std::move(cold);
+    return texts;
 }
 
 // The window's default: 0,2 kg of water at 100 °С and 0,8 kg at 25 °С.
@@ -108,7 +117,7 @@ TEST_P(ExchangePressTest, WritesTheResultTheMessageAndTheSolution) {
 INSTANTIATE_TEST_SUITE_P(
     Presses, ExchangePressTest,
     ::testing::Values(
-        PressRow{"water_into_water", Textbook, "≈ 40 °С", "",
+        PressRow{"water_into_water", Textbook, "40 °С", "",
                  "θ = (cводы·m₁·t₁ + cводы·m₂·t₂) / (cводы·m₁ + cводы·m₂) = (4200 · 0,2 · 100 + 4200 · 0,8 · 25) / "
                  "(4200 · 0,2 + 4200 · 0,8) = 40 °С\n"},
         PressRow{"ice_melts_in_part", [] { return IceAndWater("8,36", "3,1", "90"); },
@@ -138,13 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"efficiency_of_a_spirit_lamp", AlcoholLamp, "≈ 33,8 %", "",
                  "η = Q₁ / (q·mт) = 73\u00A0080 / 216\u00A0000 ≈ 33,8 %\n"},
         PressRow{"fuel_mass", AlcoholNeeded, "≈ 0,0476 кг", "", "η = 40 % = 0,4\n"},
-        PressRow{"heater_time_in_kilowatts", Kettle, "≈ 672 с", "", "P = 1 кВт = 1000 Вт\n"},
+        PressRow{"heater_time_in_kilowatts", Kettle, "672 с", "", "P = 1 кВт = 1000 Вт\n"},
         PressRow{"capacity_and_the_nearest_row", UnknownMetal, "≈ 465 Дж/(кг·°С)", "",
                  "• Ближе всего по таблице — железо (460 Дж/(кг·°С)).\n"},
+        PressRow{"a_capacity_found_is_checked_as_computed", UnknownMetal, "≈ 465 Дж/(кг·°С)", "",
+                 "Проверка: Q₁ = c₁·m₁·(θ − t₁) = 465,101 · 0,2 · (25,5 − 100) = −6930 Дж (охлаждение тела 1)\n"},
         PressRow{"a_value_the_tables_lack",
                  [] {
                      ExchangeTexts texts = Textbook();
-                     texts.bodies[0] = BodyOf(6, "1", "1600");
+                     texts.bodies[0] = ListBody("Жидкое железо", "1", "1600");
                      texts.bodies[1] = BodyOf(kWater, "1", "20");
                      return texts;
                  },
@@ -155,8 +166,156 @@ INSTANTIATE_TEST_SUITE_P(
                      texts.finalTemperature = "10";
                      return texts;
                  },
-                 "", "Тела, приходя к θ, в сумме отдают теплоту, а не получают её: источнику нечего им передать.",
+                 "", "Тело, приходя к θ, отдаёт теплоту, а не получает её: источнику нечего ему передать.",
                  "Ответ: τ по этим данным не найти.\n"},
+        PressRow{"steam_into_water",
+                 [] { return HotIntoCold(ListBody("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); },
+                 "≈ 45,1 °С", "", "водяной пар: −L·m₁ = −2,3·10⁶ · 0,02 = −46\u00A0000 Дж (конденсация водяного пара)\n"},
+        PressRow{"steam_the_plain_formula_leaves_its_condensing_out",
+                 [] { return HotIntoCold(ListBody("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); },
+                 "≈ 45,1 °С", "", "— это неверно: формула не учитывает конденсацию.\n"},
+        PressRow{"molten_lead_into_water",
+                 [] { return HotIntoCold(ListBody("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20")); },
+                 "≈ 27,5 °С", "", "жидкий свинец: −λ·m₁ = −0,25·10⁵ · 0,1 = −2500 Дж (отвердевание жидкого свинца)\n"},
+        PressRow{"alcohol_to_bring_water_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("2", "15", SourceKind::Fuel, "100", ExchangeUnknown::FuelMass);
+                     texts.efficiency = "30 %";
+                     return texts;
+                 },
+                 "≈ 0,0881 кг", "",
+                 "Если при θ = 100 °С вода выкипит вся, на парообразование нужно ещё L·m₁ = 2,3·10⁶ · 2 = "
+                 "4\u00A0600\u00A0000 Дж.\nТогда тела получают Q′ = 5\u00A0314\u00A0000 Дж, и mт = Q′ / (η·q) = "
+                 "5\u00A0314\u00A0000 / (0,3 · 2,7·10⁷) ≈ 0,656 кг.\n"},
+        PressRow{"the_most_water_that_ice_cools_to_zero",
+                 [] {
+                     ExchangeTexts texts = IceAndWater("0,05", "", "20");
+                     texts.finalTemperature = "0";
+                     texts.unknown = {ExchangeUnknown::BodyMass, 1};
+                     return texts;
+                 },
+                 "не больше 0,202 кг", "",
+                 "Так лёд растает весь. Если m₂ меньше, лёд растает не весь, а θ = 0 °С останется той же: m₂ не "
+                 "больше 0,202 кг.\n\nОтвет: m₂ не больше 0,202 кг.\n"},
+        PressRow{"the_plain_formula_with_the_sources_heat",
+                 [] {
+                     ExchangeTexts texts;
+                     texts.bodies[0] = BodyOf(kIce, "1", "−10");
+                     texts.source = SourceKind::Heater;
+                     texts.power = "1000";
+                     texts.time = "500";
+                     return texts;
+                 },
+                 "≈ 33,1 °С", "", "• По формуле θ = (Qист + c₁m₁t₁ + c₂m₂t₂ + …)/(c₁m₁ + c₂m₂ + …)"},
+        PressRow{"one_body_takes_the_sources_heat",
+                 [] {
+                     ExchangeTexts texts;
+                     texts.bodies[0] = BodyOf(kWater, "1", "20");
+                     texts.source = SourceKind::Heater;
+                     texts.power = "1000";
+                     texts.time = "90";
+                     return texts;
+                 },
+                 "≈ 41,4 °С", "", "Q₁ = Qист = 90\u00A0000 Дж\n"},
+        PressRow{"the_most_fuel_that_keeps_melting_ice_at_zero",
+                 [] {
+                     ExchangeTexts texts;
+                     texts.bodies[0] = BodyOf(kIce, "1", "0");
+                     texts.source = SourceKind::Fuel;
+                     texts.fuel = kAlcoholFuel;
+                     texts.finalTemperature = "0";
+                     texts.unknown = {ExchangeUnknown::FuelMass, 0};
+                     return texts;
+                 },
+                 "не больше 0,0126 кг", "", "; ответ — наибольшее значение.\n\nОтвет: mт не больше 0,0126 кг.\n"},
+        PressRow{"kelvins_turned_into_degrees_celsius",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1].temperature = "298 К";
+                     return texts;
+                 },
+                 "≈ 39,9 °С", "", "• t₂ = 298 К переведено в градусы Цельсия: 24,85 °С.\n"},
+        PressRow{"naphthalene_past_its_melting_point_is_not_below_it",
+                 [] {
+                     ExchangeTexts texts = HotIntoCold(BodyOf(kNaphthalene, "1", "20"), BodyOf(kWater, "1", "20"));
+                     texts.source = SourceKind::Heater;
+                     texts.power = "10 кВт";
+                     texts.time = "100";
+                     return texts;
+                 },
+                 "не ниже 80 °С",
+                 "В таблицах нет удельной теплоты плавления нафталина (тело 1): можно сказать лишь, что θ не ниже "
+                 "80 °С.",
+                 "Ответ: θ по этим данным не найти.\n"},
+        PressRow{"an_efficiency_over_a_hundred_says_how_far",
+                 [] {
+                     ExchangeTexts texts = HotIntoCold(BodyOf(kWater, "1", "20"), BodyOf(kWater, "1", "20"));
+                     texts.source = SourceKind::Fuel;
+                     texts.fuel = kAlcoholFuel;
+                     texts.fuelMass = "1 г";
+                     texts.finalTemperature = "100";
+                     texts.unknown = {ExchangeUnknown::Efficiency, 0};
+                     return texts;
+                 },
+                 "", "КПД вышел бы ≈ 2490 % — больше 100 %: столько теплоты этот источник дать не может.",
+                 "Ответ: η по этим данным не найти.\n"},
+        PressRow{"the_efficiency_that_just_brings_water_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("1", "20", SourceKind::Fuel, "100", ExchangeUnknown::Efficiency);
+                     texts.fuelMass = "100 г";
+                     return texts;
+                 },
+                 "≈ 12,4 %", "", "Ответ: η ≈ 12,4 %"},
+        PressRow{"the_power_that_just_brings_water_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("2", "20", SourceKind::Heater, "100", ExchangeUnknown::HeaterPower);
+                     texts.time = "672";
+                     return texts;
+                 },
+                 "1000 Вт", "", "Ответ: P = 1000 Вт"},
+        PressRow{"the_water_a_heater_just_brings_to_the_boil",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("", "20", SourceKind::Heater, "100", ExchangeUnknown::BodyMass);
+                     texts.power = "1 кВт";
+                     texts.time = "672 с";
+                     return texts;
+                 },
+                 "2 кг", "", "Ответ: m₁ = 2 кг"},
+        PressRow{"water_poured_on_ice_melts_part_of_it",
+                 [] { return HotIntoCold(BodyOf(kWater, "0,5", "20"), BodyOf(kIce, "1", "−10")); },
+                 "0 °С: льда ≈ 1 − 0,0618 = 0,9382 кг, воды ≈ 0,562 кг", "",
+                 "Ответ: θ = 0 °С; растает ≈ 0,0618 кг льда из 1 кг."},
+        PressRow{"water_at_zero_on_colder_ice_freezes_in_part",
+                 [] { return HotIntoCold(BodyOf(kWater, "1", "0"), BodyOf(kIce, "1", "−20")); },
+                 "0 °С: воды ≈ 1 − 0,124 = 0,876 кг, льда ≈ 1,12 кг", "",
+                 "а на отвердевание всей воды нужно λ·m₁ = 3,4·10⁵ · 1 = 340\u00A0000 Дж.\n"},
+        PressRow{"ice_above_zero",
+                 [] { return HotIntoCold(BodyOf(kWater, "1", "50"), BodyOf(kIce, "0,2", "20")); }, "",
+                 "Тело 2: лёд при t₂ = 20 °С быть не может — при 0 °С лёд плавится. Выберите в списке «Вода» или "
+                 "исправьте t₂.",
+                 ""},
+        PressRow{"water_below_zero",
+                 [] { return HotIntoCold(BodyOf(kWater, "1", "−5"), BodyOf(kIce, "0,2", "−20")); }, "",
+                 "Тело 1: вода при t₁ = −5 °С быть не может — при 0 °С вода замерзает. Выберите в списке «Лёд» или "
+                 "исправьте t₁.",
+                 ""},
+        PressRow{"steam_below_boiling",
+                 [] { return HotIntoCold(ListBody("Водяной пар", "0,02", "50"), BodyOf(kWater, "0,4", "15")); }, "",
+                 "Тело 1: водяной пар при t₁ = 50 °С быть не может — при 100 °С водяной пар конденсируется. "
+                 "Выберите в списке «Вода» или исправьте t₁.",
+                 ""},
+        PressRow{"solid_lead_above_its_melting_point",
+                 [] { return HotIntoCold(BodyOf(kLead, "0,1", "400"), BodyOf(kWater, "0,2", "20")); }, "",
+                 "Тело 1: свинец при t₁ = 400 °С быть не может — при 327 °С свинец плавится. Выберите в списке "
+                 "«Жидкий свинец» или исправьте t₁.",
+                 ""},
+        PressRow{"a_mass_of_zero",
+                 [] {
+                     ExchangeTexts texts = Textbook();
+                     texts.bodies[1].mass = "0";
+                     return texts;
+                 },
+                 "", "Масса m₂ должна быть больше нуля.", ""},
         PressRow{"an_unreadable_field",
                  [] {
                      ExchangeTexts texts = Textbook();
@@ -301,6 +460,16 @@ TEST(ExchangeSolutionTest, TheSameIceReadsAsInTheCalculatorsStagedSection) {
         << exchange;
 }
 
+// A per cent is no unit to convert: «Дано» writes η = 40 % = 0,4, and no
+// remark says it was converted.
+TEST(ExchangeSolutionTest, APerCentIsReadWithoutARemarkOfConversion) {
+    ExchangeTexts texts = AlcoholNeeded();
+    texts.efficiency = "40 %";
+    const std::string text = PressExchange(texts).solutionText;
+    EXPECT_NE(text.find("η = 40 % = 0,4\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("η = 40 % переведено"), std::string::npos) << text;
+}
+
 // The fields read what a pupil writes; η as per cent or a fraction.
 struct ReadingRow {
     const char* name;
@@ -339,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "m₂ = 0,0015 т = 1,5 кг"},
         ReadingRow{"kelvins", [](ExchangeTexts& t) { t.bodies[0].temperature = "293,15 К"; }, "t₁", 20,
                    "t₁ = 293,15 К = 20 °С"},
-        ReadingRow{"a_decimal_point_and_a_minus", [](ExchangeTexts& t) { t.bodies[1].temperature = "-2.5"; }, "t₂",
+        ReadingRow{"a_decimal_point_and_a_minus", [](ExchangeTexts& t) { t.bodies[1] = BodyOf(kIce, "1", "-2.5"); }, "t₂",
                    -2.5, "t₂ = −2,5 °С"},
         ReadingRow{"minutes", [](ExchangeTexts& t) {
                        t.unknown = {ExchangeUnknown::HeaterPower, 0};
@@ -353,6 +522,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingRow{"a_bare_number_above_one_is_per_cent", [](ExchangeTexts& t) { t.efficiency = "80"; }, "η", 0.8,
                    "η = 80 % = 0,8"},
         ReadingRow{"a_fraction", [](ExchangeTexts& t) { t.efficiency = "0,8"; }, "η", 0.8, "η = 0,8 = 80 %"},
+        ReadingRow{"one_is_the_whole_not_one_per_cent", [](ExchangeTexts& t) { t.efficiency = "1"; }, "η", 1,
+                   "η = 1 = 100 %"},
         ReadingRow{"an_empty_efficiency_is_a_hundred", [](ExchangeTexts& t) { t.efficiency = ""; }, "η", 1,
                    "η = 100 % = 1 (не указан)"}),
     [](const ::testing::TestParamInfo<ReadingRow>& info) { return std::string(info.param.name); });
@@ -478,6 +649,72 @@ INSTANTIATE_TEST_SUITE_P(
                  "Неверно: похоже, у теплоты тела 1 перепутан знак"}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
+// 2 kg of water from 15 °С to the boil by alcohol at 30 %: the fuel's mass
+// that just brings it to 100 °С (≈ 0,0881 kg; ≈ 0,656 kg boils it all off).
+ExchangeTexts AlcoholToTheBoil() {
+    ExchangeTexts texts = HeatedWater("2", "15", SourceKind::Fuel, "100", ExchangeUnknown::FuelMass);
+    texts.efficiency = "30 %";
+    return texts;
+}
+
+// 50 g of ice at 0 °С: the most water at 20 °С it cools to 0 °С (≈ 0,202 kg).
+ExchangeTexts MostWaterOnIce() {
+    ExchangeTexts texts = IceAndWater("0,05", "", "20");
+    texts.finalTemperature = "0";
+    texts.unknown = {ExchangeUnknown::BodyMass, 1};
+    return texts;
+}
+
+// 0,2 kg of water at 20 °С: the least ice at 0 °С that cools it to 0 °С
+// (≈ 0,0494 kg).
+ExchangeTexts LeastIceInWater() {
+    ExchangeTexts texts = IceAndWater("", "0,2", "20");
+    texts.finalTemperature = "0";
+    texts.unknown = {ExchangeUnknown::BodyMass, 0};
+    return texts;
+}
+
+// The problem books' steam and molten lead: the answer right, the plain
+// formula's named as the change of state left out.
+ExchangeTexts SteamIntoWater() { return HotIntoCold(ListBody("Водяной пар", "20 г", "100"), BodyOf(kWater, "0,4", "15")); }
+ExchangeTexts MoltenLeadIntoWater() {
+    return HotIntoCold(ListBody("Жидкий свинец", "0,1", "327"), BodyOf(kWater, "0,2", "20"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProblemBooks, ExchangeCheckTest,
+    ::testing::Values(CheckRow{"steam_condensed", SteamIntoWater, "45,1 °С", "Верно."},
+                      CheckRow{"steam_taken_for_boiling_water", SteamIntoWater, "19", "Неверно: похоже, не учтена конденсация:"},
+                      CheckRow{"molten_lead_solidified", MoltenLeadIntoWater, "27,5", "Верно."},
+                      CheckRow{"molten_lead_taken_for_solid", MoltenLeadIntoWater, "24,5",
+                               "Неверно: похоже, не учтено отвердевание:"}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+// Where θ is a transition temperature, one answer is right: the value that
+// just brings the bodies to θ, or the bound where only part of a change
+// balances, as printed; the rest of the range is named, and no mass of zero
+// is right.
+INSTANTIATE_TEST_SUITE_P(
+    AtATransition, ExchangeCheckTest,
+    ::testing::Values(
+        CheckRow{"the_least_fuel", AlcoholToTheBoil, "0,0881 кг", "Верно."},
+        CheckRow{"the_least_fuel_to_two_figures", AlcoholToTheBoil, "0,088", "Верно."},
+        CheckRow{"more_fuel_boils_part_of_the_water", AlcoholToTheBoil, "0,1",
+                 "Неверно: так вода не только закипит, но и частично выкипит. Та же θ = 100 °С получается при любом "
+                 "mт от 0,0881 до 0,656 кг, но тела только доходят до θ при наименьшем."},
+        CheckRow{"the_ranges_other_end_boils_it_all", AlcoholToTheBoil, "0,656",
+                 "Неверно: так вода не только закипит, но и выкипит вся."},
+        CheckRow{"the_most_water_as_printed", MostWaterOnIce, "0,202", "Верно."},
+        CheckRow{"less_water_leaves_ice", MostWaterOnIce, "0,1",
+                 "Неверно: при таком m₂ лёд растает не весь. θ = 0 °С получается при любом m₂ не больше 0,202 кг; "
+                 "ответ — наибольшее."},
+        CheckRow{"no_water_at_all", MostWaterOnIce, "0", "Неверно."},
+        CheckRow{"the_least_ice_as_printed", LeastIceInWater, "0,0494 кг", "Верно."},
+        CheckRow{"more_ice_melts_in_part", LeastIceInWater, "0,1",
+                 "Неверно: при таком m₁ лёд растает не весь. θ = 0 °С получается при любом m₁ не меньше 0,0494 кг; "
+                 "ответ — наименьшее."}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExchangeCheckTest,
     ::testing::Values(
@@ -500,15 +737,37 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"temperatures_averaged_by_mass", WithVessel, "104", "Неверно: похоже, температуры усреднены по массам"},
         CheckRow{"efficiency_applied_the_wrong_way", AlcoholNeeded, "7,62 г", "Неверно: похоже, КПД применён наоборот"},
         CheckRow{"efficiency_as_a_whole_number", AlcoholNeeded, "0,000476", "Неверно: похоже, КПД взят целым числом"},
+        CheckRow{"efficiency_as_a_whole_number_in_the_tasks_own_per_cent",
+                 [] {
+                     ExchangeTexts texts = AlcoholNeeded();
+                     texts.efficiency = "25 %";
+                     return texts;
+                 },
+                 "0,000762", "Неверно: похоже, КПД взят целым числом: 25 % — это 0,25, а не 25."},
         CheckRow{"the_answer_in_grams", AlcoholNeeded, "47,6", "Неверно: похоже, ответ записан в граммах"},
         CheckRow{"the_answer_in_grams_with_its_unit", AlcoholNeeded, "47,6 г", "Верно."},
         CheckRow{"the_power_of_ten_of_q", AlcoholNeeded, "0,476", "Неверно: похоже, удельная теплота сгорания взята с 10⁶"},
         CheckRow{"grams_not_converted", AlcoholLamp, "0,0338", "Неверно"},
         CheckRow{"efficiency_upside_down", AlcoholLamp, "296 %", "Неверно: похоже, поделено наоборот"},
         CheckRow{"a_sign_flipped", Textbook, "0", "Неверно: похоже, у теплоты тела 1 перепутан знак"},
-        CheckRow{"an_answer_not_understood", Textbook, "сорок", "Не понял ответ: «сорок»."},
+        CheckRow{"an_answer_not_understood", Textbook, "сорок",
+                 "Не понял ответ: «сорок». Напишите число, например 25 или −10 °С."},
+        CheckRow{"a_mass_not_understood_gets_an_example_in_kilograms", AlcoholNeeded, "немного",
+                 "Не понял ответ: «немного». Напишите число, например 0,2 или 200 г."},
+        CheckRow{"an_efficiency_not_understood_gets_one_in_per_cent", AlcoholLamp, "треть",
+                 "Не понял ответ: «треть». Напишите число, например 40 % или 0,4."},
         CheckRow{"an_answer_of_another_quantity", Textbook, "40 кг", "В ответе «40 кг» стоит единица массы"},
         CheckRow{"no_typical_mistake", Textbook, "123", "Неверно. Это не похоже ни на одну из типичных ошибок"},
+        CheckRow{"a_start_below_absolute_zero_is_said_once",
+                 [] {
+                     ExchangeTexts texts = HeatedWater("1", "10", SourceKind::Heater, "20", ExchangeUnknown::BodyTemperature);
+                     texts.bodies[1] = texts.bodies[0];
+                     texts.bodies[0] = BodyOf(kPetrol, "0,01", "");
+                     texts.power = "100";
+                     texts.time = "1000";
+                     return texts;
+                 },
+                 "40", "С такими данными t₁ оказалась бы ниже абсолютного нуля (−273,15 °С): таких данных быть не может."},
         CheckRow{"data_that_cannot_be_read",
                  [] {
                      ExchangeTexts texts = Textbook();

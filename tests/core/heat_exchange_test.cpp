@@ -21,6 +21,7 @@
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "tests/core/double_bits.h"
+#include "tests/core/state_names.h"
 
 namespace kalorin {
 
@@ -169,7 +170,7 @@ TEST(HeatExchange, WholeChangesOfStateOnEitherSideOfZero) {
         double theta;
         StageKind change;
     };
-    for (const Case c : {Case{{kIce, 0.1, -10}, {kWater, 1, 50}, 173900.0 / 4620, StageKind::Melting},
+    for (const Case& c : {Case{{kIce, 0.1, -10}, {kWater, 1, 50}, 173900.0 / 4620, StageKind::Melting},
                          Case{{kWater, 0.1, 10}, {kIce, 1, -50}, -66800.0 / 2310, StageKind::Solidifying}}) {
         const ExchangeSolution s = SolveExchange(Bodies({c.a, c.b}));
         SCOPED_TRACE(Describe(s));
@@ -191,6 +192,103 @@ TEST(HeatExchange, WaterBoilsInPartWhenHotIronIsDroppedIntoIt) {
     ASSERT_TRUE(s.bodies[1].partial);
     EXPECT_EQ(s.bodies[1].partial->kind, StageKind::Boiling);
     EXPECT_NEAR(s.bodies[1].partial->mass, (460.0 * 400 - 4200 * 0.1 * 80) / 2.3e6, 1e-12);
+}
+
+// A body given in the state its temperature alone does not tell: steam
+// condenses and molten lead solidifies on the way to θ, where boiling water
+// and solid lead at the same temperatures only cool.
+TEST(HeatExchange, SteamAndMoltenLeadChangeStateOnTheWayDownWhereBoilingWaterAndSolidLeadOnlyCool) {
+    struct Case {
+        const char* what;
+        Body hot;
+        Body cold;
+        double theta;
+        StageKind first;  // the hot body's first stage
+    };
+    const Case cases[] = {
+        {"20 g of steam at 100 °С into 0,4 kg of water at 15 °С", {kWater, 0.02, 100, State::Gas}, {kWater, 0.4, 15},
+         79600.0 / 1764, StageKind::Condensing},
+        {"20 g of boiling water instead", {kWater, 0.02, 100}, {kWater, 0.4, 15}, 8.0 / 0.42, StageKind::Cooling},
+        {"0,1 kg of molten lead at 327 °С into 0,2 kg of water at 20 °С", {kLead, 0.1, 327, State::Liquid},
+         {kWater, 0.2, 20}, 23420.2 / 852.6, StageKind::Solidifying},
+        {"solid lead at its melting point instead", {kLead, 0.1, 327}, {kWater, 0.2, 20}, 20920.2 / 852.6,
+         StageKind::Cooling},
+        {"the row «Лёд» given as water at 0 °С", {kIce, 1, 0, State::Liquid}, {kWater, 1, 20}, 10, StageKind::Heating},
+    };
+    for (const Case& c : cases) {
+        const ExchangeSolution s = SolveExchange(Bodies({c.hot, c.cold}));
+        SCOPED_TRACE(std::string(c.what) + "\n" + Describe(s));
+        ASSERT_EQ(s.outcome, Balance::Balanced);
+        EXPECT_NEAR(s.value, c.theta, 1e-12);
+        ASSERT_FALSE(s.bodies[0].stages.empty());
+        EXPECT_EQ(s.bodies[0].stages.front().kind, c.first);
+        EXPECT_NEAR(Sum(s), 0, 1e-9);
+    }
+    // The mass of steam that heats the water so far is the 20 g again.
+    const ExchangeSolution steam = SolveExchange(
+        Seeking(ExchangeUnknown::BodyMass, 79600.0 / 1764, {{kWater, 0, 100, State::Gas}, {kWater, 0.4, 15}}));
+    ASSERT_EQ(steam.outcome, Balance::Balanced) << Describe(steam);
+    EXPECT_NEAR(steam.value, 0.02, 1e-15);
+}
+
+// Where θ is a transition temperature, the answer is the value that just
+// brings the bodies to θ (the water to the boil and no further); the range's
+// other end, where it has one, is kept for the words and the check. Where
+// the least value is no body at all, the answer is the most the data allow.
+TEST(HeatExchange, AtATransitionTheAnswerJustBringsTheBodiesToThetaAndTheOtherEndIsKept) {
+    struct Case {
+        const char* what;
+        Exchange exchange;
+        Balance outcome;
+        double value;
+        std::optional<double> otherEnd;
+        // At the end the words derive: the change the first body's path
+        // ends with there, and the bodies' heat (none: no such end).
+        std::optional<StageKind> endChange;
+        double endHeat;
+    };
+    const Case cases[] = {
+        {"alcohol at 30 % to bring 2 kg of water from 15 °С to the boil",
+         Seeking(ExchangeUnknown::FuelMass, 100, {{kWater, 2, 15}}, Fuel(kAlcoholFuel, 0, 0.3)), Balance::Balanced,
+         714000 / 8.1e6, 5314000 / 8.1e6, StageKind::Boiling, 5314000},
+        {"a 1 kW heater for 2 kg of water from 20 °С",
+         Seeking(ExchangeUnknown::HeaterTime, 100, {{kWater, 2, 20}}, Heater(1000, 0)), Balance::Balanced, 672, 5272,
+         StageKind::Boiling, 5272000},
+        {"the power that boils 2 kg of water from 20 °С in 672 s",
+         Seeking(ExchangeUnknown::HeaterPower, 100, {{kWater, 2, 20}}, Heater(0, 672)), Balance::Balanced, 1000,
+         5272000.0 / 672, StageKind::Boiling, 5272000},
+        {"the η of 0,1 kg of alcohol on 1 kg of water from 20 °С",
+         Seeking(ExchangeUnknown::Efficiency, 100, {{kWater, 1, 20}}, Fuel(kAlcoholFuel, 0.1)), Balance::Balanced,
+         336000 / 2.7e6, 2636000 / 2.7e6, StageKind::Boiling, 2636000},
+        {"the water a 1 kW heater brings from 20 °С to the boil in 672 s",
+         Seeking(ExchangeUnknown::BodyMass, 100, {{kWater, 0, 20}}, Heater(1000, 672)), Balance::Balanced, 2,
+         672000.0 / 2636000, StageKind::Boiling, 672000},
+        {"the least ice at 0 °С that cools 0,2 kg of water from 20 °С to 0 °С",
+         Seeking(ExchangeUnknown::BodyMass, 0, {{kIce, 0, 0}, {kWater, 0.2, 20}}), Balance::Undetermined,
+         16800.0 / 340000, std::nullopt, StageKind::Melting, 0},
+        {"the most water at 20 °С that 50 g of ice at 0 °С cools to 0 °С",
+         Seeking(ExchangeUnknown::BodyMass, 0, {{kIce, 0.05, 0}, {kWater, 0, 20}}, {}, 1), Balance::Undetermined,
+         17000.0 / 84000, std::nullopt, StageKind::Melting, 0},
+    };
+    for (const Case& c : cases) {
+        const ExchangeSolution s = SolveExchange(c.exchange);
+        SCOPED_TRACE(std::string(c.what) + "\n" + Describe(s));
+        ASSERT_EQ(s.outcome, c.outcome);
+        EXPECT_NEAR(s.value, c.value, 1e-12 * c.value);
+        EXPECT_GT(s.value, 0);
+        ASSERT_EQ(s.otherEnd.has_value(), c.otherEnd.has_value());
+        if (c.otherEnd) {
+            EXPECT_NEAR(*s.otherEnd, *c.otherEnd, 1e-12 * *c.otherEnd);
+        }
+        ASSERT_EQ(s.endBodies.empty(), !c.endChange);
+        if (c.endChange) {
+            ASSERT_EQ(s.endBodies.size(), s.bodies.size());
+            ASSERT_FALSE(s.endBodies[0].stages.empty());
+            EXPECT_EQ(s.endBodies[0].stages.back().kind, *c.endChange);
+            EXPECT_FALSE(s.endBodies[0].partial);
+            EXPECT_NEAR(s.endHeat, c.endHeat, 1e-9 * std::max(1.0, c.endHeat));
+        }
+    }
 }
 
 TEST(HeatExchange, FuelBurntWithAnEfficiency) {
@@ -287,6 +385,10 @@ TEST(HeatExchange, DataThatCannotBalanceAreSaidNotComputed) {
         EXPECT_EQ(s.outcome, c.outcome) << c.what << "\n" << Describe(s);
         EXPECT_TRUE(s.bodies.empty()) << c.what;
     }
+    // Which of the two a source cannot give: η over 100 %, and how far, or
+    // bodies that give heat off.
+    EXPECT_NEAR(SolveExchange(cases[1].exchange).neededEfficiency, 672000 / 2.7e4, 1e-9);
+    EXPECT_EQ(SolveExchange(cases[0].exchange).neededEfficiency, 0);
 }
 
 TEST(HeatExchange, DataThatMakeNoSenseAreInvalid) {
@@ -303,6 +405,8 @@ TEST(HeatExchange, DataThatMakeNoSenseAreInvalid) {
         {"no substance", Bodies({{-1, 1, 20}, {kWater, 1, 20}})},
         {"row 28", Bodies({{28, 1, 20}, {kWater, 1, 20}})},
         {"a mass of 0", Bodies({{kWater, 0, 20}, {kWater, 1, 20}})},
+        {"ice at +20 °С", Bodies({{kIce, 1, 20, State::Solid}, {kWater, 1, 20}})},
+        {"steam at 50 °С", Bodies({{kWater, 1, 50, State::Gas}, {kWater, 1, 20}})},
         {"a NaN mass", Bodies({{kWater, nan, 20}, {kWater, 1, 20}})},
         {"below absolute zero", Bodies({{kWater, 1, -273.16}, {kWater, 1, 20}})},
         {"an infinite temperature", Bodies({{kWater, 1, inf}, {kWater, 1, 20}})},

@@ -3,6 +3,7 @@
 // the heat exchange's bodies, and what a screen reader says for a segment.
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/physics/stage_runs.h"
 #include "core/physics/substances.h"
 #include "school_text.h"
+#include "tests/core/exchange_rows.h"
 
 namespace kalorin {
 namespace {
@@ -314,9 +316,11 @@ TEST(HeatingCurveTest, OneBodyAndAHeaterTakeTheTimeAxisInMinutes) {
 
 TEST(HeatingCurveTest, ABalanceWithoutAnAnswerDrawsNothingAndSaysTheWindowsWords) {
     ExchangeTexts texts;
-    texts.bodies[0] = BodyOf(kIron, "1", "1600");
+    // Molten iron, a row of the window's list: the tables lack its c.
+    texts.bodies[0] = ListBody("Жидкое железо", "1", "1600");
     texts.bodies[1] = BodyOf(kWater, "1", "20");
     const ExchangePress press = PressExchange(texts);
+    ASSERT_EQ(press.solution.outcome, Balance::MissingValue) << press.message;
     const HeatingCurve curve = CurveOf(press.document);
     EXPECT_TRUE(curve.segments.empty());
     EXPECT_TEXT(curve.problem, press.message);

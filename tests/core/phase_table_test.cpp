@@ -12,12 +12,9 @@
 #include <string_view>
 
 #include "core/physics/substances.h"
+#include "tests/core/state_names.h"
 
 namespace kalorin {
-
-void PrintTo(State s, std::ostream* os) {
-    *os << (s == State::Solid ? "Solid" : s == State::Liquid ? "Liquid" : "Gas");
-}
 
 namespace {
 

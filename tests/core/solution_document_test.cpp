@@ -12,6 +12,7 @@
 #include "core/notebook/solution_document.h"
 #include "core/notebook/substance_names.h"
 #include "core/physics/substances.h"
+#include "tests/core/exchange_rows.h"
 #include "tests/core/school_text.h"
 
 namespace kalorin {
@@ -170,7 +171,7 @@ TEST(DocumentStagesTest, TheHeatExchangeHoldsEveryBodyAndThePartThatMelted) {
 TEST(DocumentStagesTest, TheHeatExchangeNamesTheBodyWhoseValueTheTablesLack) {
     // 1 kg of liquid iron at 1600 °С in 1 kg of water: no c of liquid iron.
     ExchangeTexts texts = IceInHotWater();
-    texts.bodies[0] = {row::kIron, std::string(Substances[row::kIron].Name), "1", "1600"};
+    texts.bodies[0] = ListBody("Жидкое железо", "1", "1600");
     texts.bodies[1] = {row::kWater, std::string(Substances[row::kWater].Name), "1", "20"};
     const SolutionDocument document = PressExchange(texts).document;
     ASSERT_EQ(document.bodies.size(), 2u);

@@ -110,6 +110,9 @@ TEST(SpokenResultTest, SaysTheSymbolWithTheResultFieldOrTheMessageWhenThereIsNon
          "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг."},
         {"with the solution's remarks counted", "≈ 0 °С", "", 2, "θ ≈ 0 °С. Замечаний: 2, они в решении."},
         {"one remark", "≈ 0 °С", "", 1, "θ ≈ 0 °С. Замечаний: 1, оно в решении."},
+        {"an exact value", "40 °С", "", 0, "θ = 40 °С."},
+        {"a value below zero", "−5 °С", "", 0, "θ = −5 °С."},
+        {"a bound in words", "не ниже 80 °С", "", 0, "θ не ниже 80 °С."},
         {"no answer: the message", "", "Не указана масса m₂ тела 2.", 0, "Не указана масса m₂ тела 2."},
     };
     for (const Row& row : rows) {

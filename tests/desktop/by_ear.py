@@ -39,10 +39,30 @@ class Walk:
         self.reader = reader
         self.env = env
 
+    def focus_settled(self, seconds=5):
+        """Waits until the X keyboard focus rests on a window that is shown.
+        A window closed by Escape hands the keyboard back by asking the window
+        manager to activate the next one, which it does a moment later; a key
+        sent before that would go to the closed window and be lost, as no
+        person types that fast."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            focus = subprocess.run(["xdotool", "getwindowfocus"], env=self.env, capture_output=True, text=True)
+            window = focus.stdout.strip()
+            if window:
+                info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True)
+                # A window of the program has its title; the root has none.
+                titled = re.search(r'^xwininfo: Window id: \S+ "(.+)"$', info.stdout, re.M)
+                if titled and "IsViewable" in info.stdout:
+                    return
+            time.sleep(0.05)
+
     def keys(self, *names):
+        self.focus_settled()
         subprocess.run(["xdotool", "key", "--delay", "120", *names], env=self.env, check=False)
 
     def type(self, text):
+        self.focus_settled()
         subprocess.run(["xdotool", "type", "--delay", "120", text], env=self.env, check=False)
 
     def hear(self, what, *phrases, seconds=30):

@@ -6,7 +6,7 @@ By keyboard alone: F10 opens the main window's menu bar, Right three times
 reaches «Задачи» on «Теплообмен тел…», Return opens the window, said with
 its first body's list; Tab reaches m1, and Enter there says the answer of
 the textbook's case (0,2 kg of water at 100 °С poured into 0,8 kg at 25 °С:
-θ ≈ 40 °С) while the keyboard stays; Ctrl+Enter opens the answer check, a
+θ = 40 °С) while the keyboard stays; Ctrl+Enter opens the answer check, a
 right answer and a wrong one get their verdicts; Escape lands the keyboard
 back in m1, then closes the window, the main window said again.
 """
@@ -22,7 +22,7 @@ STEPS = [
     ("Right Right Right", "Right three times reaches «Задачи» on its item", ["Теплообмен тел"]),
     ("Return", "Return opens the window, said with the first body's list", [WINDOW, "Тело 1"]),
     ("Tab", "Tab reaches m1", ["m1", "масса тела 1"]),
-    ("Return", "Enter in m1 says the textbook case's answer while the keyboard stays there", ["θ ≈ 40 °С."]),
+    ("Return", "Enter in m1 says the textbook case's answer while the keyboard stays there", ["θ = 40 °С."]),
     ("ctrl+Return", "Ctrl+Enter opens the answer check, said with its question",
      [CHECK, "Найти: θ (в °С)", "Ваш ответ"]),
     ("=40", None, None),
