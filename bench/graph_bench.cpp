@@ -73,7 +73,7 @@ void BM_DrawCurveAtScale2_FourBodies(benchmark::State& state) {
 
 void BM_CurveOfStages_FourBodies(benchmark::State& state) {
     const ExchangePress press = FourBodies();
-    for (auto _ : state) benchmark::DoNotOptimize(CurveOf(ExchangeCurveInput(press.task, press.solution)));
+    for (auto _ : state) benchmark::DoNotOptimize(CurveOf(press.document));
 }
 
 // The window's first opening (creating it) and each later one over a

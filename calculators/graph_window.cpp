@@ -113,7 +113,7 @@ HeatingCurve ExchangeGraph(const ExchangePress& press) {
         curve.problem = press.message;
         return curve;
     }
-    return CurveOf(ExchangeCurveInput(press.task, press.solution));
+    return CurveOf(press.document);
 }
 
 TCurveView::TCurveView(QWidget* parent) : QWidget(parent) {

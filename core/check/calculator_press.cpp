@@ -135,14 +135,14 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
                        .result = result,
                        .resultText = press.resultText,
                        .suggestion = suggestion};
-    // The stages solved once: the document and the curve are written from
-    // them, and each text is rendered from the one document.
+    // The stages solved once, the document written from them, and each
+    // text and the curve rendered from the one document.
     const std::optional<StagedSolution> stages = PressStages(worked);
     const SolutionDocument document = WorkedSolutionDocument(worked, stages);
     press.solution = PlainText(document);
     press.solutionHtml = SolutionHtml(document);
     press.spoken = SpokenAnswer(document);
-    press.curve = PressCurve(worked, stages);
+    press.curve = CurveOf(document);
     return press;
 }
 

@@ -21,17 +21,14 @@ std::optional<StagedSolution> PressStages(const Press& press) {
 
 SolutionDocument WorkedSolutionDocument(const Press& press, const std::optional<StagedSolution>& stages) {
     const std::optional<StagedTask> task = StagedTaskOf(press);
-    if (!task || !stages) return WorkedDocument(press, std::nullopt);
-    return WorkedDocument(press, StagedPartOf(*task, *stages));
+    const StagedSolution* solved = stages ? &*stages : nullptr;
+    if (!task || !stages) return WorkedDocument(press, std::nullopt, solved);
+    return WorkedDocument(press, StagedPartOf(*task, *stages), solved);
 }
 
 SolutionDocument WorkedSolutionDocument(const Press& press) { return WorkedSolutionDocument(press, PressStages(press)); }
 
-HeatingCurve PressCurve(const Press& press, const std::optional<StagedSolution>& stages) {
-    return CurveOf(PressCurveInput(press, stages ? &*stages : nullptr));
-}
-
-HeatingCurve PressCurve(const Press& press) { return PressCurve(press, PressStages(press)); }
+HeatingCurve PressCurve(const Press& press) { return CurveOf(WorkedSolutionDocument(press)); }
 
 std::string WorkedSolution(const Press& press) { return PlainText(WorkedSolutionDocument(press)); }
 

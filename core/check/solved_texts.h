@@ -35,15 +35,14 @@ StagedSolution SolveStages(const StagedTask& task);
 // one form builds the document once and renders it).
 SolutionDocument WorkedSolutionDocument(const Press& press);
 
-// The same in two steps, for a caller that draws the stages too (the
-// heating curve): the press's stages solved once (none where the press has
-// no staged task: the specific-heat window, no row picked), then the
-// document written from them.
+// The same in two steps, for a caller that wants the stages too: the
+// press's stages solved once (none where the press has no staged task: the
+// specific-heat window, no row picked), then the document written from them
+// (its sections and its bodies, that the heating curve is drawn from).
 std::optional<StagedSolution> PressStages(const Press& press);
 SolutionDocument WorkedSolutionDocument(const Press& press, const std::optional<StagedSolution>& stages);
 
-// The heating curve of a press (heating_curve.h), from its stages solved.
-HeatingCurve PressCurve(const Press& press, const std::optional<StagedSolution>& stages);
+// The heating curve of a press (heating_curve.h), drawn from its document.
 HeatingCurve PressCurve(const Press& press);
 std::string WorkedSolution(const Press& press);
 std::string SolutionHtml(const Press& press);

@@ -399,7 +399,7 @@ std::optional<Posed> Exchanged(ExchangeTexts texts, std::string sentence,
     std::optional<std::string> answer = check(press);
     if (!answer) return std::nullopt;
     return Posed{std::move(sentence), std::move(*answer), press.solutionText,
-                 CurveOf(ExchangeCurveInput(press.task, press.solution)), std::nullopt, std::move(texts)};
+                 CurveOf(press.document), std::nullopt, std::move(texts)};
 }
 
 std::string ExchangeAnswer(const ExchangePress& press) {

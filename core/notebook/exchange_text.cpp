@@ -961,18 +961,40 @@ public:
             document.sections.push_back(std::move(block));
         }
         // Every body, with its stages where the balance walked them, and
-        // the value the tables lack where it stopped.
+        // the value the tables lack where it stopped; what its curve needs.
         const bool paths = s_.bodies.size() == x_.bodies.size();
         for (std::size_t i = 0; i < x_.bodies.size() && i < task_.numbers.size(); ++i) {
             const bool missing = s_.missing && s_.missingBody == static_cast<int>(i);
+            const bool capacitySought = x_.unknown == ExchangeUnknown::BodyCapacity && x_.body == static_cast<int>(i);
+            std::vector<Stage> stages = paths ? s_.bodies[i].stages : std::vector<Stage>{};
+            const std::optional<double> start = stages.empty() ? s_.finalTemperature : stages.front().from;
             document.bodies.push_back({.number = task_.numbers[i],
-                                       .row = x_.bodies[i].row,
+                                       .row = capacitySought ? -1 : x_.bodies[i].row,
                                        .mass = MassOf(i),
-                                       .stages = paths ? s_.bodies[i].stages : std::vector<Stage>{},
+                                       .stages = std::move(stages),
                                        .missing = missing ? s_.missing : std::nullopt,
-                                       .partial = paths ? s_.bodies[i].partial : std::nullopt});
+                                       .partial = paths ? s_.bodies[i].partial : std::nullopt,
+                                       .legend = Legend(i),
+                                       .start = start,
+                                       .heating = paths && s_.bodies[i].heat >= 0});
+        }
+        if (s_.outcome != Balance::Balanced) {
+            document.noCurve = ProblemWords();
+            if (document.noCurve.empty()) document.noCurve = "Баланс не сходится: графика нет.";
+        }
+        if (x_.bodies.size() == 1 && x_.source.kind == SourceKind::Heater) {
+            document.heater = doc::Heater{x_.unknown == ExchangeUnknown::HeaterPower ? s_.value : x_.source.power,
+                                          x_.unknown == ExchangeUnknown::Efficiency ? s_.value : x_.source.efficiency};
         }
         return document;
+    }
+
+    // A body's legend on the curve: «тело 1: вода»; a body whose c is
+    // sought by its number alone, «тело 2».
+    std::string Legend(std::size_t body) const {
+        const std::string name = Name(body);
+        const std::string numbered = "тело " + Index(body);
+        return name == numbered ? name : numbered + ": " + name;
     }
 
     std::string RangeText() const { return kalorin::RangeText(x_.unknown, s_); }

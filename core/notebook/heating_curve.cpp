@@ -91,7 +91,7 @@ struct Piece {
 
 // The pieces of a body in time order: its stages, with the missing parts
 // where the stages leave a gap or stop short.
-std::vector<Piece> PiecesOf(const CurveInput::BodyStages& body) {
+std::vector<Piece> PiecesOf(const doc::BodyStages& body) {
     std::vector<Piece> pieces;
     std::optional<double> at = body.start;
     std::optional<State> state;
@@ -163,8 +163,9 @@ std::string BelowZeroProblem() {
 
 }  // namespace
 
-CurveInput PressCurveInput(const Press& press, const StagedSolution* solved) {
-    CurveInput input;
+void PutPressBodies(SolutionDocument& document, const Press& press, const StagedSolution* solved) {
+    document.bodies.clear();
+    document.noCurve.clear();
     const std::array<double, 5> v = PressValues(press, false);
     const auto value = [](const std::array<double, 5>& a, Quantity q) { return a[static_cast<int>(q)]; };
     const int row = press.substance && !press.substance->name.empty() ? RowNamed(press.substance->name) : -1;
@@ -175,20 +176,20 @@ CurveInput PressCurveInput(const Press& press, const StagedSolution* solved) {
         const bool upToMissing = staged.outcome == Staging::StagedUpToMissing && staged.missing;
         if (whole || upToMissing) {
             if (upToMissing && press.unknown == Quantity::m) {
-                input.problem = MissingWords(*staged.missing, row) + " — масса не найдена, и графика нет.";
-                return input;
+                document.noCurve = MissingWords(*staged.missing, row) + " — масса не найдена, и графика нет.";
+                return;
             }
             for (const Stage& stage : staged.stages) {
                 if (stage.from < kAbsoluteZero || stage.to < kAbsoluteZero) {
-                    input.problem = BelowZeroProblem();
-                    return input;
+                    document.noCurve = BelowZeroProblem();
+                    return;
                 }
             }
             if (staged.stages.empty()) {
-                input.problem = MissingWords(*staged.missing, row) + ", и графика нет.";
-                return input;
+                document.noCurve = MissingWords(*staged.missing, row) + ", и графика нет.";
+                return;
             }
-            CurveInput::BodyStages body;
+            doc::BodyStages body;
             body.row = row;
             body.stages = staged.stages;
             body.missing = staged.missing;
@@ -200,8 +201,8 @@ CurveInput PressCurveInput(const Press& press, const StagedSolution* solved) {
             if (press.unknown != Quantity::t2) body.end = value(meant, Quantity::t2);
             body.mass = press.unknown == Quantity::m ? *staged.result : value(meant, Quantity::m);
             body.heating = staged.heat >= 0;
-            input.bodies.push_back(std::move(body));
-            return input;
+            document.bodies.push_back(std::move(body));
+            return;
         }
     }
     // The plain formula: one segment, in the row's own state.
@@ -209,57 +210,18 @@ CurveInput PressCurveInput(const Press& press, const StagedSolution* solved) {
     const double m = value(v, Quantity::m);
     const double t1 = value(v, Quantity::t1);
     const double t2 = value(v, Quantity::t2);
-    input.problem = PlainProblem(Q, m, value(v, Quantity::c), t1, t2);
-    if (!input.problem.empty()) return input;
+    document.noCurve = PlainProblem(Q, m, value(v, Quantity::c), t1, t2);
+    if (!document.noCurve.empty()) return;
     State own = State::Solid;
     if (const PhaseRow* phases = row >= 0 ? PhasesOf(row) : nullptr) own = phases->own;
     const StageKind kind = t2 > t1 ? StageKind::Heating : StageKind::Cooling;
-    CurveInput::BodyStages body;
+    doc::BodyStages body;
     body.row = press.unknown == Quantity::c ? -1 : row;
     body.mass = m;
     body.start = t1;
     body.stages = {Stage{kind, own, t1, t2, value(v, Quantity::c), 0, m, Q}};
     body.heating = kind == StageKind::Heating;
-    input.bodies.push_back(std::move(body));
-    return input;
-}
-
-CurveInput ExchangeCurveInput(const ExchangeTask& task, const ExchangeSolution& solution) {
-    CurveInput input;
-    if (solution.outcome != Balance::Balanced) {
-        input.problem = ExchangeProblemText(task, solution);
-        if (input.problem.empty()) input.problem = "Баланс не сходится: графика нет.";
-        return input;
-    }
-    const std::vector<Body>& bodies = task.exchange.bodies;
-    for (std::size_t i = 0; i < solution.bodies.size() && i < bodies.size(); ++i) {
-        const HeatPath& path = solution.bodies[i];
-        const bool capacitySought = task.exchange.unknown == ExchangeUnknown::BodyCapacity &&
-                                    task.exchange.body == static_cast<int>(i);
-        CurveInput::BodyStages body;
-        body.row = capacitySought ? -1 : bodies[i].row;
-        body.mass = bodies[i].mass;
-        body.stages = path.stages;
-        body.partial = path.partial;
-        body.heating = path.heat >= 0;
-        if (task.exchange.unknown == ExchangeUnknown::BodyMass && task.exchange.body == static_cast<int>(i)) {
-            body.mass = solution.value;
-        }
-        body.start = path.stages.empty() ? solution.finalTemperature : path.stages.front().from;
-        const int number = i < task.numbers.size() ? task.numbers[i] : static_cast<int>(i) + 1;
-        // «тело 1: вода»; a body whose c is sought is named by its number alone.
-        const std::string name = ExchangeBodyName(task, i);
-        const std::string numbered = "тело " + std::to_string(number);
-        body.legend = name == numbered ? name : numbered + ": " + name;
-        input.bodies.push_back(std::move(body));
-    }
-    const HeatSource& source = task.exchange.source;
-    if (bodies.size() == 1 && source.kind == SourceKind::Heater) {
-        input.axis = CurveAxis::Time;
-        input.power = task.exchange.unknown == ExchangeUnknown::HeaterPower ? solution.value : source.power;
-        input.efficiency = task.exchange.unknown == ExchangeUnknown::Efficiency ? solution.value : source.efficiency;
-    }
-    return input;
+    document.bodies.push_back(std::move(body));
 }
 
 double RoundStep(double span, int most) {
@@ -293,10 +255,10 @@ CurveScale ScaleOver(double low, double high) {
 
 }  // namespace
 
-HeatingCurve CurveOf(const CurveInput& input) {
+HeatingCurve CurveOf(const SolutionDocument& document) {
     HeatingCurve curve;
-    curve.axis = input.axis;
-    curve.problem = input.problem;
+    curve.axis = document.heater ? CurveAxis::Time : CurveAxis::Heat;
+    curve.problem = document.noCurve;
     if (!curve.problem.empty()) return curve;
 
     // Each body's pieces; the vertical span of what is known, for the
@@ -305,7 +267,7 @@ HeatingCurve CurveOf(const CurveInput& input) {
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     double run = 0;  // the longest known run, in the axis's unit
-    for (const CurveInput::BodyStages& body : input.bodies) {
+    for (const doc::BodyStages& body : document.bodies) {
         bodies.push_back(PiecesOf(body));
         for (const Piece& piece : bodies.back()) {
             for (const std::optional<double>& t : {piece.tFrom, piece.tTo}) {
@@ -345,8 +307,8 @@ HeatingCurve CurveOf(const CurveInput& input) {
                 continue;
             }
             double x = (*heats)[k++];
-            if (input.axis == CurveAxis::Time) {
-                const std::optional<double> seconds = HeaterTime(x, input.power, input.efficiency);
+            if (document.heater) {
+                const std::optional<double> seconds = HeaterTime(x, document.heater->power, document.heater->efficiency);
                 if (!seconds) {
                     curve.problem = "Время работы нагревателя не находится: графика нет.";
                     return curve;
@@ -365,7 +327,7 @@ HeatingCurve CurveOf(const CurveInput& input) {
     int letters = 0;
     curve.knownUpTo = std::numeric_limits<double>::infinity();
     for (std::size_t b = 0; b < bodies.size(); ++b) {
-        const CurveInput::BodyStages& in = input.bodies[b];
+        const doc::BodyStages& in = document.bodies[b];
         CurveBody body;
         body.legend = in.legend;
         const double direction = in.heating ? 1 : -1;

@@ -5,9 +5,10 @@
 // segment, each change of state a horizontal one at its temperature; the
 // break points are lettered А, Б, В, Г … as textbooks letter them (Ё, Й, Ъ,
 // Ы, Ь left out), on through every body of a heat exchange, so that each
-// segment has a name of its own («АБ», «ГД»). It is built from the solved
-// stages (phase_stages.h, heat_exchange.h) and never from text; the words
-// are those of the staged sections (stage_words.h).
+// segment has a name of its own («АБ», «ГД»). It is drawn from a solution's
+// document alone (its bodies' solved stages, solution_document.h) and never
+// from text, so that a curve and its solution cannot disagree; the words are
+// those of the staged sections (stage_words.h).
 //
 // Ice, 1 kg, from −10 to 10 °С (the heat-quantity window):
 //
@@ -108,42 +109,20 @@ struct HeatingCurve {
     std::string problem;   // why there is no curve; empty with one
 };
 
-// The solved stages a curve is drawn from, one entry a body: the only input
-// of CurveOf, filled from a calculator's press or a heat exchange below.
-struct CurveInput {
-    struct BodyStages {
-        std::string legend;
-        int row = -1;                // the words' substance; -1: «тело»
-        double mass = 0;             // kg, for a partial change's words
-        std::optional<double> start; // °С; none: past a missing value
-        std::vector<Stage> stages;   // in time order
-        std::optional<MissingValue> missing;
-        std::optional<PartialChange> partial;
-        bool partialAtStart = false;  // the change was under way at the
-                                      // start (the initial-temperature
-                                      // window), not stopped at the end
-        std::optional<double> end;   // °С the process goes on to past a
-                                     // missing c, when known
-        bool heating = true;         // the process's direction
-    };
-    std::vector<BodyStages> bodies;
-    CurveAxis axis = CurveAxis::Heat;
-    double power = 0;       // W, with the Time axis
-    double efficiency = 1;  // η with it
-    std::string problem;
-};
-
-// The curve of a calculator's press: the staged solution of its window
-// (`solved`, as solved once for the press's document), where the press has
-// one; otherwise the plain formula's one segment from (0; t₁) to (|Q|; t₂).
+// The bodies a calculator's press's document carries for its curve (and
+// why it draws none), from the staged solution of its window (`solved`, as
+// solved once for the press's document), where the press has one;
+// otherwise the plain formula's one segment from (0; t₁) to (|Q|; t₂). The
+// document's writer calls it; the curve is then drawn from the document.
 //   Q window, «Вода», m 2, t₁ 20, t₂ 100 -> АБ «нагревание воды», 672 000 J
 //   c window, m 1, t₁ 20, t₂ 10, Q −4200 -> АБ «охлаждение тела»
-//   m window, Q 100, t₁ 20, t₂ 10, «Вода» -> problem: m ≤ 0
-CurveInput PressCurveInput(const Press& press, const StagedSolution* solved);
-// The curve of a balance of the heat-exchange window; a problem unless
-// Balanced.
-CurveInput ExchangeCurveInput(const ExchangeTask& task, const ExchangeSolution& solution);
-HeatingCurve CurveOf(const CurveInput& input);
+//   m window, Q 100, t₁ 20, t₂ 10, «Вода» -> noCurve: m ≤ 0
+void PutPressBodies(SolutionDocument& document, const Press& press, const StagedSolution* solved);
+
+// The curve of a solution, from its document alone: its bodies, its heater
+// (the time axis) and why it draws none (`noCurve`, or a balance of the
+// heat exchange that does not hold).
+HeatingCurve CurveOf(const SolutionDocument& document);
 
 // An axis's name: «t, °С»; «Q, кДж», «τ, мин».
 std::string VerticalAxisName();

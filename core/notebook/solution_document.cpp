@@ -82,6 +82,13 @@ Term Op(std::string_view text) { return {.kind = Term::Kind::Operator, .text = s
 Term Rel() { return {.kind = Term::Kind::Relation}; }
 Term ProseRel() { return {.kind = Term::Kind::Prose}; }
 Term Text(std::string_view words) { return {.kind = Term::Kind::Words, .text = std::string(words)}; }
+Term TextTaken(std::string words) { return {.kind = Term::Kind::Words, .text = std::move(words)}; }
+std::vector<Term> OneTerm(Term term) {
+    std::vector<Term> terms;
+    terms.reserve(1);
+    terms.push_back(std::move(term));
+    return terms;
+}
 
 Line WithoutResult(const Line& line) {
     Line out = line;
@@ -278,15 +285,20 @@ std::string RenderDocument(const SolutionDocument& document, Append append, std:
 
 }  // namespace
 
+// The renderers as objects of their own type, so that each render inlines
+// its writer instead of calling it through a pointer.
+constexpr auto kPlain = [](std::string& out, const doc::Line& line, std::size_t at) { AppendPlain(out, line, at); };
+constexpr auto kHtml = [](std::string& out, const doc::Line& line, std::size_t at) { AppendHtml(out, line, at); };
+
 std::string PlainLine(const doc::Line& line) {
     std::string out;
-    RenderLine(out, line, AppendPlain);
+    RenderLine(out, line, kPlain);
     return out;
 }
 
-std::string PlainText(const SolutionDocument& document) { return RenderDocument(document, AppendPlain, "\n"); }
+std::string PlainText(const SolutionDocument& document) { return RenderDocument(document, kPlain, "\n"); }
 
-std::string SolutionHtml(const SolutionDocument& document) { return RenderDocument(document, AppendHtml, "<br>\n"); }
+std::string SolutionHtml(const SolutionDocument& document) { return RenderDocument(document, kHtml, "<br>\n"); }
 
 std::string RightStepText(const SolutionDocument& document) {
     return document.rightStep ? PlainLine(*document.rightStep) : "";

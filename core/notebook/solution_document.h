@@ -51,7 +51,8 @@
 // Each body's stages (for the calculators, the one body; for the heat
 // exchange, every body in the window's order) are in `bodies`, as the solved
 // model gives them, so that a heating curve and a spoken walk through the
-// stages need not read any text.
+// stages need not read any text: the curve is drawn from the document alone
+// (heating_curve.h), and a curve and its solution cannot disagree.
 //
 // Nothing here raises; every double, infinities and NaN included, has digits.
 #pragma once
@@ -140,6 +141,9 @@ Term Op(std::string_view text);
 Term Rel();
 Term ProseRel();
 Term Text(std::string_view words);
+Term TextTaken(std::string words);  // the same, the words moved in, not copied
+// A line of one term, moved in: [Head «Решение:»], [Words «• …»].
+std::vector<Term> OneTerm(Term term);
 
 // Terms in a row, as a writer strings them together: terms + Op(" + ") + Num(…).
 using Terms = std::vector<Term>;
@@ -171,19 +175,19 @@ inline Terms operator+(Terms terms, Term term) {
 }
 inline Terms operator+(Term term, Terms&& more) {
     Terms terms;
-    terms.reserve(more.size() + 24);
+    terms.reserve(more.size() + 8);
     terms.push_back(std::move(term));
     return terms += std::move(more);
 }
 inline Terms operator+(Term term, const Terms& more) {
     Terms terms;
-    terms.reserve(more.size() + 24);
+    terms.reserve(more.size() + 8);
     terms.push_back(std::move(term));
     return terms += more;
 }
 inline Terms operator+(Term term, Term next) {
     Terms terms;
-    terms.reserve(16);
+    terms.reserve(8);
     terms.push_back(std::move(term));
     terms.push_back(std::move(next));
     return terms;
@@ -226,14 +230,35 @@ struct Section {
     bool blankBefore = false;
 };
 
-// One body's stages as the model solved them.
+// One body's stages as the model solved them, with what its heating curve
+// needs besides: where it starts and, past a missing c, where it goes, its
+// direction, and its legend.
+//   ice, 1 kg, −10 → 10 °С (the heat-quantity window):
+//     {number 1, row kIce, mass 1, stages [heating −10 → 0, melting at 0,
+//      heating 0 → 10], start −10, end 10, heating}
+//   iron, 1 kg, 20 → 1600 °С: stages [heating 20 → 1539, melting at 1539],
+//      missing {c of liquid iron, at 1539}, start 20, end 1600
+//   the exchange's body 1, ice melting in part: legend «тело 1: лёд», start
+//      from its first stage, partial {melting, 3,45 kg}
 struct BodyStages {
     int number = 1;   // the body's number in the window (1 in a calculator)
-    int row = -1;     // its row of Substances
+    int row = -1;     // its row of Substances; -1: a body of no row («тело», its c sought)
     double mass = 0;  // kg
     std::vector<Stage> stages = {};             // kind, state, from, to, heat, mass, table value
     std::optional<MissingValue> missing = {};   // a value the tables lack, and where the stages stop
     std::optional<PartialChange> partial = {};  // a change stopped part way: its mass changed
+    std::string legend = {};                    // «тело 1: вода»; empty in a calculator
+    std::optional<double> start = {};           // °С; none: the start lies past a missing value
+    std::optional<double> end = {};             // °С the process goes on to past a missing c, when known
+    bool heating = true;                        // the process's direction
+    bool partialAtStart = false;  // the change was under way at the start (the
+                                  // initial-temperature window), not stopped at the end
+};
+
+// A heater's power and efficiency, where they give the time of the heating.
+struct Heater {
+    double power = 0;  // W
+    double efficiency = 1;
 };
 
 struct Document {
@@ -242,6 +267,12 @@ struct Document {
     // or a step the text words in a sentence (a change stopped part way).
     std::optional<Line> rightStep = {};
     std::vector<BodyStages> bodies = {};
+    // Why these data draw no heating curve («Масса тела получилась нулевой
+    // или отрицательной: такого тела нет, и графика нет.»); empty where they
+    // draw one.
+    std::string noCurve = {};
+    // One body heated by a heater: the curve runs against time.
+    std::optional<Heater> heater = {};
 };
 
 // The line without its result: its terms before its last relation.

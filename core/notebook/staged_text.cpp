@@ -88,12 +88,6 @@ public:
             }
             if (!part.rightStep) part.rightStep = RightStep();
         }
-        part.body = {.number = 1,
-                     .row = row_,
-                     .mass = unknown_ == Quantity::m ? s_.result.value_or(std::numeric_limits<double>::quiet_NaN()) : m_,
-                     .stages = s_.stages,
-                     .missing = s_.missing,
-                     .partial = s_.partial};
         return part;
     }
 

@@ -99,8 +99,7 @@ struct StagedTask {
 std::optional<StagedTask> StagedTaskOf(const Press& press);
 
 // The staged solution of a task, as the worked solution holds it: the one
-// remark for «Замечания» (without its bullet), the section, the body's
-// stages, and the step that leads to the answer (none where the stages stop
+// remark for «Замечания» (without its bullet), the section, and the step that leads to the answer (none where the stages stop
 // at a value the tables lack or end below −273,15 °С). None where no stage
 // is needed or possible: the specific-heat window, a row without phase
 // data, no change of state and the body in the row's own state, or data
@@ -109,7 +108,6 @@ std::optional<StagedTask> StagedTaskOf(const Press& press);
 struct StagedPart {
     doc::Line remark;
     doc::Section section;
-    doc::BodyStages body = {};
     std::optional<doc::Line> rightStep = {};
 };
 std::optional<StagedPart> StagedPartOf(const StagedTask& task, const StagedSolution& solution);

@@ -8,6 +8,7 @@
 
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
+#include "core/notebook/heating_curve.h"
 #include "core/notebook/quoted_text.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/substance_names.h"
@@ -174,7 +175,9 @@ doc::Term QuantityTerm(Quantity q) {
     return doc::Sym("");
 }
 
-doc::Line FormulaLine(Quantity unknown) {
+namespace {
+
+doc::Line BuildFormulaLine(Quantity unknown) {
     using doc::Op;
     const auto q = QuantityTerm;
     using enum Quantity;
@@ -191,6 +194,16 @@ doc::Line FormulaLine(Quantity unknown) {
     return line;
 }
 
+}  // namespace
+
+const doc::Line& FormulaLine(Quantity unknown) {
+    // Built once: every press of a window writes the same formula.
+    static const std::array<doc::Line, 5> kLines = {
+        BuildFormulaLine(Quantity::Q), BuildFormulaLine(Quantity::m), BuildFormulaLine(Quantity::t1),
+        BuildFormulaLine(Quantity::t2), BuildFormulaLine(Quantity::c)};
+    return kLines[static_cast<std::size_t>(unknown)];
+}
+
 const std::string& FormulaOf(Quantity unknown) {
     // Rendered once from the formula's line.
     static const std::array<std::string, 5> kFormulas = {
@@ -205,19 +218,48 @@ std::string WithUnit(std::string number, Quantity q) { return number + " " + std
 
 // The formula with the values put in. A value that opens the expression or a
 // bracket keeps its sign bare: "(−10 − (−30))", "−8400 / (1 · (10 − 20))".
-std::vector<doc::Term> Substitution(Quantity unknown, const std::array<double, 5>& v) {
-    using doc::Op;
-    const auto after = [&](Quantity q) { return doc::Num(doc::After(doc::Shortest(v[static_cast<int>(q)]))); };
-    const auto first = [&](Quantity q) { return doc::Num(doc::Shortest(v[static_cast<int>(q)])); };
+// Each window's layout is a row of pieces: a value first (bare), a value
+// after an operator (a negative one bracketed), or an operator.
+struct Piece {
+    enum class Is { First, After, Operator };
+    Is is;
+    Quantity q = Quantity::Q;
+    std::string_view op = {};
+};
+using Layout = std::array<Piece, 8>;
+
+const Layout& LayoutOf(Quantity unknown) {
     using enum Quantity;
-    switch (unknown) {
-        case Q: return first(m) + Op(" · ") + after(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op(")");
-        case m: return first(Q) + Op(" / (") + first(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
-        case t1: return first(t2) + Op(" − ") + after(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(")");
-        case t2: return first(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(") + ") + after(t1);
-        case c: return first(Q) + Op(" / (") + first(m) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
+    using Is = Piece::Is;
+    const auto first = [](Quantity q) { return Piece{Is::First, q}; };
+    const auto after = [](Quantity q) { return Piece{Is::After, q}; };
+    const auto op = [](std::string_view text) { return Piece{Is::Operator, Q, text}; };
+    static const std::array<Layout, 5> kLayouts = {
+        Layout{first(m), op(" · "), after(c), op(" · ("), first(t2), op(" − "), after(t1), op(")")},
+        Layout{first(Q), op(" / ("), first(c), op(" · ("), first(t2), op(" − "), after(t1), op("))")},
+        Layout{first(t2), op(" − "), after(Q), op(" / ("), first(m), op(" · "), after(c), op(")")},
+        Layout{first(Q), op(" / ("), first(m), op(" · "), after(c), op(") + "), after(t1), op("")},
+        Layout{first(Q), op(" / ("), first(m), op(" · ("), first(t2), op(" − "), after(t1), op("))")}};
+    return kLayouts[static_cast<std::size_t>(unknown)];
+}
+
+// `unknown` = the formula with the values put in, with room for `more`
+// terms after it (the relation, the result and its unit).
+doc::Line Substitution(Quantity unknown, const std::array<double, 5>& v, std::size_t more) {
+    const Layout& layout = LayoutOf(unknown);
+    doc::Line line{.kind = doc::LineKind::Equation};
+    line.terms.reserve(2 + layout.size() + more);
+    line.terms.push_back(QuantityTerm(unknown));
+    line.terms.push_back(doc::Rel());
+    for (const Piece& piece : layout) {
+        if (piece.is == Piece::Is::Operator) {
+            if (!piece.op.empty()) line.terms.push_back(doc::Op(piece.op));
+            continue;
+        }
+        doc::Number number = doc::Shortest(v[static_cast<int>(piece.q)]);
+        line.terms.push_back(doc::Num(piece.is == Piece::Is::After ? doc::After(std::move(number)) : std::move(number)));
     }
-    return {};
+    return line;
 }
 
 std::string CommaToPoint(std::string_view text) {
@@ -365,7 +407,7 @@ std::optional<double> MeantValue(const GivenField& field) {
 }
 
 doc::Line SubstitutionLine(Quantity unknown, const std::array<double, 5>& values) {
-    return {doc::LineKind::Equation, QuantityTerm(unknown) + doc::Rel() + Substitution(unknown, values)};
+    return Substitution(unknown, values, 0);
 }
 
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
@@ -416,7 +458,7 @@ std::optional<StagedTask> StagedTaskOf(const Press& press) {
                       at(Quantity::t1), at(Quantity::t2)};
 }
 
-SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged) {
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const StagedSolution* solved) {
     using doc::Line;
     using doc::LineKind;
     using doc::Text;
@@ -424,23 +466,28 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     const auto unit = [](Quantity q) { return doc::Unit(QuantityUnit(q)); };
 
     SolutionDocument document;
-    doc::Section given{.kind = doc::SectionKind::Given, .lines = {{LineKind::Heading, {doc::Head("Дано:")}}}};
-    std::vector<GivenField> fields = press.fields;
+    document.sections.reserve(5);
+    doc::Section given{.kind = doc::SectionKind::Given};
+    given.lines.reserve(press.fields.size() + 3);
+    given.lines.push_back({LineKind::Heading, doc::OneTerm(doc::Head("Дано:"))});
+    // The fields in the order of the quantities, each line's terms moved in.
+    std::vector<const GivenField*> fields;
+    fields.reserve(press.fields.size());
+    for (const GivenField& field : press.fields) fields.push_back(&field);
     std::stable_sort(fields.begin(), fields.end(),
-                     [](const GivenField& a, const GivenField& b) { return a.quantity < b.quantity; });
-    for (const GivenField& field : fields) {
-        given.lines.push_back({LineKind::Given,
-                               {QuantityTerm(field.quantity), doc::Rel(), doc::Num(doc::Shortest(field.value)),
-                                unit(field.quantity)}});
+                     [](const GivenField* a, const GivenField* b) { return a->quantity < b->quantity; });
+    for (const GivenField* field : fields) {
+        given.lines.push_back({LineKind::Given, QuantityTerm(field->quantity) + doc::Rel() +
+                                                    doc::Num(doc::Shortest(field->value)) + unit(field->quantity)});
     }
     if (press.substance) {
         const std::string name = press.substance->name.empty() ? "вещество не выбрано" : std::string(press.substance->name);
         given.lines.push_back({LineKind::Given,
-                               {QuantityTerm(Quantity::c), doc::Rel(),
-                                doc::Num(doc::Shortest(static_cast<double>(press.substance->capacity))),
-                                unit(Quantity::c), Text(" (" + name + ")")}});
+                               QuantityTerm(Quantity::c) + doc::Rel() +
+                                   doc::Num(doc::Shortest(static_cast<double>(press.substance->capacity))) +
+                                   unit(Quantity::c) + Text(" (" + name + ")")});
     }
-    given.lines.push_back({LineKind::Sought, {doc::Head("Найти:"), Text(" "), QuantityTerm(press.unknown)}});
+    given.lines.push_back({LineKind::Sought, doc::Head("Найти:") + Text(" ") + QuantityTerm(press.unknown)});
     document.sections.push_back(std::move(given));
 
     // The answer: the result field's text, "=" when it reads back as the
@@ -456,19 +503,25 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
         answer = digitsCut ? doc::Shortest(press.result) : doc::FieldDigits(press.result, readBack, SchoolFieldText(shown));
     }
     answer = doc::Result(answer);
-    Line substitution = SubstitutionLine(press.unknown, v);
+    Line substitution = Substitution(press.unknown, v, 3);
     document.rightStep = substitution;
-    substitution.terms.insert(substitution.terms.end(), {doc::Rel(), doc::Num(answer), unit(press.unknown)});
+    substitution.terms += doc::Rel();
+    substitution.terms += doc::Num(answer);
+    substitution.terms += unit(press.unknown);
     substitution.decides = true;
-    document.sections.push_back({doc::SectionKind::Solution,
-                                 {{LineKind::Heading, {doc::Head("Решение:")}}, FormulaLine(press.unknown), substitution},
-                                 true});
+    doc::Section solution{.kind = doc::SectionKind::Solution, .blankBefore = true};
+    solution.lines.reserve(3);
+    solution.lines.push_back({LineKind::Heading, doc::OneTerm(doc::Head("Решение:"))});
+    solution.lines.push_back(FormulaLine(press.unknown));
+    solution.lines.push_back(std::move(substitution));
+    document.sections.push_back(std::move(solution));
 
     doc::Section said{.kind = doc::SectionKind::Answer, .blankBefore = true};
-    said.lines.push_back({LineKind::Answer,
-                          {doc::Head("Ответ:"), Text(" "), QuantityTerm(press.unknown), doc::Rel(), doc::Num(answer),
-                           unit(press.unknown), Text(".")}});
-    const auto sayAlso = [&said](std::string words) { said.lines.push_back({LineKind::Answer, {Text(words)}}); };
+    said.lines.push_back({LineKind::Answer, doc::Head("Ответ:") + Text(" ") + QuantityTerm(press.unknown) + doc::Rel() +
+                                                doc::Num(answer) + unit(press.unknown) + Text(".")});
+    const auto sayAlso = [&said](std::string words) {
+        said.lines.push_back({LineKind::Answer, doc::OneTerm(doc::TextTaken(std::move(words)))});
+    };
     if (!finite) sayAlso("Такие данные лежат за пределами того, что программа может вычислить.");
     if (press.unknown == Quantity::c && finite) {
         if (press.suggestion) {
@@ -490,7 +543,9 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     document.sections.push_back(std::move(said));
 
     std::vector<Line> remarks;
-    const auto remark = [&remarks](std::string words) { remarks.push_back({LineKind::Remark, {Text(words)}}); };
+    const auto remark = [&remarks](std::string words) {
+        remarks.push_back({LineKind::Remark, doc::OneTerm(doc::TextTaken(std::move(words)))});
+    };
     for (const GivenField& field : press.fields) {
         if (std::optional<std::string> words = FieldRemark(field)) remark(std::move(*words));
     }
@@ -531,7 +586,8 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     if (!remarks.empty()) {
         doc::Section block{.kind = doc::SectionKind::Remarks, .lines = {{LineKind::Heading, {doc::Head("Замечания:")}}},
                            .blankBefore = true};
-        block.lines.insert(block.lines.end(), remarks.begin(), remarks.end());
+        block.lines.insert(block.lines.end(), std::make_move_iterator(remarks.begin()),
+                           std::make_move_iterator(remarks.end()));
         document.sections.push_back(std::move(block));
     }
     if (staged) {
@@ -543,8 +599,8 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
             }
         }
         document.sections.push_back(std::move(staged->section));
-        document.bodies.push_back(std::move(staged->body));
     }
+    PutPressBodies(document, press, solved);
     return document;
 }
 

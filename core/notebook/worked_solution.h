@@ -89,8 +89,10 @@ struct Press {
 // without its result. `staged`: the staged part (staged_text.h) of the
 // press's StagedTaskOf, solved by the caller (solved_texts.h), or none; its
 // remark joins «Замечания», its section follows them, and its step decides.
+// `solved`: the same solved stages (or none), that the document's body
+// (its stages, start and end, for the heating curve) is written from.
 struct StagedPart;
-SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged);
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const StagedSolution* solved);
 
 // The value a field's text means where the program read it otherwise and the
 // solution's remark says what was meant: a unit of the field's quantity
@@ -132,7 +134,7 @@ std::string SchoolNumberRounded(double value, int significant);
 // The formula line of the window that solves for `unknown`, as the solution
 // writes it: Q -> "Q = m·c·(t₂ − t₁)", m -> "m = Q / (c·(t₂ − t₁))".
 const std::string& FormulaOf(Quantity unknown);
-doc::Line FormulaLine(Quantity unknown);
+const doc::Line& FormulaLine(Quantity unknown);
 
 // A result field's text in the school's notation (see above).
 std::string SchoolFieldText(std::string_view fieldText);

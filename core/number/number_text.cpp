@@ -293,6 +293,13 @@ std::string FormatInteger(std::int32_t value) {
 
 double RoundToSignificant(double value, int significant) {
     if (!std::isfinite(value) || value == 0) return value;
+    // A whole number of no more digits than asked is its own rounding
+    // (4200 to 15 digits is 4200), without the text's round trip.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (std::fabs(value) < kPowers[std::min(std::clamp(significant, 1, 17), 15)] && std::trunc(value) == value) {
+        return value;
+    }
     // The shortest digits that read back as the value ("-1.225e+01"): the
     // number as it is written, whose half is rounded up as the school does,
     // not to even as the double's own rounding would.

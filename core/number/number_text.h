@@ -65,10 +65,11 @@ std::string FormatFixed(double value, int width, int decimals, int capacity);
 
 // A double rounded to `significant` decimal digits (1 to 17), as a pupil's
 // arithmetic gives it: (26.850000000000023, 15) -> 26.85,
-// (0.23200000001, 3) -> 0.232. The number's shortest written digits are
-// rounded, a half up (away from zero), as the school rounds: (12.25, 3) ->
-// 12.3, (2.675, 3) -> 2.68, (−0.15, 1) -> −0.2, (9.995, 3) -> 10. Zero,
-// infinities and NaN stay as they are. Never raises.
+// (0.23200000001, 3) -> 0.232, (4200, 15) -> 4200, (4321, 2) -> 4300. The
+// number's shortest written digits are rounded, a half up (away from zero),
+// as the school rounds: (12.25, 3) -> 12.3, (2.675, 3) -> 2.68, (−0.15, 1)
+// -> −0.2, (9.995, 3) -> 10. Zero, infinities and NaN stay as they are.
+// Never raises.
 double RoundToSignificant(double value, int significant);
 
 // Writes a 32-bit integer in plain decimal: 4200 -> "4200", -5 -> "-5",

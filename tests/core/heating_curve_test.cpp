@@ -247,17 +247,23 @@ ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
     return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
 }
 
-TEST(HeatingCurveTest, FourBodiesFallAndRiseToTheCommonTemperatureWithEqualRunsAndTheIceMeltsInPart) {
+// Ice at −10 °С in water, with copper and iron: the ice melts in part.
+ExchangeTexts FourBodies() {
     ExchangeTexts texts;
     texts.bodies[0] = BodyOf(kIce, "2", "-10");
     texts.bodies[1] = BodyOf(kWater, "0,5", "30");
     texts.bodies[2] = BodyOf(kCopper, "0,4", "100");
     texts.bodies[3] = BodyOf(kIron, "0,3", "80");
+    return texts;
+}
+
+TEST(HeatingCurveTest, FourBodiesFallAndRiseToTheCommonTemperatureWithEqualRunsAndTheIceMeltsInPart) {
+    const ExchangeTexts texts = FourBodies();
     const ExchangePress press = PressExchange(texts);
     ASSERT_TRUE(press.read) << press.message;
     ASSERT_EQ(press.solution.outcome, Balance::Balanced);
     ASSERT_EQ(press.solution.regime, Regime::InPart);
-    const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
+    const HeatingCurve curve = CurveOf(press.document);
     ASSERT_TEXT(curve.problem, "");
     ASSERT_EQ(curve.bodies.size(), 4u);
     EXPECT_TEXT(curve.bodies[0].legend, "тело 1: лёд");
@@ -286,7 +292,7 @@ TEST(HeatingCurveTest, ABodyWhoseCapacityIsSoughtIsNamedByItsNumberAlone) {
     texts.unknown = {ExchangeUnknown::BodyCapacity, 0};
     const ExchangePress press = PressExchange(texts);
     ASSERT_EQ(press.solution.outcome, Balance::Balanced) << press.message;
-    const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
+    const HeatingCurve curve = CurveOf(press.document);
     ASSERT_EQ(curve.bodies.size(), 2u);
     EXPECT_TEXT(curve.bodies[0].legend, "тело 1");
     EXPECT_TEXT(curve.bodies[1].legend, "тело 2: вода");
@@ -302,7 +308,7 @@ TEST(HeatingCurveTest, OneBodyAndAHeaterTakeTheTimeAxisInMinutes) {
     texts.unknown = {ExchangeUnknown::HeaterTime, 0};
     const ExchangePress press = PressExchange(texts);
     ASSERT_EQ(press.solution.outcome, Balance::Balanced);
-    const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
+    const HeatingCurve curve = CurveOf(press.document);
     EXPECT_EQ(curve.axis, CurveAxis::Time);
     EXPECT_TEXT(HorizontalAxisName(curve.axis), "τ, мин");
     EXPECT_TEXT(PointsOf(curve), "А(0; 20) Б(11,2; 100)");  // 672 s
@@ -315,10 +321,99 @@ TEST(HeatingCurveTest, ABalanceWithoutAnAnswerDrawsNothingAndSaysTheWindowsWords
     texts.bodies[1] = BodyOf(kWater, "1", "20");
     const ExchangePress press = PressExchange(texts);
     ASSERT_EQ(press.solution.outcome, Balance::MissingValue) << press.message;
-    const HeatingCurve curve = CurveOf(ExchangeCurveInput(press.task, press.solution));
+    const HeatingCurve curve = CurveOf(press.document);
     EXPECT_TRUE(curve.segments.empty());
     EXPECT_TEXT(curve.problem, press.message);
     EXPECT_FALSE(curve.problem.empty());
+}
+
+// The segments of a curve that carry a stage, body by body, against the
+// stages: one segment a stage, in order, at the stage's temperatures and
+// heat, a plateau where the stage is a change of state; a missing part
+// (which carries none) only in a body whose tables lack a value. Empty
+// where they agree; otherwise what differs.
+struct SolvedBody {
+    std::vector<Stage> stages;
+    bool missing = false;
+};
+std::string DisagreementOf(const HeatingCurve& curve, const std::vector<SolvedBody>& bodies) {
+    if (curve.bodies.size() != bodies.size()) {
+        return std::to_string(curve.bodies.size()) + " bodies on the curve, " + std::to_string(bodies.size()) +
+               " in the solution";
+    }
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        const std::string body = "body " + std::to_string(b + 1) + ": ";
+        std::vector<const CurveSegment*> drawn;
+        for (const CurveSegment& segment : curve.segments) {
+            if (segment.body != static_cast<int>(b)) continue;
+            if (!segment.missing) {
+                drawn.push_back(&segment);
+            } else if (!bodies[b].missing) {
+                return body + "a missing part " + segment.name + " «" + segment.process + "» " +
+                       CurveNumber(segment.tFrom) + " → " + CurveNumber(segment.tTo) + ", though the tables lack nothing";
+            }
+        }
+        const std::vector<Stage>& stages = bodies[b].stages;
+        if (drawn.size() != stages.size()) {
+            return body + std::to_string(drawn.size()) + " segments with a heat, " + std::to_string(stages.size()) +
+                   " stages";
+        }
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            const CurveSegment& segment = *drawn[k];
+            const Stage& stage = stages[k];
+            if (segment.tFrom != stage.from || segment.tTo != stage.to || !segment.heat || *segment.heat != stage.heat ||
+                segment.plateau != (stage.kind != StageKind::Heating && stage.kind != StageKind::Cooling)) {
+                return body + "segment " + segment.name + " «" + segment.process + "» " + CurveNumber(segment.tFrom) +
+                       " → " + CurveNumber(segment.tTo) + ", " + SegmentHeat(segment) + "; its stage " +
+                       CurveNumber(stage.from) + " → " + CurveNumber(stage.to) + ", " + CurveNumber(stage.heat / 1000) +
+                       " кДж";
+            }
+        }
+    }
+    return "";
+}
+
+std::vector<SolvedBody> StagesOf(const SolutionDocument& document) {
+    std::vector<SolvedBody> out;
+    for (const doc::BodyStages& body : document.bodies) out.push_back({body.stages, body.missing.has_value()});
+    return out;
+}
+
+// A curve is drawn from its solution's document alone: its segments are the
+// stages the solution was written from, for the calculators and the heat
+// exchange alike, through a missing value and a change stopped part way.
+TEST(HeatingCurveTest, APressesCurveHasTheStagesOfItsSolution) {
+    const Press initial{Quantity::t1,
+                        {{Quantity::Q, "", 184'000, true}, {Quantity::m, "", 1, true}, {Quantity::t2, "", 20, true}},
+                        Picked(kWater), 0, ""};
+    const struct {
+        const char* what;
+        Press press;
+    } presses[] = {{"ice through its melting", HeatPress(kIce, 1, -10, 10)},
+                   {"iron past its melting, liquid iron's c missing", HeatPress(kIron, 1, 20, 1600)},
+                   {"water boiled away", FinalTemperaturePress(kWater, 1, 20, 2'636'000)},
+                   {"ice melting in part", FinalTemperaturePress(kIce, 1, 0, 78'880)},
+                   {"ice melting at the start", initial}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        const std::optional<StagedSolution> solved = PressStages(p.press);
+        ASSERT_TRUE(solved.has_value());
+        const SolutionDocument document = WorkedSolutionDocument(p.press, solved);
+        const HeatingCurve curve = CurveOf(document);
+        ASSERT_TEXT(curve.problem, "");
+        EXPECT_TEXT(DisagreementOf(curve, StagesOf(document)), "");
+        EXPECT_TEXT(DisagreementOf(curve, {{solved->stages, solved->missing.has_value()}}), "");
+        EXPECT_TEXT(PointsOf(curve), PointsOf(PressCurve(p.press)));
+    }
+
+    const ExchangeTexts texts = FourBodies();
+    const ExchangePress exchange = PressExchange(texts);
+    ASSERT_EQ(exchange.solution.outcome, Balance::Balanced) << exchange.message;
+    std::vector<SolvedBody> solved;
+    for (const HeatPath& path : exchange.solution.bodies) solved.push_back({path.stages});
+    const HeatingCurve curve = CurveOf(exchange.document);
+    EXPECT_TEXT(DisagreementOf(curve, StagesOf(exchange.document)), "");
+    EXPECT_TEXT(DisagreementOf(curve, solved), "");
 }
 
 TEST(HeatingCurveTest, StepsAreOneTwoOrFiveTimesAPowerOfTen) {

@@ -540,7 +540,9 @@ TEST(NumberTextRoundTrip, WrittenFieldsReadBack) {
 // ---------------------------------------------------------------- rounding
 
 // A number is rounded as written, a half up as the school rounds it: the
-// double's own rounding would take 12,25 to 12,2 (the even digit).
+// double's own rounding would take 12,25 to 12,2 (the even digit). A whole
+// number keeps its digits while they fit in the digits asked for; one digit
+// more, and it is rounded like any other value.
 TEST(RoundToSignificant, RoundsTheWrittenDigitsWithAHalfUp) {
     struct Row {
         double value;
@@ -550,7 +552,11 @@ TEST(RoundToSignificant, RoundsTheWrittenDigitsWithAHalfUp) {
                 {9.995, 3, 10},     {999.5, 3, 1000},   {12.24, 3, 12.2},  {26.850000000000023, 15, 26.85},
                 {0.23200000001, 3, 0.232}, {4200, 3, 4200}, {1e-300, 3, 1e-300},
                 // Rounded up, the largest double would leave the range: it stays.
-                {std::numeric_limits<double>::max(), 3, std::numeric_limits<double>::max()}};
+                {std::numeric_limits<double>::max(), 3, std::numeric_limits<double>::max()},
+                // Whole numbers: rounded only past the digits asked for.
+                {-672000, 15, -672000}, {999999999999999, 15, 999999999999999},
+                {1234567890123456, 15, 1234567890123460}, {4321, 2, 4300}, {99, 2, 99}, {999, 2, 1000},
+                {-4321, 3, -4320}, {7, 1, 7}};
     for (const Row& row : rows) {
         EXPECT_EQ(RoundToSignificant(row.value, row.significant), row.rounded)
             << row.value << " to " << row.significant << " digits";
