@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "calculators/solution_window.h"
+#include "core/notebook/spoken_words.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -40,6 +42,10 @@ TAnswerWindow& TAnswerWindow::Open(AnswerSource* calculator) {
     if (!window) window = new TAnswerWindow(calculator);
     window->Show();
     return *window;
+}
+
+AnswerSource::Verdict AnswerSource::Verdict::Of(const std::string& text, bool solvable) {
+    return {QString::fromStdString(text), solvable, QString::fromStdString(spoken::Prose(text))};
 }
 
 TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator) {
@@ -98,7 +104,7 @@ void TAnswerWindow::Show() {
     AttachTo(calculator_->AnswerWindowParent());
     // What is sought, as the window that asks seeks it now.
     question_->setText(calculator_->AnswerQuestion());
-    question_->setAccessibleName(question_->text());
+    question_->setAccessibleName(calculator_->SpokenQuestion());
     // Nothing is kept from an earlier check.
     answer_->clear();
     verdict_->clear();
@@ -122,10 +128,10 @@ void TAnswerWindow::FitToContent() {
 }
 
 void TAnswerWindow::Check() {
-    const auto [verdict, solvable] = calculator_->CheckTypedAnswer(answer_->text());
+    const auto [verdict, solvable, spoken] = calculator_->CheckTypedAnswer(answer_->text());
     verdict_->setText(verdict);
-    verdict_->setAccessibleName(verdict);
-    verdict_->setAccessibleDescription(verdict);
+    verdict_->setAccessibleName(spoken);
+    verdict_->setAccessibleDescription(spoken);
     verdict_->show();
     // The solution is offered where there is one.
     solution_->setVisible(solvable);

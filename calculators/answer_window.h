@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <utility>
 
 #include "calculators/tool_window.h"
@@ -26,13 +27,18 @@ public:
     virtual ~AnswerSource() = default;
     // The window the check stands over.
     virtual QWidget* AnswerWindowParent() = 0;
-    // What is sought: «Найти: Q (в Дж)».
+    // What is sought: «Найти: Q (в Дж)»; said «Найти: ку, в джоулях».
     virtual QString AnswerQuestion() const = 0;
+    virtual QString SpokenQuestion() const = 0;
     // The verdict on a typed answer, against the fields as they are now,
-    // and whether those fields have a solution to show.
+    // whether those fields have a solution to show, and the verdict in the
+    // words a screen reader is given (its notation said: «Верный шаг: ку
+    // равно 2 умножить на 4200 …»).
     struct Verdict {
         QString text;
         bool solvable;
+        QString spoken;
+        static Verdict Of(const std::string& text, bool solvable);
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
     // The worked solution (plain text and HTML) of the fields as they are

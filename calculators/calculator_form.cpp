@@ -8,6 +8,7 @@
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
+#include "core/notebook/spoken_words.h"
 #include "core/notebook/staged_text.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
@@ -44,20 +45,23 @@ void TCalculatorForm::PlaceRowSubscripts() {
 
 namespace {
 
-// What a field holds, for a screen reader: its quantity and unit.
-QString FieldDescription(const QString& name, bool capacityOfList) {
-    if (name == QLatin1StringView("Q")) return QStringLiteral("количество теплоты, Дж");
-    if (name == QLatin1StringView("m")) return QStringLiteral("масса тела, кг");
-    if (name == QLatin1StringView("t1")) return QStringLiteral("начальная температура, °С");
-    if (name == QLatin1StringView("t2")) return QStringLiteral("конечная температура, °С");
-    if (name == QLatin1StringView("c")) {
-        return capacityOfList ? QStringLiteral("удельная теплоёмкость выбранного вещества, Дж/(кг·°С)")
-                              : QStringLiteral("удельная теплоёмкость, Дж/(кг·°С)");
+// What a field holds, for a screen reader: its quantity and unit, in words
+// («начальная температура, в градусах Цельсия»).
+QString FieldDescription(Quantity quantity, bool capacityOfList) {
+    std::string words;
+    switch (quantity) {
+        case Quantity::Q: words = "количество теплоты"; break;
+        case Quantity::m: words = "масса тела"; break;
+        case Quantity::t1: words = "начальная температура"; break;
+        case Quantity::t2: words = "конечная температура"; break;
+        case Quantity::c:
+            words = capacityOfList ? "удельная теплоёмкость выбранного вещества" : "удельная теплоёмкость";
+            break;
     }
-    return {};
+    return QString::fromStdString(words + ", " + spoken::UnitIn(QuantityUnit(quantity)));
 }
 
-// The quantity a field carries, by its accessible name.
+// The quantity a field carries, by its symbol.
 std::optional<Quantity> QuantityOf(const QString& name) {
     if (name == QLatin1StringView("Q")) return Quantity::Q;
     if (name == QLatin1StringView("m")) return Quantity::m;
@@ -95,7 +99,9 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field) continue;
         const bool input = !field->isReadOnly();
-        field->setAccessibleDescription(FieldDescription(field->accessibleName(), !input && field != result));
+        if (const std::optional<Quantity> quantity = QuantityOf(FieldSymbol(field))) {
+            SayFieldAs(field, FieldDescription(*quantity, !input && field != result));
+        }
         // Enter runs the press exactly as a click on the calculate button.
         if (input) {
             QObject::connect(field, &QLineEdit::returnPressed, this,
@@ -107,6 +113,18 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
         AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
                                                             [this] { CheckAnswer(); }});
     });
+}
+
+QString FieldSymbol(const QWidget* field) {
+    const QVariant symbol = field->property(kSymbol);
+    return symbol.isValid() ? symbol.toString() : field->accessibleName();
+}
+
+void SayFieldAs(QWidget* field, const QString& description) {
+    const QString symbol = FieldSymbol(field);
+    field->setProperty(kSymbol, symbol);
+    field->setAccessibleName(QString::fromStdString(spoken::Symbol(symbol.toStdString())));
+    field->setAccessibleDescription(description);
 }
 
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions) {
@@ -144,13 +162,13 @@ void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutio
 
 void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
-Quantity TCalculatorForm::Unknown() const { return QuantityOf(resultField_->accessibleName()).value_or(Quantity::Q); }
+Quantity TCalculatorForm::Unknown() const { return QuantityOf(FieldSymbol(resultField_)).value_or(Quantity::Q); }
 
 AnswerTask TCalculatorForm::TaskOfFields() const {
     std::vector<GivenField> fields;
     for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field || field->isReadOnly()) continue;
-        const std::optional<Quantity> quantity = QuantityOf(field->accessibleName());
+        const std::optional<Quantity> quantity = QuantityOf(FieldSymbol(field));
         if (!quantity || *quantity == Quantity::c) continue;
         std::string text = field->text().toStdString();
         const NumberReading reading = ReadNumber(text);
@@ -178,10 +196,14 @@ void TCalculatorForm::CheckAnswer() { TAnswerWindow::Open(this); }
 
 QString TCalculatorForm::AnswerQuestion() const { return QString::fromStdString(QuestionText(Unknown())); }
 
+QString TCalculatorForm::SpokenQuestion() const {
+    return QString::fromStdString(kalorin::SpokenQuestion(QuantitySymbol(Unknown()), QuantityUnit(Unknown())));
+}
+
 AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
     const AnswerTask task = TaskOfFields();
-    return {QString::fromStdString(kalorin::CheckAnswer(task, answer.toStdString())),
-            Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable};
+    return Verdict::Of(kalorin::CheckAnswer(task, answer.toStdString()),
+                       Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable);
 }
 
 void TCalculatorForm::BeginPress() { readings_.clear(); }

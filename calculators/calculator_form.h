@@ -56,6 +56,14 @@ struct ResultText {
 };
 }  // namespace calculator
 
+// A field's symbol, as its window's table names it («t1», «m2», «θ»); a
+// screen reader is given its spoken name (SayFieldAs).
+inline constexpr char kSymbol[] = "symbol";
+QString FieldSymbol(const QWidget* field);
+// Names a field for a screen reader in words, «тэ один» for «t1», and
+// describes what it holds; its symbol stays for FieldSymbol.
+void SayFieldAs(QWidget* field, const QString& description);
+
 // The solution's items of a result field's context menu: «Копировать
 // решение» and «Показать решение» (enabled once there is a solution) and
 // «Проверить свой ответ…», each run through the guard.
@@ -154,6 +162,7 @@ public:
     // CheckAnswer (answer_check.h) on the task of the fields.
     QWidget* AnswerWindowParent() override { return this; }
     QString AnswerQuestion() const override;
+    QString SpokenQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
 
 protected:

@@ -7,6 +7,7 @@
 #include "calculators/solution_window.h"
 #include "core/check/exchange_check.h"
 #include "core/notebook/spoken_text.h"
+#include "core/notebook/spoken_words.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "toolkit/announcement.h"
@@ -139,18 +140,24 @@ const Control<F> kControls[] = {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-// What each field holds, for a screen reader.
+// What each field holds, for a screen reader, its unit in words («масса
+// тела 1, в килограммах»).
 QString DescriptionOf(const QString& name) {
     const QChar kind = name.front();
-    const QString body = name.mid(1);
-    if (name == QStringLiteral("mт")) return QStringLiteral("масса топлива, кг");
-    if (name == QStringLiteral("P")) return QStringLiteral("мощность нагревателя, Вт");
-    if (name == QStringLiteral("τ")) return QStringLiteral("время работы нагревателя, с");
-    if (name == QStringLiteral("η")) return QStringLiteral("КПД, %; пустое поле — 100 %");
-    if (name == QStringLiteral("θ")) return QStringLiteral("общая температура после теплообмена, °С");
-    if (kind == u'm') return QStringLiteral("масса тела ") + body + QStringLiteral(", кг");
-    if (kind == u't') return QStringLiteral("начальная температура тела ") + body + QStringLiteral(", °С");
-    if (kind == u'c') return QStringLiteral("удельная теплоёмкость тела ") + body + QStringLiteral(", Дж/(кг·°С)");
+    const std::string body = name.mid(1).toStdString();
+    const auto in = [](const char* words, std::string_view unit) {
+        return Text(std::string(words) + ", " + spoken::UnitIn(unit));
+    };
+    if (name == QStringLiteral("mт")) return in("масса топлива", "кг");
+    if (name == QStringLiteral("P")) return in("мощность нагревателя", "Вт");
+    if (name == QStringLiteral("τ")) return in("время работы нагревателя", "с");
+    if (name == QStringLiteral("η")) {
+        return Text("КПД, " + spoken::UnitIn("%") + "; пустое поле — " + spoken::Quantity("100", "%"));
+    }
+    if (name == QStringLiteral("θ")) return in("общая температура после теплообмена", "°С");
+    if (kind == u'm') return in(("масса тела " + body).c_str(), "кг");
+    if (kind == u't') return in(("начальная температура тела " + body).c_str(), "°С");
+    if (kind == u'c') return in(("удельная теплоёмкость тела " + body).c_str(), "Дж/(кг·°С)");
     return {};
 }
 
@@ -165,7 +172,7 @@ TForm22::TForm22() : TForm(kWindow) {
     Label28->setFont(SansFontWithSerifFallback(Label28->font().pixelSize(), Bold));
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12,
                          Edit13, Edit14, Edit15, Edit16, Edit17}) {
-        field->setAccessibleDescription(DescriptionOf(field->accessibleName()));
+        SayFieldAs(field, DescriptionOf(FieldSymbol(field)));
         AddSolutionMenu(field);
     }
     Label28->setAccessibleName(QStringLiteral("Сообщение"));
@@ -282,7 +289,7 @@ void TForm22::TakeResultField() {
     if (TEdit* before = resultField_) {
         resultField_ = nullptr;
         before->setToolTip({});
-        before->setAccessibleDescription(DescriptionOf(before->accessibleName()));
+        before->setAccessibleDescription(DescriptionOf(FieldSymbol(before)));
         // A body's c shows the table's again; any other field what was
         // typed in it.
         const auto rows = Bodies();
@@ -372,9 +379,13 @@ void TForm22::CheckAnswer() { TAnswerWindow::Open(this); }
 
 QString TForm22::AnswerQuestion() const { return Text(ExchangeQuestionText(unknown_)); }
 
+QString TForm22::SpokenQuestion() const {
+    return Text(kalorin::SpokenQuestion(ExchangeSymbol(unknown_), ShownUnit(unknown_.unknown)));
+}
+
 AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
     const ExchangeVerdict verdict = CheckExchangeAnswer(PressExchange(TextsOfFields()), answer.toStdString());
-    return {Text(verdict.text), verdict.solvable};
+    return Verdict::Of(verdict.text, verdict.solvable);
 }
 
 std::pair<QString, QString> TForm22::SolutionOfFields() {

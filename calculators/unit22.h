@@ -122,6 +122,7 @@ public:
     // CheckExchangeAnswer on the fields as they are now.
     QWidget* AnswerWindowParent() override { return this; }
     QString AnswerQuestion() const override;
+    QString SpokenQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
     std::pair<QString, QString> SolutionOfFields() override;
 

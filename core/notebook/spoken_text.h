@@ -6,7 +6,8 @@
 //       -> "Тело имеет массу m, изготовлено … Q."
 //   SpokenAnswer(<a worked solution with two remarks>)
 //       -> "Q = 672 000 Дж. Замечаний: 2, они в решении."
-//   SpokenCapacity(4200) -> "c = 4200 Дж/(кг·°С)"
+//   SpokenCapacity(4200) -> "це равно 4200 джоулей на килограмм-градус Цельсия"
+//   SpokenQuestion("t₁", "°С") -> "Найти: тэ один, в градусах Цельсия"
 //   SpokenResult("θ", "≈ 40 °С", "", <its solution>) -> "θ ≈ 40 °С."
 #pragma once
 
@@ -38,7 +39,12 @@ std::string SpokenAnswer(std::string_view solution);
 std::string SpokenResult(std::string_view symbol, std::string_view resultText, std::string_view message,
                          std::string_view solution);
 
-// The capacity of a picked substance: "c = 4200 Дж/(кг·°С)".
+// The capacity of a picked substance, in the spoken words (spoken_words.h):
+// 4200 -> "це равно 4200 джоулей на килограмм-градус Цельсия".
 std::string SpokenCapacity(std::int32_t capacity);
+
+// What the answer check asks for, said: the symbol sought and its unit
+// ("Q", "Дж") -> "Найти: ку, в джоулях"; the screen shows «Найти: Q (в Дж)».
+std::string SpokenQuestion(std::string_view symbol, std::string_view unit);
 
 }  // namespace kalorin

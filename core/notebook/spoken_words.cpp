@@ -403,7 +403,9 @@ std::string_view Declined(const UnitWords& unit, After after) {
 struct Letter {
     std::string_view sign, name;
 };
-constexpr std::array<Letter, 14> kLetters = {{
+// The Cyrillic «с» stands for c where a window draws the letter in it.
+constexpr std::array<Letter, 15> kLetters = {{
+    {"с", "це"},
     {"Q", "ку"},     {"q", "ку"},      {"m", "эм"},   {"t", "тэ"},     {"c", "це"},
     {"P", "пэ"},     {"L", "эль"},     {"θ", "тэта"}, {"η", "эта"},    {"τ", "тау"},
     {"λ", "лямбда"}, {"Δ", "дельта"},  {"C", "це"},   {"T", "тэ"},
@@ -510,28 +512,27 @@ std::string UnitIn(std::string_view unit) {
 }
 
 std::string Symbol(std::string_view letter, std::string_view index, bool prime) {
-    std::string out;
-    std::string_view rest = letter;
-    // A symbol written with its subscript digits: "t₂".
-    std::string written;
-    for (std::size_t at = 0; at < rest.size();) {
-        auto [c, n] = CodePointAt(rest, at);
-        if (IsSubscriptDigit(c) && index.empty()) {
-            written = std::string(rest.substr(at));
-            rest = rest.substr(0, at);
-            break;
-        }
-        at += n;
+    // A symbol written whole: its letters (Latin or Greek, «Δm» two), then
+    // its index, subscript digits, plain digits or Cyrillic: "t₂", "m1", "mт".
+    if (letter.ends_with("′")) {
+        letter.remove_suffix(std::string_view("′").size());
+        prime = true;
     }
-    if (!written.empty()) index = written;
-    for (std::size_t at = 0; at < rest.size();) {
-        auto [c, n] = CodePointAt(rest, at);
-        const std::string_view sign = rest.substr(at, n);
-        if (const auto name = LetterName(sign)) {
-            Append(out, *name);
-        } else {
-            Append(out, sign);
-        }
+    std::size_t end = 0;
+    while (end < letter.size()) {
+        auto [c, n] = CodePointAt(letter, end);
+        if (!IsLatin(c) && !IsGreek(c)) break;
+        end += n;
+    }
+    if (index.empty() && end > 0 && end < letter.size()) {
+        index = letter.substr(end);
+        letter = letter.substr(0, end);
+    }
+    std::string out;
+    for (std::size_t at = 0; at < letter.size();) {
+        auto [c, n] = CodePointAt(letter, at);
+        const std::string_view sign = letter.substr(at, n);
+        Append(out, LetterName(sign).value_or(sign));
         at += n;
     }
     if (!index.empty()) Append(out, IndexWords(index));

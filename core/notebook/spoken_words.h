@@ -58,8 +58,8 @@
 //   spoken::Symbol("Δm", "2")            -> "дельта эм два"
 //   spoken::Symbol("θ"), ("η"), ("τ"), ("λ"), ("L"), ("P"), ("q")
 //                                      -> "тэта", "эта", "тау", "лямбда", "эль", "пэ", "ку"
-//   spoken::Symbol("t₂")                 -> "тэ два" (a symbol written with
-//                                          its subscript digits)
+//   spoken::Symbol("t₂"), ("t2")         -> "тэ два" (a symbol written whole,
+//   spoken::Symbol("mт")                 -> "эм топлива"  its index after it)
 //
 // The signs of a formula:
 //

@@ -53,7 +53,7 @@ inline std::vector<TEdit*> Edits(TCalculatorForm* form) {
 inline TEdit* Field(TCalculatorForm* form, const QString& quantity) {
     TEdit* found = nullptr;
     for (TEdit* edit : Edits(form)) {
-        if (edit->accessibleName() == quantity) {
+        if (FieldSymbol(edit) == quantity) {
             if (found) qFatal("two fields carry %s", qPrintable(quantity));
             found = edit;
         }

@@ -133,7 +133,7 @@ private slots:
         TSubstanceForm* form = Form6;
         QVERIFY(ShowWithFocusIn(form, form->ComboBox1));
         Pick(form, "Медь");
-        QCOMPARE(LastAnnouncement(form), "c = 380 Дж/(кг·°С)");
+        QCOMPARE(LastAnnouncement(form), "це равно 380 джоулей на килограмм-градус Цельсия");
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ComboBox1));
     }
 

@@ -25,10 +25,10 @@ using namespace kalorin::shell;
 
 namespace {
 
-// Every field and list by its accessible name.
+// Every field by its symbol and list by its accessible name.
 QWidget* Named(const QString& name) {
     for (QWidget* widget : Form22->findChildren<QWidget*>()) {
-        if (widget->accessibleName() == name && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))) {
+        if (FieldSymbol(widget) == name && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))) {
             return widget;
         }
     }
@@ -162,7 +162,7 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             QWidget* owner = at;
             while (owner && owner->accessibleName().isEmpty()) owner = owner->parentWidget();
-            order << (owner ? owner->accessibleName() : QString());
+            order << (owner ? FieldSymbol(owner) : QString());
             do {
                 at = at->nextInFocusChain();
             } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled() || at->focusProxy() ||
@@ -326,13 +326,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Reset();
         Pick("Тело 2", "Лёд");
-        QCOMPARE(LastAnnouncement(&window), QString("c = 2100 Дж/(кг·°С)"));
+        QCOMPARE(LastAnnouncement(&window), QString("це равно 2100 джоулей на килограмм-градус Цельсия"));
         QCOMPARE(Field("c2")->text(), QString("2100"));
         Pick("Тело 1", "Медь");
-        QCOMPARE(LastAnnouncement(&window), QString("c = 380 Дж/(кг·°С)"));
+        QCOMPARE(LastAnnouncement(&window), QString("це равно 380 джоулей на килограмм-градус Цельсия"));
         Pick("Найти", "c2");
         Pick("Тело 2", "Вода");
-        QCOMPARE(LastAnnouncement(&window), QString("c = 380 Дж/(кг·°С)"));
+        QCOMPARE(LastAnnouncement(&window), QString("це равно 380 джоулей на килограмм-градус Цельсия"));
         Reset();
     }
 

@@ -176,7 +176,7 @@ private slots:
         for (const QString& window : CalculatorNames()) {
             for (TEdit* edit : Edits(Window(window))) {
                 if (edit->isReadOnly()) continue;
-                const QString field = edit->accessibleName();
+                const QString field = FieldSymbol(edit);
                 QTest::addRow("%s, Return in %s", qPrintable(window), qPrintable(field))
                     << window << field << int(Qt::Key_Return);
                 QTest::addRow("%s, keypad Enter in %s", qPrintable(window), qPrintable(field))
@@ -299,12 +299,13 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("description");
-        QTest::newRow("mass") << "Form4" << "m" << "масса тела, кг";
-        QTest::newRow("heat") << "Form3" << "Q" << "количество теплоты, Дж";
-        QTest::newRow("initial temperature") << "Form6" << "t1" << "начальная температура, °С";
-        QTest::newRow("final temperature") << "Form5" << "t2" << "конечная температура, °С";
-        QTest::newRow("capacity of the list") << "Form4" << "c"
-                                              << "удельная теплоёмкость выбранного вещества, Дж/(кг·°С)";
+        QTest::newRow("mass") << "Form4" << "m" << "масса тела, в килограммах";
+        QTest::newRow("heat") << "Form3" << "Q" << "количество теплоты, в джоулях";
+        QTest::newRow("initial temperature") << "Form6" << "t1" << "начальная температура, в градусах Цельсия";
+        QTest::newRow("final temperature") << "Form5" << "t2" << "конечная температура, в градусах Цельсия";
+        QTest::newRow("capacity of the list")
+            << "Form4" << "c"
+            << "удельная теплоёмкость выбранного вещества, в джоулях на килограмм-градус Цельсия";
     }
     void eachFieldDescribesItsQuantityAndUnit() {
         QFETCH(QString, window);

@@ -104,9 +104,17 @@ TEST(SpokenResultTest, SaysTheSymbolWithTheResultFieldOrTheMessageWhenThereIsNon
     }
 }
 
-TEST(SpokenCapacityTest, SaysTheCapacityWithItsSymbolAndUnit) {
-    EXPECT_EQ(SpokenCapacity(4200), "c = 4200 Дж/(кг·°С)");
-    EXPECT_EQ(SpokenCapacity(130000), Nb("c = 130~000 Дж/(кг·°С)"));
+TEST(SpokenCapacityTest, SaysTheCapacityWithItsSymbolAndUnitInWords) {
+    EXPECT_TRUE(SaidAs("4200", SpokenCapacity(4200), "це равно 4200 джоулей на килограмм-градус Цельсия"));
+    EXPECT_TRUE(SaidAs("130000", SpokenCapacity(130000), "це равно 130000 джоулей на килограмм-градус Цельсия"));
+    EXPECT_TRUE(SaidAs("921", SpokenCapacity(921), "це равно 921 джоуль на килограмм-градус Цельсия"));
+}
+
+TEST(SpokenQuestionTest, SaysTheSymbolSoughtAndItsUnitInWords) {
+    EXPECT_TRUE(SaidAs("\"Q\", \"Дж\"", SpokenQuestion("Q", "Дж"), "Найти: ку, в джоулях"));
+    EXPECT_TRUE(SaidAs("\"t₁\", \"°С\"", SpokenQuestion("t₁", "°С"), "Найти: тэ один, в градусах Цельсия"));
+    EXPECT_TRUE(SaidAs("\"mт\", \"кг\"", SpokenQuestion("mт", "кг"), "Найти: эм топлива, в килограммах"));
+    EXPECT_TRUE(SaidAs("\"η\", \"%\"", SpokenQuestion("η", "%"), "Найти: эта, в процентах"));
 }
 
 }  // namespace

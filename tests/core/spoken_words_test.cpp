@@ -11,19 +11,6 @@
 namespace kalorin::spoken {
 namespace {
 
-// Compares what was said with what is wanted, printing both as text (the
-// no-break space as «~»).
-std::string Shown(std::string text) {
-    for (std::size_t at = text.find("\u00A0"); at != std::string::npos; at = text.find("\u00A0", at)) {
-        text.replace(at, 2, "~");
-    }
-    return "«" + text + "»";
-}
-testing::AssertionResult SaidAs(const std::string& what, const std::string& said, const std::string& wanted) {
-    if (said == wanted) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << Shown(what) << " is said " << Shown(said) << ", wanted " << Shown(wanted);
-}
-
 struct Said {
     std::string written;
     std::string said;
@@ -112,7 +99,10 @@ TEST(SpokenUnitTest, TheUnitIsDeclinedAfterItsNumber) {
 TEST(SpokenSymbolTest, LettersByTheirRussianNamesAndIndicesAsWords) {
     EXPECT_TRUE(SaidAs("Symbol(\"Q\")", Symbol("Q"), "ку"));
     EXPECT_TRUE(SaidAs("Symbol(\"t\", \"1\")", Symbol("t", "1"), "тэ один"));
-    EXPECT_TRUE(SaidAs("Symbol(\"t₂\")", Symbol("t₂"), "тэ два"));
+    // Written whole, the index after the letter.
+    const std::vector<Said> whole = {{"t₂", "тэ два"}, {"m1", "эм один"}, {"mт", "эм топлива"},
+                                     {"Q′", "ку штрих"}, {"Δm₂", "дельта эм два"}, {"θ", "тэта"}};
+    for (const Said& row : whole) EXPECT_TRUE(SaidAs(row.written, Symbol(row.written), row.said));
     EXPECT_TRUE(SaidAs("Symbol(\"c\", \"воды\")", Symbol("c", "воды"), "це воды"));
     EXPECT_TRUE(SaidAs("Symbol(\"t\", \"пл\")", Symbol("t", "пл"), "тэ плавления"));
     EXPECT_TRUE(SaidAs("Symbol(\"t\", \"кип\")", Symbol("t", "кип"), "тэ кипения"));

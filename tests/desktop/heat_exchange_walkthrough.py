@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from desktop import check, find, find_all, focused, run, shown_window, showing, text_of, wait_for, window
+from desktop import check, find, find_all, find_field, focused, run, showing, shown_window, text_of, wait_for, window
 
 RIGHT, DOWN, RETURN, ESCAPE = 0xFF53, 0xFF54, 0xFF0D, 0xFF1B
 ALT_KEYCODE = 64  # Alt_L in the X server's default keymap
@@ -63,7 +63,7 @@ def walk(app, main_window):
     if not check(exchange is not None, "Alt, Right ×3, Down and Return open the window «Теплообмен тел»"):
         return
     names = ["m1", "t1", "c1", "m2", "t2", "c2", "θ", "mт", "P", "τ", "η"]
-    fields = {name: wait_for(lambda: find(exchange, "text", name)) for name in names}
+    fields = {name: wait_for(lambda: find_field(exchange, name)) for name in names}
     missing = [name for name, field in fields.items() if field is None]
     if not check(not missing, f"the window has the fields {names} (missing: {missing})"):
         return

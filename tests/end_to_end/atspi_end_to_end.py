@@ -112,7 +112,7 @@ def find_role(root, role):
 
 
 def field(calculator, name):
-    return wait_for(lambda: find(calculator, "text", name))
+    return wait_for(lambda: desktop.find_field(calculator, name))
 
 
 def open_calculator(app, main_window, row_name, caption, first):
