@@ -16,8 +16,10 @@
 #include <cmath>
 #include <memory>
 
+#include "core/notebook/spoken_words.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
+#include "toolkit/spoken_view.h"
 
 namespace kalorin::calculators {
 
@@ -49,6 +51,9 @@ TSolutionWindow::TSolutionWindow() {
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFont(toolkit::SansFontWithSerifFallback(kTextHeight));
     text_->setAccessibleName(QStringLiteral("Решение"));
+    // A screen reader reads it line by line in words, the eye sees the
+    // notation.
+    toolkit::SetSpokenLines(text_, {});
     // Lines wrap only in a window the screen has made narrower than its text.
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,6 +89,11 @@ void TSolutionWindow::Fill(const QString& plain, const QString& html) {
     plain_ = plain;
     html_ = html;
     text_->setHtml(html);
+    QStringList spoken;
+    for (const QString& line : plain.split(QLatin1Char('\n'))) {
+        spoken << QString::fromStdString(spoken::Prose(line.toStdString()));
+    }
+    toolkit::SetSpokenLines(text_, spoken);
 }
 
 void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html) {
