@@ -56,14 +56,16 @@ test-sanitize: deps
 	cmake --build $(BUILD)-sanitize --parallel $(JOBS)
 	cd $(BUILD)-sanitize && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
-# The core benchmarks, a button press on the offscreen platform, and the
-# program's start-up and peak memory against a bare Qt window on a display of
-# its own (Xvfb, no window manager) with a session bus, as on a desktop.
+# The core benchmarks, a button press and the graph window's drawing on the
+# offscreen platform, and the program's start-up and peak memory against a
+# bare Qt window on a display of its own (Xvfb, no window manager) with a
+# session bus, as on a desktop.
 bench: deps
 	cmake -S . -B $(BUILD)-bench $(CMAKE_ARGS) -DKALORIN_GUI=ON -DKALORIN_TESTS=OFF -DKALORIN_BENCH=ON
-	cmake --build $(BUILD)-bench --target kalorin_bench kalorin_press_bench kalorin_startup_bench --parallel $(JOBS)
+	cmake --build $(BUILD)-bench --target kalorin_bench kalorin_press_bench kalorin_graph_bench kalorin_startup_bench --parallel $(JOBS)
 	./$(BUILD)-bench/bench/kalorin_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)-bench/bench/kalorin_press_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)-bench/bench/kalorin_graph_bench
 	xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' dbus-run-session -- ./$(BUILD)-bench/bench/kalorin_startup_bench
 
 FUZZ_SECONDS ?= 600

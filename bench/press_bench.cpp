@@ -21,11 +21,9 @@
 #include "calculators/unit6.h"
 #include "calculators/unit7.h"
 #include "calculators/unit22.h"
-#include "core/number/working_format.h"
 #include "shell/unit1.h"
-#include "shell/window_set.h"
+#include "program_start.h"
 #include "toolkit/application.h"
-#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 
 namespace {
@@ -113,11 +111,7 @@ void RunCase(benchmark::State& state, const PressCase& press) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    kalorin::SetFloatingPointEnvironment();
-    kalorin::toolkit::Application->Initialize(argv[0]);
-    kalorin::toolkit::RegisterFonts();
-    kalorin::shell::CreateWindowSet();
+    StartAsTheProgram(argv[0]);
     for (const PressCase& press : PressCases()) {
         benchmark::RegisterBenchmark((std::string("BM_Press/") + press.name).c_str(),
                                      [&press](benchmark::State& state) { RunCase(state, press); })

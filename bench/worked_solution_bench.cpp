@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/check/solved_texts.h"
 #include "core/notebook/worked_solution.h"
 
 namespace {
@@ -47,8 +48,8 @@ void BM_WorkedSolution_StagedThroughMelting(benchmark::State& state) {
 BENCHMARK(BM_WorkedSolution_StagedThroughMelting);
 
 void BM_SolutionHtml(benchmark::State& state) {
-    const std::string plain = WorkedSolution(kEveryRemark);
-    for (auto _ : state) benchmark::DoNotOptimize(SolutionHtml(plain));
+    const SolutionDocument document = WorkedSolutionDocument(kEveryRemark);
+    for (auto _ : state) benchmark::DoNotOptimize(SolutionHtml(document));
 }
 BENCHMARK(BM_SolutionHtml);
 

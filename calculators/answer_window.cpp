@@ -146,9 +146,9 @@ void TAnswerWindow::Check() {
 }
 
 void TAnswerWindow::ShowSolution() {
-    const auto [plain, html] = calculator_->SolutionOfFields();
+    const auto [plain, html, spoken] = calculator_->SolutionOfFields();
     if (plain.isEmpty()) return;
-    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html);
+    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html, spoken);
 }
 
 }  // namespace kalorin::calculators

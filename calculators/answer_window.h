@@ -41,9 +41,15 @@ public:
         static Verdict Of(const std::string& text, bool solvable);
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
-    // The worked solution (plain text and HTML) of the fields as they are
-    // now, built without writing anything into the window.
-    virtual std::pair<QString, QString> SolutionOfFields() = 0;
+    // The worked solution of the fields as they are now, built without
+    // writing anything into the window: plain text, HTML, and the lines a
+    // screen reader reads; empty where there is none.
+    struct Solution {
+        QString plain;
+        QString html;
+        QString spoken;
+    };
+    virtual Solution SolutionOfFields() = 0;
 };
 
 class TAnswerWindow : public TToolWindow {

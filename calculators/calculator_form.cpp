@@ -9,7 +9,6 @@
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/spoken_words.h"
-#include "core/notebook/staged_text.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
 
@@ -23,6 +22,10 @@ void TCalculatorForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         SpeedButton2->click();
+        return;
+    }
+    if (IsGraphKey(event)) {
+        RunGuarded([this] { ShowGraphOver(this); });
         return;
     }
     TForm::keyPressEvent(event);
@@ -93,8 +96,9 @@ private:
 
 }  // namespace
 
-void TCalculatorForm::PrepareFields(TEdit* result) {
+void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
     resultField_ = result;
+    suggestionLabel_ = suggestion;
     auto* answerKey = new AnswerKey(this);
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field) continue;
@@ -111,7 +115,7 @@ void TCalculatorForm::PrepareFields(TEdit* result) {
     }
     result->SetMenuExtension([this](QMenu& menu) {
         AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
-                                                            [this] { CheckAnswer(); }});
+                                                            [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }
 
@@ -129,15 +133,21 @@ void SayFieldAs(QWidget* field, const QString& description) {
 
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions) {
     QAction* copy = menu.addAction(QStringLiteral("Копировать решение"));
+    // The graph stands before the solution, so that the solution stays the
+    // second item from the end, where Up reaches it.
+    QAction* graph = menu.addAction(QStringLiteral("Показать график"));
     QAction* show = menu.addAction(QStringLiteral("Показать решение"));
     copy->setObjectName(QStringLiteral("copy-solution"));
     show->setObjectName(QStringLiteral("show-solution"));
+    graph->setObjectName(QStringLiteral("show-graph"));
+    graph->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     copy->setEnabled(solved);
     show->setEnabled(solved);
+    graph->setEnabled(solved);
     QAction* check = menu.addAction(QStringLiteral("Проверить свой ответ…"));
     check->setObjectName(QStringLiteral("check-answer"));
     for (const auto& [action, handler] : {std::pair{copy, actions.copy}, std::pair{show, actions.show},
-                                          std::pair{check, actions.check}}) {
+                                          std::pair{graph, actions.graph}, std::pair{check, actions.check}}) {
         QObject::connect(action, &QAction::triggered, owner, [handler] { RunGuarded(handler); });
     }
 }
@@ -150,47 +160,46 @@ void TCalculatorForm::PressByEnter(TEdit* field) {
     if (field->isVisible() && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
 }
 
-void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html) {
-    if (!plain.isEmpty()) TSolutionWindow::Open(window, plain, html);
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html, const QString& spoken) {
+    if (!plain.isEmpty()) TSolutionWindow::Open(window, plain, html, spoken);
 }
 
 void CopyAnySolution(const QString& plain, const QString& html) {
     if (!plain.isEmpty()) CopySolution(plain, html);
 }
 
-void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_); }
+void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_, spokenSolution_); }
 
 void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
 Quantity TCalculatorForm::Unknown() const { return QuantityOf(FieldSymbol(resultField_)).value_or(Quantity::Q); }
 
-AnswerTask TCalculatorForm::TaskOfFields() const {
-    std::vector<GivenField> fields;
+CalculatorTexts TCalculatorForm::TextsOfFields() const {
+    CalculatorTexts texts;
     for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field || field->isReadOnly()) continue;
-        const std::optional<Quantity> quantity = QuantityOf(FieldSymbol(field));
-        if (!quantity || *quantity == Quantity::c) continue;
         std::string text = field->text().toStdString();
-        const NumberReading reading = ReadNumber(text);
-        fields.push_back({*quantity, std::move(text), reading.value, reading.position == 0});
+        switch (QuantityOf(FieldSymbol(field)).value_or(Quantity::c)) {
+            case Quantity::Q: texts.Q = std::move(text); break;
+            case Quantity::m: texts.m = std::move(text); break;
+            case Quantity::t1: texts.t1 = std::move(text); break;
+            case Quantity::t2: texts.t2 = std::move(text); break;
+            case Quantity::c: break;
+        }
     }
-    AnswerTask substance{.unknown = Unknown()};
-    AddSubstance(substance);
-    return TaskOf(Unknown(), fields, substance.c, substance.row);
+    return texts;
 }
 
-void TCalculatorForm::AddSubstance(AnswerTask&) const {}
+AnswerTask TCalculatorForm::TaskOfFields() const { return CalculatorTask(Unknown(), TextsOfFields()); }
 
-std::pair<QString, QString> TCalculatorForm::SolutionOfFields() {
-    struct SolutionOnly {
-        bool& flag;
-        explicit SolutionOnly(bool& f) : flag(f) { flag = true; }
-        ~SolutionOnly() { flag = false; }
-    } const only(solutionOnly_);
-    builtSolution_ = {};
-    SpeedButton1Click(SpeedButton1);
-    return std::exchange(builtSolution_, {});
+AnswerSource::Solution TCalculatorForm::SolutionOfFields() {
+    const CalculatorPress press = PressCalculator(Unknown(), TextsOfFields());
+    press.RaiseFault();
+    return {QString::fromStdString(press.solution), QString::fromStdString(press.solutionHtml),
+            QString::fromStdString(press.spokenSolution)};
 }
+
+void TCalculatorForm::SpeedButton1Click(TObject*) { ShowPress(PressCalculator(Unknown(), TextsOfFields())); }
 
 void TCalculatorForm::CheckAnswer() { TAnswerWindow::Open(this); }
 
@@ -206,53 +215,29 @@ AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
                        Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable);
 }
 
-void TCalculatorForm::BeginPress() { readings_.clear(); }
-
-double TCalculatorForm::ReadField(const TEdit* field, Quantity quantity) {
-    std::string text = field->text().toStdString();
-    const NumberReading reading = ReadNumber(text);
-    readings_.push_back({quantity, std::move(text), reading.value, reading.position == 0});
-    return reading.value;
-}
-
-void TCalculatorForm::Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
-                              std::optional<int> suggestion) {
-    const std::string resultText = (Writing() ? resultField_->text() : resultText_).toStdString();
-    const Press press{.unknown = unknown,
-                      .fields = std::exchange(readings_, {}),
-                      .substance = std::move(pick),
-                      .result = result,
-                      .resultText = resultText,
-                      .suggestion = suggestion};
-    const std::string plain = WorkedSolution(press);
-    if (!Writing()) {
-        builtSolution_ = {QString::fromStdString(plain), QString::fromStdString(kalorin::SolutionHtml(plain))};
-        return;
-    }
-    solution_ = QString::fromStdString(plain);
-    solutionHtml_ = QString::fromStdString(kalorin::SolutionHtml(plain));
+void TCalculatorForm::ShowPress(const CalculatorPress& press) {
+    press.RaiseFault();
+    resultField_->SetText(QString::fromStdString(press.resultText));
+    if (suggestionLabel_) suggestionLabel_->SetText(QString::fromStdString(press.suggestionText));
+    solution_ = QString::fromStdString(press.solution);
+    solutionHtml_ = QString::fromStdString(press.solutionHtml);
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
-    resultField_->setAccessibleDescription(solution_);
+    // A screen reader reads the solution in words.
+    resultField_->setAccessibleDescription(QString::fromStdString(press.spokenSolution));
+    spokenSolution_ = QString::fromStdString(press.spokenSolution);
+    curve_ = press.curve;
+    FollowWithGraph(this, *curve_);
     // The answer is heard where the pupil is, the keyboard staying there.
-    SayWhereTheKeyboardIs(QString::fromStdString(SpokenAnswer(plain)));
+    SayWhereTheKeyboardIs(QString::fromStdString(press.spoken));
     // An open solution window of this calculator follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this) {
-        window->SetSolution(solution_, solutionHtml_);
+        window->SetSolution(solution_, solutionHtml_, spokenSolution_);
     }
 }
 
 void TCalculatorForm::SayWhereTheKeyboardIs(const QString& text) {
     AnnounceFrom(this, text);
-}
-
-void TCalculatorForm::WriteResult(TEdit* field, double value, calculator::ResultText format) {
-    const QString text = QString::fromStdString(FormatFixed(value, format.width, format.decimals, format.capacity));
-    if (Writing()) {
-        field->SetText(text);
-    } else {
-        resultText_ = text;
-    }
 }
 
 TSubstanceForm::TSubstanceForm(const WindowProperties& properties) : TCalculatorForm(properties) {
@@ -277,15 +262,12 @@ void TSubstanceForm::ComboBox1Select(TObject*) {
     SayWhereTheKeyboardIs(QString::fromStdString(SpokenCapacity(SelectedCapacity)));
 }
 
-void TSubstanceForm::AddSubstance(AnswerTask& task) const {
-    task.c = SelectedCapacity;
-    if (SelectedRow >= 0) task.row = SelectedRow;
-}
-
-PickedSubstance TSubstanceForm::Picked() const {
-    const std::string_view name = SelectedRow >= 0 ? Substances[static_cast<std::size_t>(SelectedRow)].Name
-                                                   : std::string_view();
-    return {.name = name, .capacity = SelectedCapacity, .shown = ComboBox1->currentText().toStdString()};
+CalculatorTexts TSubstanceForm::TextsOfFields() const {
+    CalculatorTexts texts = TCalculatorForm::TextsOfFields();
+    texts.row = SelectedRow;
+    texts.capacity = SelectedCapacity;
+    texts.shown = ComboBox1->currentText().toStdString();
+    return texts;
 }
 
 }  // namespace kalorin::calculators

@@ -6,14 +6,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include "core/check/answer_check.h"
-#include "core/notebook/worked_solution.h"
+#include "core/check/calculator_press.h"
 
 #include "calculators/answer_window.h"
+#include "calculators/graph_window.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
@@ -48,12 +47,6 @@ inline constexpr TextFont kSuggestionCaption{Face::Sans, 13, Bold};
 // face.
 inline constexpr Settings kFraction{.spreadBlanks = true};
 
-// Width, decimals and capacity of a result text.
-struct ResultText {
-    int width;
-    int decimals;
-    int capacity;
-};
 }  // namespace calculator
 
 // A field's symbol, as its window's table names it («t1», «m2», «θ»); a
@@ -65,21 +58,22 @@ QString FieldSymbol(const QWidget* field);
 void SayFieldAs(QWidget* field, const QString& description);
 
 // The solution's items of a result field's context menu: «Копировать
-// решение» and «Показать решение» (enabled once there is a solution) and
-// «Проверить свой ответ…», each run through the guard.
+// решение», «Показать график» and «Показать решение» (enabled once there is
+// a solution) and «Проверить свой ответ…», each run through the guard.
 struct SolutionActions {
     std::function<void()> copy;
     std::function<void()> show;
     std::function<void()> check;
+    std::function<void()> graph;
 };
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions);
 
 // A window's worked solution (plain text and HTML), shown in the solution
 // window over it or put on the clipboard; nothing while there is none.
-void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html);
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html, const QString& spoken);
 void CopyAnySolution(const QString& plain, const QString& html);
 
-class TCalculatorForm : public TForm, public AnswerSource {
+class TCalculatorForm : public TForm, public AnswerSource, public CurveSource {
 public:
     explicit TCalculatorForm(const WindowProperties& properties);
 
@@ -128,8 +122,10 @@ public:
     TEdit* Edit4 = nullptr;
     TEdit* Edit5 = nullptr;
 
-    // The calculate button: reads the fields, solves, writes the result.
-    virtual void SpeedButton1Click(TObject* Sender) = 0;
+    // The calculate button: the window's press (calculator_press.h) on its
+    // fields, and what it shows; a fault goes to the error box and nothing
+    // is written.
+    void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
 
     // The "t  =" names of the temperature rows and the subscripts set into
@@ -145,16 +141,22 @@ public:
     void ShowSolution();
     // Puts the solution on the clipboard.
     void CopySolution() const;
+    // The heating curve of the last press that succeeded; Ctrl+G in a field
+    // shows it in the graph window.
+    const HeatingCurve* LastCurve() const override { return curve_ ? &*curve_ : nullptr; }
 
     // The quantity the window solves for.
     Quantity Unknown() const;
-    // The task the calculate button would solve now: the fields read as a
-    // press reads them, and the substance picked. Writes nothing.
+    // What the window holds now, as its press reads it: the input fields'
+    // texts and, where the window has a list, the substance picked.
+    virtual CalculatorTexts TextsOfFields() const;
+    // The task the calculate button would solve now (CalculatorTask). Writes
+    // nothing; raises EOverflow where a field's reading does.
     AnswerTask TaskOfFields() const;
     // The worked solution (plain text and HTML) of a press on the fields as
-    // they are now, built without writing anything into the window. Raises
-    // what the press would raise.
-    std::pair<QString, QString> SolutionOfFields() override;
+    // they are now, without writing anything into the window. Raises the
+    // press's fault.
+    AnswerSource::Solution SolutionOfFields() override;
     // Opens the answer check over this window.
     void CheckAnswer();
 
@@ -166,7 +168,8 @@ public:
     Verdict CheckTypedAnswer(const QString& answer) override;
 
 protected:
-    // Escape hides the window as the back button does, keeping what it holds.
+    // Escape hides the window as the back button does, keeping what it
+    // holds; Ctrl+G shows the graph.
     void keyPressEvent(QKeyEvent* event) override;
 
     // Sets each row subscript into the gap of its "t  =" name where the face
@@ -176,43 +179,29 @@ protected:
 
     // Gives each field its description (quantity and unit), runs the
     // calculate press on Enter in every input field, and adds the solution's
-    // items to the result field's context menu.
-    void PrepareFields(TEdit* result);
+    // items to the result field's context menu. The specific-heat window
+    // names its suggested substance in `suggestion`.
+    void PrepareFields(TEdit* result, TLabel* suggestion = nullptr);
 
-    // Starts a press: forgets what an earlier press read.
-    void BeginPress();
-    // A field's text as the given quantity (never rejected; a value beyond
-    // the double range is a fault). The press keeps the text and its reading.
-    double ReadField(const TEdit* field, Quantity quantity);
-    // Writes a result into its read-only field (a press that only builds
-    // its solution keeps the text instead).
-    void WriteResult(TEdit* field, double value, calculator::ResultText format);
-    // False while a press only builds its solution: it writes nothing.
-    bool Writing() const { return !solutionOnly_; }
-    // The given substance's capacity and row, where the window has a list.
-    virtual void AddSubstance(AnswerTask& task) const;
     // Says a text to a screen reader, the keyboard staying where it is,
     // while the window is the active one.
     void SayWhereTheKeyboardIs(const QString& text);
-    // Ends a press that succeeded: its worked solution replaces the last one
-    // and its answer is said where the keyboard is.
-    void Explain(Quantity unknown, double result, std::optional<PickedSubstance> pick,
-                 std::optional<int> suggestion = std::nullopt);
 
 private:
     // Enter in an input field: the calculate press, and the keyboard back in
     // the field afterwards.
     void PressByEnter(TEdit* field);
+    // Shows a press: raises its fault before anything is written; otherwise
+    // the result text, then the suggestion, and the worked solution replaces
+    // the last one, its answer said where the keyboard is.
+    void ShowPress(const CalculatorPress& press);
 
-    // What the press now running has read.
-    std::vector<GivenField> readings_;
-    // A press that only builds its solution, and what it builds.
-    bool solutionOnly_ = false;
-    QString resultText_;
-    std::pair<QString, QString> builtSolution_;
     TEdit* resultField_ = nullptr;
+    TLabel* suggestionLabel_ = nullptr;
     QString solution_;
     QString solutionHtml_;
+    QString spokenSolution_;
+    std::optional<HeatingCurve> curve_;
 };
 
 // A calculator window that takes c from a substance picked in its list.
@@ -232,10 +221,9 @@ public:
     void FormCreate(TObject* Sender);
     void ComboBox1Select(TObject* Sender);
 
-protected:
-    void AddSubstance(AnswerTask& task) const override;
-    // The substance the press takes c from.
-    PickedSubstance Picked() const;
+    // The fields' texts, with the row picked, SelectedCapacity and the
+    // list's text.
+    CalculatorTexts TextsOfFields() const override;
 };
 
 }  // namespace kalorin::calculators

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/notebook/spoken_words.h"
+#include "calculators/graph_window.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/spoken_view.h"
@@ -36,9 +36,10 @@ int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
 
 TSolutionWindow* TSolutionWindow::Existing() { return instance; }
 
-TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain, const QString& html) {
+TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain, const QString& html,
+                                       const QString& spoken) {
     if (!instance) instance = new TSolutionWindow();
-    instance->Show(calculator, plain, html);
+    instance->Show(calculator, plain, html, spoken);
     return *instance;
 }
 
@@ -63,8 +64,15 @@ TSolutionWindow::TSolutionWindow() {
     copy_->setAutoDefault(false);
     QObject::connect(copy_, &QPushButton::clicked, this,
                      [this] { toolkit::RunGuarded([this] { CopySolution(plain_, html_); }); });
+    graph_ = new QPushButton(QStringLiteral("График"), this);
+    graph_->setFont(toolkit::SansFont(16));
+    graph_->setAccessibleName(QStringLiteral("График"));
+    graph_->setAutoDefault(false);
+    QObject::connect(graph_, &QPushButton::clicked, this,
+                     [this] { toolkit::RunGuarded([this] { ShowGraphOver(parentWidget()); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(graph_);
     buttons->addWidget(copy_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
@@ -76,8 +84,8 @@ TSolutionWindow::~TSolutionWindow() {
     if (instance == this) instance = nullptr;
 }
 
-void TSolutionWindow::SetSolution(const QString& plain, const QString& html) {
-    Fill(plain, html);
+void TSolutionWindow::SetSolution(const QString& plain, const QString& html, const QString& spoken) {
+    Fill(plain, html, spoken);
     if (isVisible()) {
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
@@ -85,20 +93,16 @@ void TSolutionWindow::SetSolution(const QString& plain, const QString& html) {
     }
 }
 
-void TSolutionWindow::Fill(const QString& plain, const QString& html) {
+void TSolutionWindow::Fill(const QString& plain, const QString& html, const QString& spoken) {
     plain_ = plain;
     html_ = html;
     text_->setHtml(html);
-    QStringList spoken;
-    for (const QString& line : plain.split(QLatin1Char('\n'))) {
-        spoken << QString::fromStdString(spoken::Prose(line.toStdString()));
-    }
-    toolkit::SetSpokenLines(text_, spoken);
+    toolkit::SetSpokenLines(text_, spoken.split(QLatin1Char('\n')));
 }
 
-void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html) {
+void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken) {
     AttachTo(calculator);
-    Fill(plain, html);
+    Fill(plain, html, spoken);
     FitToText();
     PlaceBesideCalculator();
     ShowActive();

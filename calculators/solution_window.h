@@ -4,7 +4,8 @@
 // first use and hides when closed. It is as large as its text, no larger
 // than the screen's free area (there its text wraps and scrolls), and stands
 // beside the calculator that asked for it (over it only where no side has
-// room), inside the screen. Closed, it gives the keyboard back to the calculator,
+// room), inside the screen; its button «График» opens the graph of the same
+// press. Closed, it gives the keyboard back to the calculator,
 // to the control that had the focus when it was opened.
 #pragma once
 
@@ -23,25 +24,31 @@ public:
     // The window, or nullptr while no one has asked for it.
     static TSolutionWindow* Existing();
     // Shows the solution over `calculator`, creating the window on first use.
-    static TSolutionWindow& Open(QWidget* calculator, const QString& plain, const QString& html);
+    // `spoken`: the same solution as a screen reader reads it, line for line
+    // as `plain` (SpokenLines, spoken_render.h).
+    static TSolutionWindow& Open(QWidget* calculator, const QString& plain, const QString& html,
+                                 const QString& spoken);
     ~TSolutionWindow() override;
 
     // Replaces the solution shown; an open window is fitted to the new text,
     // its frame's corner staying where it stands as far as the screen allows.
-    void SetSolution(const QString& plain, const QString& html);
+    void SetSolution(const QString& plain, const QString& html, const QString& spoken);
     // The solution as shown, in plain text.
     const QString& PlainText() const { return plain_; }
     QTextEdit* TextView() const { return text_; }
     QPushButton* CopyButton() const { return copy_; }
+    // «График»: the graph of the same press, over the same window.
+    QPushButton* GraphButton() const { return graph_; }
 
 private:
     TSolutionWindow();
-    void Show(QWidget* calculator, const QString& plain, const QString& html);
-    void Fill(const QString& plain, const QString& html);
+    void Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken);
+    void Fill(const QString& plain, const QString& html, const QString& spoken);
     // Sizes the window to its text, within the screen's free area.
     void FitToText();
     QTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QPushButton* graph_ = nullptr;
     QString plain_;
     QString html_;
 };

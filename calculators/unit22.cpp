@@ -6,6 +6,7 @@
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
 #include "core/check/exchange_check.h"
+#include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/spoken_words.h"
 #include "core/physics/fuels.h"
@@ -355,23 +356,27 @@ void TForm22::WritePress(const ExchangePress& press) {
     Label28->SetText(message);
     Label28->setAccessibleDescription(message);
     solution_ = Text(press.solutionText);
-    solutionHtml_ = solution_.isEmpty() ? QString() : Text(SolutionHtml(press.solutionText));
+    solutionHtml_ = solution_.isEmpty() ? QString() : Text(SolutionHtml(press.document));
     resultField_->setToolTip(solution_.isEmpty() ? message
                                                  : QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
-    resultField_->setAccessibleDescription(solution_.isEmpty() ? message : solution_);
+    spokenSolution_ = Text(SpokenSolution(press.document));
+    // A screen reader reads the solution, or the message, in words.
+    resultField_->setAccessibleDescription(solution_.isEmpty() ? Text(spoken::Prose(press.message)) : spokenSolution_);
+    curve_ = ExchangeGraph(press);
+    FollowWithGraph(this, *curve_);
     // The answer, or why there is none, is heard where the keyboard stays.
     toolkit::AnnounceFrom(this, Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.message,
-                                                  press.solutionText)));
+                                                  press.document)));
     // An open solution window over this window follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this && !solution_.isEmpty()) {
-        window->SetSolution(solution_, solutionHtml_);
+        window->SetSolution(solution_, solutionHtml_, spokenSolution_);
     }
 }
 
 void TForm22::SpeedButton2Click(TObject*) { Close(); }
 
-void TForm22::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_); }
+void TForm22::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_, spokenSolution_); }
 
 void TForm22::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
@@ -388,10 +393,10 @@ AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
     return Verdict::Of(verdict.text, verdict.solvable);
 }
 
-std::pair<QString, QString> TForm22::SolutionOfFields() {
+AnswerSource::Solution TForm22::SolutionOfFields() {
     const ExchangePress press = PressExchange(TextsOfFields());
     if (press.solutionText.empty()) return {};
-    return {Text(press.solutionText), Text(SolutionHtml(press.solutionText))};
+    return {Text(press.solutionText), Text(SolutionHtml(press.document)), Text(SpokenSolution(press.document))};
 }
 
 void TForm22::AddSolutionMenu(TEdit* field) {
@@ -399,7 +404,7 @@ void TForm22::AddSolutionMenu(TEdit* field) {
         // Only the result field carries the solution.
         if (field != resultField_) return;
         AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
-                                                            [this] { CheckAnswer(); }});
+                                                            [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }
 
@@ -420,6 +425,10 @@ void TForm22::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         Close();
+        return;
+    }
+    if (IsGraphKey(event)) {
+        RunGuarded([this] { ShowGraphOver(this); });
         return;
     }
     TForm::keyPressEvent(event);

@@ -17,7 +17,7 @@
 
 namespace kalorin::calculators {
 
-class TForm22 : public TForm, public AnswerSource {
+class TForm22 : public TForm, public AnswerSource, public CurveSource {
 public:
     TForm22();
 
@@ -112,6 +112,8 @@ public:
     const QString& Solution() const { return solution_; }
     void ShowSolution();
     void CopySolution() const;
+    // The heating curve of the last press (Ctrl+G shows it).
+    const HeatingCurve* LastCurve() const override { return curve_ ? &*curve_ : nullptr; }
 
     // The fields as a press reads them now; writes nothing.
     ExchangeTexts TextsOfFields() const;
@@ -124,7 +126,7 @@ public:
     QString AnswerQuestion() const override;
     QString SpokenQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
-    std::pair<QString, QString> SolutionOfFields() override;
+    AnswerSource::Solution SolutionOfFields() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -144,7 +146,11 @@ private:
     void WritePress(const ExchangePress& press);
     void AddSolutionMenu(TEdit* field);
 
-    std::array<int, kExchangeRows> pickedRow_{-1, -1, -1, -1};
+    std::array<int, kExchangeRows> pickedRow_ = [] {
+        std::array<int, kExchangeRows> none{};
+        none.fill(-1);
+        return none;
+    }();
     int pickedFuel_ = -1;
     SourceKind source_ = SourceKind::None;
     ExchangeChoice unknown_{};
@@ -153,6 +159,8 @@ private:
     QString typedInResultField_;
     QString solution_;
     QString solutionHtml_;
+    QString spokenSolution_;
+    std::optional<HeatingCurve> curve_;
 };
 
 // The window, once the main window's menu has asked for it; nullptr before.

@@ -1,6 +1,5 @@
 #include "calculators/unit3.h"
 
-#include "core/physics/formula_solvers.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -106,16 +105,6 @@ TForm3::TForm3() : TSubstanceForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
     PrepareFields(Edit1);
-}
-
-void TForm3::SpeedButton1Click(TObject*) {
-    BeginPress();
-    const double t1 = ReadField(Edit4, Quantity::t1);
-    const double Q = ReadField(Edit2, Quantity::Q);
-    const double t2 = ReadField(Edit5, Quantity::t2);
-    const double m = SolveMass(SelectedCapacity, Q, t1, t2);
-    WriteResult(Edit1, m, {.width = 17, .decimals = 6, .capacity = 17});
-    Explain(Quantity::m, m, Picked());
 }
 
 }  // namespace kalorin::calculators

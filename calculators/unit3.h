@@ -11,8 +11,6 @@ public:
     TForm3();
 
     TLabel* Label14 = nullptr;
-
-    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm3* Form3;

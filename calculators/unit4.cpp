@@ -1,6 +1,5 @@
 #include "calculators/unit4.h"
 
-#include "core/physics/formula_solvers.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -106,16 +105,6 @@ TForm4::TForm4() : TSubstanceForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
     PrepareFields(Edit2);
-}
-
-void TForm4::SpeedButton1Click(TObject*) {
-    BeginPress();
-    const double m = ReadField(Edit1, Quantity::m);
-    const double t1 = ReadField(Edit4, Quantity::t1);
-    const double t2 = ReadField(Edit5, Quantity::t2);
-    const double Q = SolveHeatQuantity(SelectedCapacity, m, t1, t2);
-    WriteResult(Edit2, Q, {.width = 17, .decimals = 6, .capacity = 17});
-    Explain(Quantity::Q, Q, Picked());
 }
 
 }  // namespace kalorin::calculators

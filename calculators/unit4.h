@@ -12,8 +12,6 @@ public:
 
     TLabel* Label14 = nullptr;
     TLabel* Label29 = nullptr;
-
-    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm4* Form4;

@@ -1,6 +1,5 @@
 #include "calculators/unit5.h"
 
-#include "core/physics/formula_solvers.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -105,16 +104,6 @@ TForm5::TForm5() : TSubstanceForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
     PrepareFields(Edit5);
-}
-
-void TForm5::SpeedButton1Click(TObject*) {
-    BeginPress();
-    const double m = ReadField(Edit1, Quantity::m);
-    const double Q = ReadField(Edit2, Quantity::Q);
-    const double t2 = ReadField(Edit4, Quantity::t2);
-    const double t1 = SolveInitialTemperature(SelectedCapacity, m, Q, t2);
-    WriteResult(Edit5, t1, {.width = 17, .decimals = 2, .capacity = 17});
-    Explain(Quantity::t1, t1, Picked());
 }
 
 }  // namespace kalorin::calculators

@@ -9,8 +9,6 @@ namespace kalorin::calculators {
 class TForm5 : public TSubstanceForm {
 public:
     TForm5();
-
-    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm5* Form5;

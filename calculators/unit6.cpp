@@ -1,6 +1,5 @@
 #include "calculators/unit6.h"
 
-#include "core/physics/formula_solvers.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -102,16 +101,6 @@ TForm6::TForm6() : TSubstanceForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
     PrepareFields(Edit5);
-}
-
-void TForm6::SpeedButton1Click(TObject*) {
-    BeginPress();
-    const double m = ReadField(Edit1, Quantity::m);
-    const double Q = ReadField(Edit2, Quantity::Q);
-    const double t1 = ReadField(Edit4, Quantity::t1);
-    const double t2 = SolveFinalTemperature(SelectedCapacity, m, Q, t1);
-    WriteResult(Edit5, t2, {.width = 17, .decimals = 2, .capacity = 17});
-    Explain(Quantity::t2, t2, Picked());
 }
 
 }  // namespace kalorin::calculators

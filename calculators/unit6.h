@@ -9,8 +9,6 @@ namespace kalorin::calculators {
 class TForm6 : public TSubstanceForm {
 public:
     TForm6();
-
-    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm6* Form6;

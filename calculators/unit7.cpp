@@ -1,7 +1,5 @@
 #include "calculators/unit7.h"
 
-#include "core/physics/formula_solvers.h"
-#include "core/physics/substances.h"
 #include "toolkit/builder.h"
 
 namespace kalorin::calculators {
@@ -105,25 +103,7 @@ const Control<F> kControls[] = {
 TForm7::TForm7() : TCalculatorForm(kWindow) {
     Build(this, kControls);
     PlaceRowSubscripts();
-    PrepareFields(Edit1);
-}
-
-void TForm7::SpeedButton1Click(TObject*) {
-    BeginPress();
-    const double Q = ReadField(Edit2, Quantity::Q);
-    const double m = ReadField(Edit3, Quantity::m);
-    const double t1 = ReadField(Edit4, Quantity::t1);
-    const double t2 = ReadField(Edit5, Quantity::t2);
-    const double c = SolveSpecificHeat(Q, m, t1, t2);
-    // The search comes before anything is written: a fault leaves both the
-    // result and the name as they were.
-    const std::optional<int> row = SuggestSubstance(c);
-    WriteResult(Edit1, c, {.width = 9, .decimals = 2, .capacity = 9});
-    // With no row within the search's limit the name is emptied, so that no
-    // earlier name stands beside the new value.
-    const std::string_view name = row ? Substances[static_cast<std::size_t>(*row)].Name : std::string_view();
-    if (Writing()) Label9->SetText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    Explain(Quantity::c, c, std::nullopt, row);
+    PrepareFields(Edit1, Label9);
 }
 
 }  // namespace kalorin::calculators

@@ -12,8 +12,6 @@ public:
 
     TLabel* Label29 = nullptr;
     TLabel* Label32 = nullptr;
-
-    void SpeedButton1Click(TObject* Sender) override;
 };
 
 extern TForm7* Form7;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/check/answer_check.h"
+#include "core/check/calculator_press.h"
 #include "fuzz/fuzz_exchange.h"
 #include "core/number/faults.h"
 #include "core/physics/formula_solvers.h"
@@ -20,6 +21,7 @@
 #include "core/number/number_text.h"
 #include "core/physics/phase_stages.h"
 #include "core/check/pupil_answer.h"
+#include "core/check/solved_texts.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/worked_solution.h"
 #include "core/number/working_format.h"
@@ -534,38 +536,56 @@ void CheckSchoolNumber(double v) {
     if (!back || *back != v) Fail("SchoolNumber reads back as the same value", Hex(v) + " -> " + text);
 }
 
-// A press of the heat-quantity window on the field texts; its solution, when
-// the press succeeds, is whole UTF-8 with every part of the notebook layout.
-void CheckWorkedSolution(const std::vector<std::string_view>& texts, int row) {
-    std::vector<GivenField> fields;
-    const Quantity order[] = {Quantity::m, Quantity::t1, Quantity::t2};
-    double values[3] = {};
-    try {
-        for (int k = 0; k < 3; ++k) {
-            const std::string_view text = k < static_cast<int>(texts.size()) ? texts[k] : std::string_view();
-            const NumberReading reading = ReadNumber(text);
-            values[k] = reading.value;
-            fields.push_back({order[k], std::string(text), reading.value, reading.position == 0});
+// The press of each calculator on the field texts (m, t1, t2, Q, one a line)
+// with a row picked: a press that faults meets one of the three faults and
+// shows nothing; one that finishes writes its result text in its field's
+// width, a solution that is whole UTF-8 with every part of the notebook
+// layout, its HTML and spoken answer whole UTF-8, and the check's task of
+// the same fields raises nothing.
+void CheckCalculatorPresses(const std::vector<std::string_view>& texts, int row) {
+    const auto line = [&texts](std::size_t k) {
+        return std::string(k < texts.size() ? texts[k] : std::string_view());
+    };
+    const tdani& substance = Substances[static_cast<std::size_t>(row)];
+    const CalculatorTexts fields{.Q = line(3), .m = line(0), .t1 = line(1), .t2 = line(2), .row = row,
+                                 .capacity = substance.HeatCapacity, .shown = std::string(substance.Name)};
+    for (const Quantity unknown : {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2, Quantity::c}) {
+        const std::string symbol(QuantitySymbol(unknown));
+        const std::string args = "the press of the " + symbol + " window on \"" + Printable(fields.m) + "\", \"" +
+                                 Printable(fields.t1) + "\", \"" + Printable(fields.t2) + "\", \"" +
+                                 Printable(fields.Q) + "\", row " + std::to_string(row);
+        CalculatorPress press;
+        if (Run("PressCalculator", args, [&] { press = PressCalculator(unknown, fields); }) != Fault::None) {
+            Fail("a press raises nothing", args);
         }
-        const tdani& substance = Substances[static_cast<std::size_t>(row)];
-        const double Q = SolveHeatQuantity(substance.HeatCapacity, values[0], values[1], values[2]);
-        const std::string shown = FormatFixed(Q, 17, 6, 17);
-        const Press press{.unknown = Quantity::Q,
-                          .fields = fields,
-                          .substance = PickedSubstance{substance.Name, substance.HeatCapacity, std::string(substance.Name)},
-                          .result = Q,
-                          .resultText = shown};
-        const std::string solution = WorkedSolution(press);
+        if (press.fault) {
+            if (Run("a press's fault", args, [&] { press.RaiseFault(); }) == Fault::None) Fail("a fault raises", args);
+            if (!press.resultText.empty() || !press.suggestionText.empty() || !press.solution.empty() ||
+                !press.solutionHtml.empty() || !press.spoken.empty()) {
+                Fail("a press that faults shows nothing", args);
+            }
+            continue;
+        }
+        const std::size_t width = unknown == Quantity::c ? 9 : 17;
+        if (press.resultText.size() != width) Fail("a result text fills its field's width", args + " -> " + press.resultText);
+        const std::string& solution = press.solution;
         if (!ValidUtf8(solution)) Fail("a worked solution is UTF-8", Printable(solution));
-        for (const std::string_view part : {"Дано:\n", "Найти: Q\n", "Решение:\n", "Ответ: Q "}) {
+        for (const std::string& part : {std::string("Дано:\n"), "Найти: " + symbol + "\n", std::string("Решение:\n"),
+                                       "Ответ: " + symbol + " "}) {
             if (solution.find(part) == std::string::npos) Fail("a worked solution has every part", Printable(solution));
         }
-        if (!ValidUtf8(SolutionHtml(solution))) Fail("a solution's HTML is UTF-8", Printable(solution));
+        if (!ValidUtf8(press.solutionHtml)) Fail("a solution's HTML is UTF-8", Printable(solution));
+        if (!ValidUtf8(press.spoken) || press.spoken.empty()) Fail("a spoken answer is UTF-8", Printable(solution));
+        AnswerTask task;
+        if (Run("CalculatorTask", args, [&] { task = CalculatorTask(unknown, fields); }) != Fault::None) {
+            Fail("the check's task of a press that finishes raises nothing", args);
+        }
+        if (unknown != Quantity::Q) continue;
         // The staged part of each window's solution on the same numbers:
         // whole UTF-8, ending in its answer.
-        for (const Quantity unknown : {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2}) {
+        for (const Quantity staging : {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2}) {
             const std::optional<StagedText> staged =
-                StagedSolutionText(unknown, row, Q, values[0], values[1], values[2]);
+                StagedSolutionText(staging, row, press.result, task.m, task.t1, task.t2);
             if (!staged) continue;
             if (!ValidUtf8(staged->remark) || !ValidUtf8(staged->section)) {
                 Fail("a staged solution is UTF-8", Printable(staged->section));
@@ -574,8 +594,6 @@ void CheckWorkedSolution(const std::vector<std::string_view>& texts, int row) {
                 Fail("a staged solution ends in its answer", Printable(staged->section));
             }
         }
-    } catch (const EMathError&) {
-        // A press that faults has no solution.
     }
 }
 
@@ -683,15 +701,15 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     CheckStagedSolvers(fields[0], fields[1], fields[2], fields[3]);
     CheckStagedSolvers(raw[0], raw[1], raw[2], raw[3]);
 
-    // 5. The worked solution of a press on the first three lines.
+    // 5. The worked solution of a press of each calculator on the first four lines.
     std::vector<std::string_view> lines;
-    for (std::size_t from = 0; lines.size() < 3 && from <= size;) {
+    for (std::size_t from = 0; lines.size() < 4 && from <= size;) {
         std::size_t to = text.find('\n', from);
         if (to == std::string_view::npos) to = size;
         lines.push_back(text.substr(from, to - from));
         from = to + 1;
     }
-    CheckWorkedSolution(lines, size == 0 ? 3 : data[0] % static_cast<int>(Substances.size()));
+    CheckCalculatorPresses(lines, size == 0 ? 3 : data[0] % static_cast<int>(Substances.size()));
 
     // 6. The whole input as the pupil's answer, on the data of the fields as
     //    read (a table row picked) and on the raw doubles (no row, any capacity).

@@ -14,6 +14,15 @@ Inside core/ the folders are layers too, each using only those before it:
     core/physics/   core/number/
     core/notebook/  core/physics/, core/number/
     core/check/     core/notebook/, core/physics/, core/number/
+
+Two rules keep the worked solution's one source. The notebook writes what
+the physics solved and computes nothing itself: no file of core/notebook/
+calls a solver of core/physics (SOLVERS below); the staged slips' values, the
+one place left that solves again, are named in SOLVED_IN_NOTEBOOK with the
+function they stand in. And core/check/ writes no line of a solution: it
+takes the notebook's document whole (doc::Document) and its renderers, and
+names none of its parts (doc::Line, doc::Term, doc::Section …) nor the
+stage writer's builders.
 """
 import pathlib
 import re
@@ -29,6 +38,22 @@ ALLOWED = {
 }
 for i, folder in enumerate(CORE):
     ALLOWED[folder] = set(CORE[: i + 1])
+# The solvers of core/physics: the formula's five, the staged ones, the
+# energy model's walks, the heat balance, the nearest row; and the check's
+# dispatch of the staged solvers.
+SOLVERS = [
+    "SolveHeatQuantity", "SolveMass", "SolveInitialTemperature", "SolveFinalTemperature", "SolveSpecificHeat",
+    "StagedHeat", "StagedMass", "StagedFinalTemperature", "StagedInitialTemperature",
+    "HeatTo", "HeatToReach", "ReachWithHeat", "SolveExchange", "SuggestSubstance", "SolveStages",
+]
+SOLVER_CALL = re.compile(r"\b(" + "|".join(SOLVERS) + r")\s*\(")
+# (file, function whose body may call them): the staged slips' values.
+SOLVED_IN_NOTEBOOK = {("core/notebook/staged_text.cpp", "std::vector<StagedAnswer::Slip> Slips() const {")}
+# What builds a solution's lines: the document's parts and the stage writer's builders.
+LINE_BUILDING = re.compile(
+    r"\bdoc::(?!Document\b)\w+|\busing\s+namespace\s+(?:kalorin::)?(?:doc|stage_words)\b|"
+    r"\bstage_words::(?:HeatLetters|HeatNumbers|TableItems|PartialWords|Full|FullAfter|CapacitySymbol|PointSymbol|"
+    r"HeatSymbol)\b")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
 
@@ -41,6 +66,49 @@ def folder_of(header, own):
     if parts[0] == "core":
         return "/".join(parts[:2]) if len(parts) > 2 else "core"
     return parts[0]
+
+
+def without_comments(text):
+    """The text with its // comments blanked, so that words about a solver are no call of it."""
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def body_span(text, opening):
+    """Where the function that opens with `opening` ends: its closing brace matched."""
+    start = text.find(opening)
+    if start < 0:
+        return None
+    depth = 0
+    for i in range(start + len(opening) - 1, len(text)):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return start, i
+    return None
+
+
+def notebook_solver_calls(name, text):
+    code = without_comments(text)
+    allowed = [body_span(code, opening) for file, opening in SOLVED_IN_NOTEBOOK if file == name]
+    found = []
+    for match in SOLVER_CALL.finditer(code):
+        if any(span and span[0] <= match.start() <= span[1] for span in allowed):
+            continue
+        line = code.count("\n", 0, match.start()) + 1
+        found.append(f"{name}:{line} calls the solver {match.group(1)}: the notebook writes what the physics solved")
+    return found
+
+
+def check_line_building(name, text):
+    found = []
+    code = without_comments(text)
+    for match in LINE_BUILDING.finditer(code):
+        line = code.count("\n", 0, match.start()) + 1
+        found.append(f"{name}:{line} builds a solution's lines ({match.group(0)}): the check takes the notebook's "
+                     "document and renderers")
+    return found
 
 
 def violations():
@@ -61,6 +129,10 @@ def violations():
                     folder = "core"
                 if folder not in allowed:
                     found.append(f"{name} includes {header}, from a layer above or beside its own")
+            if layer == "core/notebook":
+                found += notebook_solver_calls(name, text)
+            if layer == "core/check":
+                found += check_line_building(name, text)
             if in_core:
                 for header in ANGLED.findall(text):
                     if header.startswith("Q") or header.startswith("qt"):
@@ -75,7 +147,7 @@ def main():
     if found:
         print(f"0 passed, {len(found)} failed")
         return 1
-    print("every include runs down the layers")
+    print("every include runs down the layers; the notebook calls no solver; the check builds no solution line")
     return 0
 
 

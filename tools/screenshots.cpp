@@ -5,7 +5,9 @@
 // solution in its result field's tooltip (<Form>-tooltip.png), and the
 // solution window over it (<Form>-solution.png). The heat-exchange window,
 // opened from the main window's menu, is shown as it opens (Form22.png) and
-// after ice thrown into hot water (Form22-result.png, -tooltip, -solution):
+// after ice thrown into hot water (Form22-result.png, -tooltip, -solution);
+// the graph window shows the ice warmed through melting (Form6-graph.png)
+// and the ice and the water coming to 0 °С (Form22-graph.png):
 //   kalorin_screenshots docs/screenshots
 //
 // Runs with any Qt platform; `make screenshots` uses the offscreen one.
@@ -24,6 +26,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "calculators/graph_window.h"
 #include "calculators/solution_window.h"
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
@@ -163,6 +166,14 @@ int main(int argc, char** argv) {
         }
         form->hide();
     }
+    // The graph of the ice warmed through melting.
+    Form6->Show();
+    ShowGraphOver(Form6);
+    if (TGraphWindow* graph = TGraphWindow::Existing()) {
+        save(graph->grab(), QStringLiteral("Form6-graph"));
+        graph->hide();
+    }
+    Form6->hide();
 
     // The heat-exchange window: 8,36 kg of ice at 0 °С thrown into 3,1 kg of
     // water at 90 °С; part of the ice melts.
@@ -182,6 +193,11 @@ int main(int argc, char** argv) {
     if (TSolutionWindow* solution = TSolutionWindow::Existing()) {
         save(solution->grab(), QStringLiteral("Form22-solution"));
         solution->hide();
+    }
+    ShowGraphOver(&exchange);
+    if (TGraphWindow* graph = TGraphWindow::Existing()) {
+        save(graph->grab(), QStringLiteral("Form22-graph"));
+        graph->hide();
     }
     exchange.hide();
     Application->Finish();

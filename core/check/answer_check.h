@@ -19,55 +19,25 @@
 //     of zero or less, from the data or given), the verdict says so and
 //     nothing is right (Impossible).
 //
-// Right: the pupil's answer p lies within 1 % of the answer a:
-// |p − a| ≤ 0,01·|a|; for a = 0 exactly, |p| < 1e-9 (WithinOnePercent); a
+// Right, wrong and the mistake named: by the catalogue's rule
+// (mistake_catalogue.h), with the right answers above and the typical
+// mistakes of the window made on the same data (typical_mistakes.h gives
+// what each makes of them): the pupil's answer p is right within 1 % of the
+// answer, or as the answer rounded to two or three significant figures,
+// and only where it lies nearer to it than to every typical mistake; a
 // temperature within TemperatureTolerance (1 % of the task's change, at
 // least 0,5 °С, so that 273 К is 0 °С). In the heat window, the modulus of a
 // negative Q is right too, with a sentence on the sign. Hand-made tasks may
 // still pass a staged answer with Expected::Either (both right, the verdict
 // says which the pupil gave) or FormulaOnly (the staged one a mistake).
 //
-// A wrong answer is compared with the answers of the typical mistakes, made
-// on the same data in plain double arithmetic, in the order of enum Mistake
-// below; of those within tolerance of p the nearest to p is named, the first
-// of those at the same distance. A mistake whose answer lies within
-// tolerance of a right answer is no mistake and is passed over. Where the
-// staged answer is expected, the factors of 1000 and the lost sign are taken
-// on it, and the staged answer's own slips (the heat of the change left
-// out, a stage left out, another state's c over the whole range) join in;
-// the right step is then a step of the staged solution.
-//
-// With D = t₂ − t₁, S = Q/(c·m), cᵣ the capacity of another row r, a the
-// answer and s the staged one, each window's mistakes give:
-//
-//                         Q window          m window          c window
-//   the answer            c·m·D             Q/(c·D)           Q/(m·D)
-//   SwappedTemperatures   c·m·(t₁ − t₂)     Q/(c·(t₁ − t₂))   Q/(m·(t₁ − t₂))
-//   FinalTemperatureAlone c·m·t₂            Q/(c·t₂)          Q/(m·t₂)
-//   InitialTemperatureAlone c·m·t₁          Q/(c·t₁)          Q/(m·t₁)
-//   SumOfTemperatures     c·m·(t₁ + t₂)     Q/(c·(t₁ + t₂))   Q/(m·(t₁ + t₂))
-//   ThousandTimesMore     1000·a            1000·a            1000·a
-//   ThousandTimesLess     a/1000            a/1000            a/1000
-//   OtherRow              cᵣ·m·D            Q/(cᵣ·D)          —
-//   OperationsSwapped     c·m/D, c·D/m,     Q·c·D, Q·D/c,     Q·m·D, Q·D/m,
-//                         m·D/c             Q·c/D, c·D/Q      Q·m/D, m·D/Q
-//
-//                         t₁ window         t₂ window
-//   the answer            t₂ − S            t₁ + S
-//   GivenTemperatureCopied t₂               t₁                (a given value copied)
-//   SwappedTemperatures   t₂ + S            t₁ − S            (t₁ − t₂ = S)
-//   ChangeAsTemperature   S                 S                 (Δt given as t)
-//   SumOfTemperatures     S − t₂            S − t₁            (t₁ + t₂ = S)
-//   ThousandTimesMore     t₂ − 1000·S       t₁ + 1000·S
-//   ThousandTimesLess     t₂ − S/1000       t₁ + S/1000
-//   OtherRow              t₂ − Q/(cᵣ·m)     t₁ + Q/(cᵣ·m)
-//   OperationsSwapped     t₂ − S′           t₁ + S′           S′: Q·c·m, Q·m/c, Q·c/m, c·m/Q
-//
-//   every window:
-//   PhaseChangeLeftOut    a, when only the staged answer is expected
+// The mistakes of each window: those of the formula's table in
+// typical_mistakes.h, and, every window:
+//   PhaseChangeLeftOut    the formula's answer, when only the staged one is expected
 //   ChangeLeftOut, StageLeftOut, OtherStateCapacity
-//                         the staged answer's slips (StagedAnswer::Slip)
-//   PhaseChangeCounted    s, when only the formula's answer is expected
+//                         the staged answer's slips (StagedSlip), when it is expected;
+//                         the factors of 1000 and the lost sign are then taken on it
+//   PhaseChangeCounted    the staged answer, when only the formula's is expected
 //   AnswerSign            −a
 //   GivenSign             the formula with a negative given t₁ or t₂ taken
 //                         without its minus (t₁ before t₂)
@@ -129,9 +99,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/check/mistake_catalogue.h"
 #include "core/notebook/staged_text.h"
 #include "core/notebook/typed_units.h"
 #include "core/notebook/worked_solution.h"
+#include "core/physics/typical_mistakes.h"
 
 namespace kalorin {
 
@@ -161,27 +133,8 @@ struct AnswerTask {
     // The fields read otherwise than meant; the values above are the meant
     // ones.
     std::vector<FieldReading> readings = {};
-};
-
-enum class Mistake {
-    SwappedTemperatures,
-    FinalTemperatureAlone,
-    InitialTemperatureAlone,
-    ChangeAsTemperature,
-    SumOfTemperatures,
-    ThousandTimesMore,
-    ThousandTimesLess,
-    GivenTemperatureCopied,
-    PhaseChangeLeftOut,
-    ChangeLeftOut,
-    StageLeftOut,
-    OtherStateCapacity,
-    PhaseChangeCounted,
-    BeyondBound,
-    OtherRow,
-    OperationsSwapped,
-    AnswerSign,
-    GivenSign,
+    // The slips of the staged answer, made on its stages (TaskOf fills them).
+    std::vector<StagedSlip> slips = {};
 };
 
 // Why the calculate button cannot solve the task.
@@ -191,16 +144,6 @@ enum class Unsolvable {
     MassZero,           // c, t₁, t₂ windows: m = 0
     DivisorVanishes,    // the divisor is not zero but rounds to it
     TooLarge,           // the numbers leave what the program computes
-};
-
-// One typical mistake's answer on the task's data.
-struct MistakeAnswer {
-    Mistake mistake;
-    double value;                   // in the window's unit; may be ±∞ or NaN
-    int row = -1;                   // OtherRow: the row whose c it takes
-    Quantity given = Quantity::t1;  // GivenSign: the value taken without its minus;
-                                    // GivenTemperatureCopied: the value copied
-    int slip = -1;                  // a mistake of the staged answer's slips: its index
 };
 
 // Why the data cannot be, though the button computes an answer.
@@ -234,17 +177,13 @@ struct Diagnosis {
                                                      // not in the window's own unit
 };
 
-// |p − reference| ≤ 0,01·|reference|; |p| < 1e-9 for a reference of exactly
-// 0; false when either is not finite.
-bool WithinOnePercent(double pupil, double reference);
-
 // How far a temperature answer may lie from the right one: 1 % of the
 // task's change of temperature, and never less than 0,5 °С, nor than the
 // answer's rounding to three significant digits (5 °С from 1000 °С on).
 double TemperatureTolerance(const AnswerTask& task, double answer);
 
-// The typical mistakes' answers (see the table above), in the order they are
-// named, for the calculate button's answer `answer` on the task.
+// The typical mistakes' answers (see above), in the catalogue's order, for
+// the calculate button's answer `answer` on the task.
 std::vector<MistakeAnswer> MistakeAnswers(const AnswerTask& task, double answer);
 
 // The check of a pupil's answer, in the window's unit.
@@ -256,7 +195,7 @@ std::string VerdictText(const AnswerTask& task, const Diagnosis& diagnosis);
 // The task of a window's given fields (as typed and read; the unknown's own
 // field left out), with c and the row picked: the values the solution's
 // remarks say were meant (MeantValue), each such field noted in `readings`,
-// and the staged answer of those values.
+// and the staged answer of those values with its slips.
 AnswerTask TaskOf(Quantity unknown, const std::vector<GivenField>& fields, std::int32_t c, std::optional<int> row);
 
 // The whole check of a typed answer: on data the button cannot solve, the

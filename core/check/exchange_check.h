@@ -1,33 +1,24 @@
-// The answer check of the heat-exchange window, by the rules of the
-// calculators' check (answer_check.h): the answer of the window's own
-// solution is the right one; the pupil's answer is right within 1 % of it
-// (a temperature also within 0,05 °С, so that 0 °С and 39,4 °С can be
-// written as they are rounded); a wrong one is compared with the answers of
-// the typical mistakes of heat balance, made on the same data, and the
-// nearest within 1 % is named with a right step from the solution (the
-// step without its result: the check never shows the answer).
+// The answer check of the heat-exchange window, by the rule of the
+// calculators' check (mistake_catalogue.h): the answer of the window's own
+// solution is the right one; the pupil's answer is right within 1 % of it,
+// or as it is rounded to two or three significant figures (a temperature
+// within 1 % of the greatest change of a body's temperature, at least
+// 0,5 °С, so that 273 К is 0 °С), and only where no typical mistake of heat
+// balance lies nearer. A wrong one is compared with the typical mistakes'
+// answers, made on the same data (the catalogue's entries marked X), and
+// the nearest is named with a right step from the solution (the step
+// without its result: the check never shows the answer).
 //
 // The answer is read as the window's fields read values (a unit of the
 // unknown's quantity is converted; η as % or a fraction) after an optional
 // «θ =» of the unknown's own symbol.
 //
-// The typical mistakes (of those that give the answer, the nearest is named;
-// the first in this order among equals):
-//   ChangeLeftOut        θ by the formula with the rows' own c, no change of
-//                        state (8,36 kg of ice at 0 °С, 3,1 kg of water at
-//                        90 °С: 38,3 °С instead of 0 °С)
-//   ChangeTakenWhole     θ as though the change that stops part way were
-//                        carried through (−34,7 °С)
-//   MeltwaterNotHeated   the water of the melted ice not heated from 0 °С to θ
-//   BodyLeftOut          one body left out of the balance (the vessel)
-//   MassAverage          θ = Σ m·t / Σ m where the c differ
-//   EfficiencyInverted   Q/η for Q·η (the fuel's mass, τ, P: a·η²; η: 1/a)
-//   EfficiencyWhole      η taken as 40 for 0,4 (the fuel's mass, τ, P: a/100)
-//   GramsNotConverted    a mass typed in grams taken as kilograms
-//   AnswerInGrams        a mass found, written in grams (1000·a)
-//   FuelPower            q with 10⁶ for 10⁷ (the fuel's mass, η: 10·a)
-//   SignFlipped          one body's heat with its sign flipped (θ: the
-//                        balance c₁m₁(θ − t₁) = c₂m₂(θ − t₂))
+// Water 0,5 kg at 20 °С in an aluminium vessel of 0,2 kg, iron 0,3 kg at
+// 300 °С dropped in (θ ≈ 36,0 °С):
+//   «36»     -> «Верно.»
+//   «37,3»   -> «Неверно: похоже, в балансе пропущено тело 2 (алюминий).
+//               Верный шаг: …» (the vessel left out, 3,6 % off)
+//   «123»    -> «Неверно. Это не похоже ни на одну из типичных ошибок: …»
 //
 // Nothing here raises.
 #pragma once
@@ -37,32 +28,13 @@
 #include <vector>
 
 #include "core/check/exchange_press.h"
+#include "core/check/mistake_catalogue.h"
 
 namespace kalorin {
 
-enum class ExchangeMistake {
-    ChangeLeftOut,
-    ChangeTakenWhole,
-    MeltwaterNotHeated,
-    BodyLeftOut,
-    MassAverage,
-    EfficiencyInverted,
-    EfficiencyWhole,
-    GramsNotConverted,
-    AnswerInGrams,
-    FuelPower,
-    SignFlipped,
-};
-
-// One typical mistake's answer, in the program's unit of the unknown (η a
-// fraction).
-struct ExchangeMistakeAnswer {
-    ExchangeMistake mistake;
-    double value;
-    int body = -1;  // BodyLeftOut, SignFlipped: the body (in the task's order)
-};
-
-std::vector<ExchangeMistakeAnswer> ExchangeMistakeAnswers(const ExchangePress& press);
+// The typical mistakes' answers on a press, in the catalogue's order, in
+// the program's unit of the unknown (η a fraction).
+std::vector<MistakeAnswer> ExchangeMistakeAnswers(const ExchangePress& press);
 
 // «Найти: θ (в °С)», «Найти: m₂ (в кг)», «Найти: η (в %)».
 std::string ExchangeQuestionText(const ExchangeChoice& choice);

@@ -304,7 +304,8 @@ ExchangePress PressExchange(const ExchangeTexts& texts) {
     press.solution = SolveExchange(press.task.exchange);
     press.resultText = ExchangeResultText(press.task, press.solution);
     press.message = ExchangeProblemText(press.task, press.solution);
-    press.solutionText = ExchangeSolutionText(press.task, press.solution);
+    press.document = ExchangeDocument(press.task, press.solution);
+    press.solutionText = PlainText(press.document);
     return press;
 }
 

@@ -37,8 +37,8 @@
 
 namespace kalorin {
 
-// The rows of bodies the window has.
-inline constexpr int kExchangeRows = 4;
+// The rows of bodies the window has: one a body the exchange takes.
+inline constexpr int kExchangeRows = kMostBodies;
 
 // What a body row holds.
 struct ExchangeBodyTexts {
@@ -83,7 +83,8 @@ struct ExchangePress {
     std::string resultText;  // the result field's text («≈ 40 °С»); empty
                              // when the data do not balance
     std::string message;     // why there is no answer; empty with one
-    std::string solutionText;  // the worked solution, plain; empty when not read
+    SolutionDocument document;  // the worked solution; empty when not read
+    std::string solutionText;   // the same, plain; empty when not read
 };
 
 ExchangePress PressExchange(const ExchangeTexts& texts);

@@ -9,6 +9,7 @@
 #include "core/number/number_text.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
+#include "core/physics/typical_mistakes.h"
 
 namespace kalorin {
 
@@ -21,16 +22,10 @@ constexpr std::string_view kCapacityUnit = "Дж/(кг·°С)";
 // A result as the field shows it: three significant digits.
 std::string Rounded(double value) { return SchoolNumberRounded(value, 3); }
 
-// "=" where three digits hold the value exactly, "≈" otherwise.
-std::string_view Equals(double value) { return RoundToSignificant(value, 3) == value ? "=" : "≈"; }
-
 bool IsBodyUnknown(ExchangeUnknown unknown) {
     return unknown == ExchangeUnknown::BodyMass || unknown == ExchangeUnknown::BodyTemperature ||
            unknown == ExchangeUnknown::BodyCapacity;
 }
-
-// «2,7·10⁷», as the table of fuels prints q.
-std::string FuelHeat(double q) { return Number(q / 1e7) + "·10⁷"; }
 
 // «от 0 до 0,202 кг», «от 0,0494 кг»: the values that balance.
 std::string RangeText(ExchangeUnknown unknown, const ExchangeSolution& solution) {
@@ -51,28 +46,508 @@ class SolutionWriter {
 public:
     SolutionWriter(const ExchangeTask& task, const ExchangeSolution& solution)
         : task_(task), x_(task.exchange), s_(solution) {}
-
-    // A number the solution computed, to six significant digits; notes
-    // when that dropped digits, so that the line says «≈».
-    std::string Calc(double value) const {
-        const std::string shown = SchoolNumberRounded(value, 6);
-        if (shown != Number(value)) approx_ = true;
-        return shown;
-    }
-    std::string CalcAfter(double value) const {
-        const std::string shown = Calc(value);
-        return shown.starts_with(kMinus) ? "(" + shown + ")" : shown;
-    }
-    // «=» or «≈» after the numbers written since the last call.
-    std::string_view Sign() const {
-        const bool approx = std::exchange(approx_, false);
-        return approx ? " ≈ " : " = ";
-    }
+    // A number the solution computed, to six significant digits; one of the
+    // data, in full.
+    static doc::Number Calc(double value) { return doc::Rounded(value, 6); }
+    static doc::Term Computed(double value) { return doc::Num(doc::Result(Calc(value))); }
 
     // «θ», «m₂» …
     std::string Sought() const { return ExchangeSymbol(task_.unknown); }
+    doc::Term SoughtTerm() const { return ExchangeSymbolTerm(task_.unknown); }
 
-    std::string Digit(std::size_t body) const { return Subscript(task_.numbers[body]); }
+    std::string Index(std::size_t body) const { return std::to_string(task_.numbers[body]); }
+    doc::Term Indexed(std::string_view letter, std::size_t body) const { return doc::Sym(letter, Index(body)); }
+
+    // «m₁ = 200 г = 0,2 кг», «t₁ = 100 °С», «η = 40 % = 0,4».
+    static Terms GivenText(const GivenValue& given, std::string_view unit) {
+        const doc::Term symbol = Text(given.symbol);
+        if (given.symbol == "η") {
+            if (given.empty) return symbol + Text(" = 100 % = 1 (не указан)");
+            if (given.fraction) return symbol + Rel() + Full(given.value) + Rel() + Full(given.value * 100) + doc::Unit("%");
+            return symbol + Rel() + Full(given.value * 100) + doc::Unit("%") + Rel() + Full(given.value);
+        }
+        const Terms own = unit.empty() ? Terms{Full(given.value)} : Full(given.value) + doc::Unit(unit);
+        if (!given.unit) return symbol + Rel() + own;
+        return symbol + Rel() + Full(given.written) + doc::Unit(UnitSymbol(*given.unit)) + Rel() + own;
+    }
+
+    doc::Section GivenSection() const {
+        doc::Section out{.kind = doc::SectionKind::Given, .lines = {{LineKind::Heading, {doc::Head("Дано:")}}}};
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            Terms line{Text(Name(i) + ": ")};
+            bool first = true;
+            for (const auto& [letter, unit] : {std::pair{"m", "кг"}, std::pair{"t", "°С"}}) {
+                const GivenValue* given = Given(letter + Subscript(task_.numbers[i]));
+                if (!given) continue;
+                if (!first) line += Text(", ");
+                line += GivenText(*given, unit);
+                first = false;
+            }
+            out.lines.push_back({LineKind::Given, line});
+        }
+        for (const auto& [symbol, unit] : {std::pair{"θ", "°С"}, std::pair{"mт", "кг"}, std::pair{"P", "Вт"},
+                                           std::pair{"τ", "с"}, std::pair{"η", ""}}) {
+            const GivenValue* given = Given(symbol);
+            if (!given) continue;
+            Terms line = GivenText(*given, unit);
+            if (given->symbol == "mт") line += Text(" (" + FuelName() + ")");
+            out.lines.push_back({LineKind::Given, line});
+        }
+        const TableItems tables = Tables();
+        if (!tables.Empty()) out.lines.push_back(tables.Line());
+        out.lines.push_back({LineKind::Sought, {doc::Head("Найти:"), Text(" "), SoughtTerm()}});
+        return out;
+    }
+
+    // «2,7·10⁷», as the table of fuels prints q.
+    static doc::Term FuelHeat(double q) { return doc::Num(doc::TableHeat(q, 7)); }
+
+    // Every value of the tables the solution uses, once: body by body, its
+    // changes of state, then its capacities (the staged sections' order).
+    TableItems Tables() const {
+        TableItems items;
+        const bool paths = s_.bodies.size() == x_.bodies.size();
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            if (CapacitySought(i)) continue;
+            const int row = x_.bodies[i].row;
+            if (!paths) {
+                const PhaseRow* phases = PhasesOf(row);
+                const std::optional<State> state = StateOf(x_.bodies[i]);
+                const bool own = !phases || (state && *state == phases->own);
+                if (own && row >= 0 && row < static_cast<int>(Substances.size())) {
+                    items.AddCapacity(CapacitySymbol(i, std::nullopt),
+                                      Substances[static_cast<std::size_t>(row)].HeatCapacity);
+                }
+                continue;
+            }
+            items.AddBody(s_.bodies[i].stages, [&](State state) { return CapacitySymbol(i, state); });
+        }
+        if (const Fuel* fuel = FuelOf(x_.source.fuel); fuel && x_.source.kind == SourceKind::Fuel) {
+            items.Add(doc::Sym("q") + Rel() + FuelHeat(fuel->HeatOfCombustion) + doc::Unit("Дж/кг") +
+                      Text(" (" + FuelName() + ")"));
+        }
+        return items;
+    }
+
+    // «cводы», «cльда», «cсвинца»: the c of a body's substance in a state,
+    // as the staged sections write it; «c₂» for a body whose c is sought.
+    doc::Term CapacitySymbol(std::size_t body, std::optional<State> state) const {
+        const std::optional<Words> words = WordsOf(body);
+        if (!words) return Indexed("c", body);
+        const PhaseRow* phases = PhasesOf(x_.bodies[body].row);
+        const State s = state.value_or(phases ? phases->own : State::Solid);
+        return stage_words::CapacitySymbol(*words, phases ? s : State::Solid);
+    }
+
+    // The terms of a body's heat: «cльда·m₁·(tпл − t₁)», «λ·m₁» and their
+    // numbers, over its stages; per kilogram, without the mass.
+    struct HeatTerms {
+        Terms letters;
+        Terms numbers;
+        std::string labels;
+    };
+    HeatTerms TermsOf(std::size_t body, bool perKilogram = false) const {
+        const HeatPath& path = s_.bodies[body];
+        const bool found = IsBodyUnknown(x_.unknown) && static_cast<std::size_t>(x_.body) == body;
+        HeatTerms out;
+        for (std::size_t k = 0; k < path.stages.size(); ++k) {
+            const Stage& stage = path.stages[k];
+            const Terms plus = k > 0 ? Terms{Op(" + ")} : Terms{};
+            const bool whole = stage.mass == MassOf(body);
+            const std::optional<doc::Term> mass =
+                perKilogram ? std::nullopt : std::optional(Indexed(whole ? "m" : "Δm", body));
+            // The data in full; a mass or temperature found, and θ, as computed.
+            const doc::Number massNumber = whole && !(found && x_.unknown == ExchangeUnknown::BodyMass)
+                                               ? doc::Full(stage.mass)
+                                               : Calc(stage.mass);
+            const bool last = k + 1 == path.stages.size();
+            const doc::Number to = last && x_.unknown == ExchangeUnknown::FinalTemperature ? Calc(stage.to)
+                                                                                          : doc::Full(stage.to);
+            const doc::Number from = k == 0 && found && x_.unknown == ExchangeUnknown::BodyTemperature
+                                         ? Calc(stage.from)
+                                         : doc::Full(stage.from);
+            const std::optional<Words> words = WordsOf(body);
+            if (IsChange(stage.kind)) {
+                const Terms sign = GivesOut(stage.kind) ? Terms{Op(k > 0 ? " − " : "−")} : plus;
+                out.letters += sign;
+                AppendHeatLetters(out.letters, stage, CapacitySymbol(body, stage.state), mass, doc::Sym("θ"),
+                                  doc::Sym("θ"));
+                out.numbers += sign;
+                AppendHeatNumbers(out.numbers, stage, massNumber, to, from);
+                const State leaves = stage.kind == StageKind::Melting     ? State::Solid
+                                     : stage.kind == StageKind::Condensing ? State::Gas
+                                                                           : State::Liquid;
+                out.labels += (k > 0 ? ", " : "") + std::string(ChangeNoun(stage.kind)) +
+                              (whole || !words ? "" : " " + Rounded(stage.mass) + " кг " + words->Short(leaves));
+                continue;
+            }
+            const doc::Term fromSymbol = k == 0 ? Indexed("t", body) : Point(body, stage.from);
+            const doc::Term toSymbol = last ? doc::Sym("θ") : Point(body, stage.to);
+            out.letters += plus;
+            AppendHeatLetters(out.letters, stage, CapacitySymbol(body, stage.state), mass, toSymbol, fromSymbol);
+            out.numbers += plus;
+            AppendHeatNumbers(out.numbers, stage, massNumber, to, from);
+            const std::string what = words ? (PhasesOf(x_.bodies[body].row) ? words->Short(stage.state)
+                                                                            : std::string(NameOf(x_.bodies[body].row).genitive))
+                                           : "тела " + Index(body);
+            out.labels += (k > 0 ? ", " : "") + std::string(stage.to >= stage.from ? "нагревание " : "охлаждение ") + what;
+        }
+        return out;
+    }
+
+    // A transition temperature inside a body's path: «tпл», «tкип».
+    doc::Term Point(std::size_t body, double t) const {
+        if (const PhaseRow* phases = PhasesOf(x_.bodies[body].row)) {
+            if (phases->meltingPoint && *phases->meltingPoint == t) return doc::Sym("t", "пл");
+            if (phases->boilingPoint && *phases->boilingPoint == t) return doc::Sym("t", "кип");
+        }
+        return Full(t);
+    }
+
+    // «Q₁ = cводы·m₁·(θ − t₁) = 4200 · 0,2 · (40 − 100) = −50 400 Дж (охлаждение воды)»
+    Line BodyLine(std::size_t body) const {
+        const HeatPath& path = s_.bodies[body];
+        const doc::Term q = Indexed("Q", body);
+        if (path.stages.empty()) return {LineKind::Check, q + Rel() + Full(0) + Text(" (" + Name(body) + " уже при θ)")};
+        const HeatTerms terms = TermsOf(body);
+        return {LineKind::Check, q + Rel() + terms.letters + Rel() + terms.numbers + Rel() + Computed(path.heat) +
+                                     doc::Unit("Дж") + Text(" (" + terms.labels + ")")};
+    }
+
+    // «Q₁ + Q₂» over the bodies but `skip`.
+    Terms SumLetters(std::optional<std::size_t> skip = std::nullopt) const {
+        Terms out;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            if (skip && *skip == i) continue;
+            if (!out.empty()) out += Op(" + ");
+            out += Indexed("Q", i);
+        }
+        return out;
+    }
+    Terms SumNumbers() const {
+        Terms out;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            const doc::Number heat = doc::Result(Calc(s_.bodies[i].heat));
+            out += out.empty() ? Terms{doc::Num(heat)} : Op(" + ") + doc::Num(doc::After(heat));
+        }
+        return out;
+    }
+    double SumHeat() const {
+        double sum = 0;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) sum += s_.bodies[i].heat;
+        return sum;
+    }
+
+    // «η·q·mт», «η·P·τ», or none.
+    Terms SourceLetters() const {
+        switch (x_.source.kind) {
+            case SourceKind::Fuel: return doc::Sym("η") + Op("·") + doc::Sym("q") + Op("·") + doc::Sym("m", "т");
+            case SourceKind::Heater: return doc::Sym("η") + Op("·") + doc::Sym("P") + Op("·") + doc::Sym("τ");
+            case SourceKind::None: return {};
+        }
+        return {};
+    }
+    static doc::Term Source() { return doc::Sym("Q", "ист"); }
+
+    Line BalanceLine() const {
+        const Terms sum = Text("Уравнение теплового баланса: ") + SumLetters();
+        if (x_.source.kind == SourceKind::None) {
+            return {LineKind::Formula, sum + Rel() + Full(0) +
+                                           Text(" (теплота, отданная одними телами, равна теплоте, полученной другими: ") +
+                                           doc::Sym("Q", "отд") + Rel() + doc::Sym("Q", "пол") + Text(")")};
+        }
+        const std::string what = x_.source.kind == SourceKind::Fuel ? "сгорания топлива" : "нагревателя";
+        return {LineKind::Formula, sum + Rel() + Source() + Text(", ") + Source() + Rel() + SourceLetters() +
+                                       Text(" (тела получают долю η теплоты " + what + ")")};
+    }
+
+    // «Qист = 0,4 · 2,7·10⁷ · 0,0476 = … Дж»
+    std::optional<Line> SourceLine() const {
+        if (x_.source.kind == SourceKind::None) return std::nullopt;
+        const HeatSource& src = x_.source;
+        const doc::Term released = doc::Num(doc::Result(doc::Full(s_.released)));
+        switch (x_.unknown) {
+            case ExchangeUnknown::FuelMass:
+            case ExchangeUnknown::HeaterTime:
+            case ExchangeUnknown::HeaterPower: return std::nullopt;
+            case ExchangeUnknown::Efficiency:
+                if (src.kind == SourceKind::Fuel) {
+                    return Line{LineKind::Equation, doc::Sym("q") + Op("·") + doc::Sym("m", "т") + Rel() +
+                                                        FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + Op(" · ") +
+                                                        FullAfter(src.fuelMass) + Rel() + released + doc::Unit("Дж") +
+                                                        Text(" (теплота сгорания топлива)")};
+                }
+                return Line{LineKind::Equation, doc::Sym("P") + Op("·") + doc::Sym("τ") + Rel() + FullAfter(src.power) +
+                                                    Op(" · ") + FullAfter(src.time) + Rel() + released +
+                                                    doc::Unit("Дж") + Text(" (работа нагревателя)")};
+            default: break;
+        }
+        const Terms numbers = src.kind == SourceKind::Fuel
+                                  ? Full(src.efficiency) + Op(" · ") + FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) +
+                                        Op(" · ") + FullAfter(src.fuelMass)
+                                  : Full(src.efficiency) + Op(" · ") + FullAfter(src.power) + Op(" · ") +
+                                        FullAfter(src.time);
+        return Line{LineKind::Equation, Source() + Rel() + SourceLetters() + Rel() + numbers + Rel() +
+                                            doc::Num(doc::Result(doc::Full(s_.sourceHeat))) + doc::Unit("Дж")};
+    }
+
+    // θ = (Qист + c₁·m₁·t₁ + …) / (c₁·m₁ + …), with its numbers.
+    Line PlainFormula() const {
+        Terms top = x_.source.kind == SourceKind::None ? Terms{} : Terms{Source()};
+        Terms topNumbers = x_.source.kind == SourceKind::None ? Terms{} : Terms{Full(s_.sourceHeat)};
+        Terms bottom;
+        Terms bottomNumbers;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            const double c = CapacityUsed(i);
+            const Terms cm = CapacitySymbol(i, StateAtEnd(i)) + Op("·") + Indexed("m", i);
+            const Terms cmNumbers = Full(c) + Op(" · ") + FullAfter(x_.bodies[i].mass);
+            top += (top.empty() ? Terms{} : Terms{Op(" + ")}) + cm + Op("·") + Indexed("t", i);
+            topNumbers += (topNumbers.empty() ? Terms{} : Terms{Op(" + ")}) + cmNumbers + Op(" · ") +
+                          FullAfter(x_.bodies[i].temperature);
+            bottom += (bottom.empty() ? Terms{} : Terms{Op(" + ")}) + cm;
+            bottomNumbers += (bottomNumbers.empty() ? Terms{} : Terms{Op(" + ")}) + cmNumbers;
+        }
+        return {LineKind::Equation,
+                doc::Sym("θ") + Rel() + Op("(") + top + Op(") / (") + bottom + Op(")") + Rel() + Op("(") + topNumbers +
+                    Op(") / (") + bottomNumbers + Op(")") + Rel() +
+                    doc::Num(doc::Result(doc::Rounded(s_.finalTemperature, 3))) + doc::Unit("°С"),
+                true};
+    }
+
+    // θ where every change is carried through: all stages but each body's
+    // last (its heating or cooling to θ) give a fixed heat Q′, the last ones
+    // c·m·(θ − t′) from where they start. The second line solves for θ; its
+    // step starts after its lead words.
+    std::vector<Line> WholeFormula() const {
+        double fixed = 0;
+        // The numerator: its letters, and its terms' numbers (a negative
+        // one is subtracted).
+        const doc::Term prime = doc::Sym("Q", "", true);
+        Terms letters = x_.source.kind == SourceKind::None ? Op(std::string(kMinus)) + prime : Source() + Op(" − ") + prime;
+        std::vector<double> values;
+        if (x_.source.kind != SourceKind::None) values.push_back(s_.sourceHeat);
+        Terms bottom;
+        Terms bottomNumbers;
+        Terms lastNumbers;
+        for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
+            const std::vector<Stage>& stages = s_.bodies[i].stages;
+            for (std::size_t k = 0; k < stages.size(); ++k) {
+                const Stage& stage = stages[k];
+                if (k + 1 < stages.size() || IsChange(stage.kind)) {
+                    fixed += stage.heat;
+                    continue;
+                }
+                const Terms cm = CapacitySymbol(i, stage.state) + Op("·") + Indexed("m", i);
+                const Terms cmNumbers = Full(stage.tableValue) + Op(" · ") + FullAfter(stage.mass);
+                bottom += (bottom.empty() ? Terms{} : Terms{Op(" + ")}) + cm;
+                bottomNumbers += (bottomNumbers.empty() ? Terms{} : Terms{Op(" + ")}) + cmNumbers;
+                letters += Op(" + ") + cm + Op("·") + (k == 0 ? Indexed("t", i) : Point(i, stage.from));
+                lastNumbers += Op(" + ") + cmNumbers + Op(" · ") + FullAfter(stage.from);
+            }
+        }
+        values.push_back(-fixed);
+        Terms numbers;
+        for (const double value : values) {
+            if (numbers.empty()) {
+                numbers += doc::Num(Calc(value));
+            } else {
+                numbers += value < 0 ? Op(" − ") + doc::Num(Calc(-value)) : Op(" + ") + doc::Num(Calc(value));
+            }
+        }
+        const Line fixedLine{LineKind::Words,
+                             Text("Все этапы, кроме последнего у каждого тела (нагревания или охлаждения до θ), дают "
+                                  "вместе ") +
+                                 prime + Rel() + Computed(fixed) + doc::Unit("Дж") + Text(".")};
+        const Line solved{LineKind::Equation,
+                          Text("Из уравнения баланса ") + doc::Sym("θ") + Rel() + Op("(") + letters + Op(") / (") +
+                              bottom + Op(")") + Rel() + Op("(") + numbers + lastNumbers + Op(") / (") + bottomNumbers +
+                              Op(")") + Rel() + doc::Num(doc::Result(doc::Rounded(s_.finalTemperature, 3))) +
+                              doc::Unit("°С"),
+                          true};
+        return {fixedLine, solved};
+    }
+
+    // The reasoning that finds a change stopped part way: what the bodies
+    // give on their way to the transition temperature against what the
+    // whole change needs.
+    std::vector<Line> PartialReasoning() const {
+        std::vector<Line> out;
+        for (const PartialBody& part : Partials()) {
+            const std::size_t k = part.body;
+            const Words words(x_.bodies[k].row);
+            const Stage* change = nullptr;
+            for (const Stage& stage : s_.bodies[k].stages) {
+                if (IsChange(stage.kind)) change = &stage;
+            }
+            if (!change) continue;
+            const double whole = change->perKilogram * MassOf(k);
+            const double available = change->heat;
+            const std::string noun(ChangeNoun(change->kind));
+            const Terms at = Full(part.change.temperature) + doc::Unit("°С");
+            const Terms modulus = Text("|") + doc::Sym("Q") + Text("|");
+            const doc::Term table = doc::Num(doc::TableHeat(change->tableValue, PowerOf(change->kind)));
+            out.push_back({LineKind::Words, Text(Capitalised(ChangeClause(part.change.kind, part.change.temperature, words)) +
+                                                 ". Когда все тела придут к ") +
+                                                at + Text(", на " + noun + " остаётся ") + modulus + Rel() +
+                                                Computed(std::fabs(available)) + doc::Unit("Дж") + Text(",")});
+            out.push_back({LineKind::Words, Text("а на " + noun + " всего " + words.Short(change->state) + " нужно ") +
+                                                HeatSymbol(change->kind) + Op("·") + Indexed("m", k) + Rel() + table +
+                                                Op(" · ") + FullAfter(MassOf(k)) + Rel() +
+                                                doc::Num(doc::Result(doc::Full(std::fabs(whole)))) + doc::Unit("Дж") +
+                                                Text(".")});
+            out.push_back({LineKind::Words, Text("Теплоты не хватает, поэтому ") + doc::Sym("θ") + Rel() + at +
+                                                Text(" и ") + PartialWords(part.change, MassOf(k), true, words) +
+                                                Text(": ") + Indexed("Δm", k) + Rel() + modulus + Op(" / ") +
+                                                HeatSymbol(change->kind) + Rel() + doc::Num(Calc(std::fabs(available))) +
+                                                Op(" / ") + table + Rel() +
+                                                doc::Num(doc::Result(doc::Rounded(part.change.mass, 3))) +
+                                                doc::Unit("кг") + Text(".")});
+        }
+        return out;
+    }
+
+    std::vector<Line> CheckLines() const {
+        std::vector<Line> out;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) out.push_back(BodyLine(i));
+        const Terms right = x_.source.kind == SourceKind::None ? Terms{Full(0)}
+                                                               : Computed(s_.sourceHeat) + doc::Unit("Дж");
+        out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + right});
+        return out;
+    }
+
+    // The answer's value after its symbol: « = 40 °С», « ≈ 0,0476 кг».
+    Terms StatementValue() const {
+        const double shown = ShownValue(x_.unknown, s_.value);
+        return Rel() + doc::Num(doc::Result(doc::Rounded(shown, 3))) + doc::Unit(ShownUnit(x_.unknown));
+    }
+
+    // The masses at θ where a change stopped part way.
+    Terms PartialAnswer() const {
+        Terms out;
+        for (const PartialBody& part : Partials()) {
+            const Words words(x_.bodies[part.body].row);
+            out += Text("; ") + PartialWords(part.change, x_.bodies[part.body].mass, true, words);
+        }
+        return out;
+    }
+
+    // «Q₁» or «(Q₁ + Q₂)» over the bodies but `skip`.
+    Terms Grouped(std::optional<std::size_t> skip = std::nullopt) const {
+        const Terms sum = SumLetters(skip);
+        return sum.size() > 1 ? Op("(") + sum + Op(")") : sum;
+    }
+
+    // The lines that solve the balance for an unknown other than θ; the last
+    // one finds it.
+    std::vector<Line> UnknownLines() const {
+        const HeatSource& src = x_.source;
+        const Terms sought = SoughtTerm() + Rel();
+        const auto found = [&](Terms terms) {
+            return Line{LineKind::Equation, sought + terms + StatementValue(), true};
+        };
+        switch (x_.unknown) {
+            case ExchangeUnknown::FinalTemperature: return {};
+            case ExchangeUnknown::FuelMass:
+                return {found(Grouped() + Op(" / (") + doc::Sym("η") + Op("·") + doc::Sym("q") + Op(")") + Rel() +
+                              doc::Num(Calc(SumHeat())) + Op(" / (") + Full(src.efficiency) + Op(" · ") +
+                              FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + Op(")"))};
+            case ExchangeUnknown::HeaterTime:
+                return {found(Grouped() + Op(" / (") + doc::Sym("η") + Op("·") + doc::Sym("P") + Op(")") + Rel() +
+                              doc::Num(Calc(SumHeat())) + Op(" / (") + Full(src.efficiency) + Op(" · ") +
+                              FullAfter(src.power) + Op(")"))};
+            case ExchangeUnknown::HeaterPower:
+                return {found(Grouped() + Op(" / (") + doc::Sym("η") + Op("·") + doc::Sym("τ") + Op(")") + Rel() +
+                              doc::Num(Calc(SumHeat())) + Op(" / (") + Full(src.efficiency) + Op(" · ") +
+                              FullAfter(src.time) + Op(")"))};
+            case ExchangeUnknown::Efficiency: {
+                const Terms released = src.kind == SourceKind::Fuel ? doc::Sym("q") + Op("·") + doc::Sym("m", "т")
+                                                                    : doc::Sym("P") + Op("·") + doc::Sym("τ");
+                return {found(Grouped() + Op(" / (") + released + Op(")") + Rel() + doc::Num(Calc(SumHeat())) +
+                              Op(" / ") + doc::Num(Calc(s_.released)))};
+            }
+            default: break;
+        }
+        // A body's m, t or c: its heat is what the others and the source
+        // leave.
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        const doc::Term q = Indexed("Q", k);
+        const bool others = x_.bodies.size() > 1;
+        const bool source = x_.source.kind != SourceKind::None;
+        const Terms balance = source ? (others ? Source() + Op(" − ") + Grouped(k) : Terms{Source()})
+                                     : Op(std::string(kMinus)) + Grouped(k);
+        std::vector<Line> out{{LineKind::Equation, q + Rel() + balance + Rel() + Computed(s_.bodies[k].heat) + doc::Unit("Дж")}};
+        const Body& b = x_.bodies[k];
+        const doc::Term heat = doc::Num(Calc(s_.bodies[k].heat));
+        switch (x_.unknown) {
+            case ExchangeUnknown::BodyMass:
+                out.push_back(found(q + Op(" / (") + TermsOf(k, true).letters + Op(")") + Rel() + heat + Op(" / ") +
+                                    doc::Num(doc::After(Calc(s_.bodies[k].perKilogram)))));
+                break;
+            case ExchangeUnknown::BodyTemperature:
+                out.push_back(found(doc::Sym("θ") + Op(" − ") + q + Op(" / (") + CapacitySymbol(k, StateAtEnd(k)) +
+                                    Op("·") + Indexed("m", k) + Op(")") + Rel() + Full(s_.finalTemperature) +
+                                    Op(" − ") + doc::Num(doc::After(Calc(s_.bodies[k].heat))) + Op(" / (") +
+                                    Full(CapacityUsed(k)) + Op(" · ") + FullAfter(b.mass) + Op(")")));
+                break;
+            case ExchangeUnknown::BodyCapacity:
+                out.push_back(found(q + Op(" / (") + Indexed("m", k) + Op("·(") + doc::Sym("θ") + Op(" − ") +
+                                    Indexed("t", k) + Op("))") + Rel() + heat + Op(" / (") + Full(b.mass) +
+                                    Op(" · (") + Full(s_.finalTemperature) + Op(" − ") + FullAfter(b.temperature) +
+                                    Op("))")));
+                break;
+            default: break;
+        }
+        return out;
+    }
+
+    std::vector<Line> RemarkLines() const {
+        std::vector<Line> remarks;
+        const auto remark = [&remarks](Terms terms) { remarks.push_back({LineKind::Remark, std::move(terms)}); };
+        if (x_.unknown == ExchangeUnknown::FinalTemperature && s_.outcome == Balance::Balanced && !AllPlain()) {
+            if (const std::optional<double> whole = WholeChangeTemperature()) {
+                for (const PartialBody& part : Partials()) {
+                    const Words words(x_.bodies[part.body].row);
+                    remark(Text("Если считать, что " + ChangeWhole(part.change.kind, words) +
+                                ", из уравнения баланса вышло бы ") +
+                           doc::Sym("θ") + Rel() + doc::Num(doc::Result(doc::Rounded(*whole, 3))) + doc::Unit("°С") +
+                           Text(std::string(" — ") + (*whole < part.change.temperature ? "ниже " : "выше ")) +
+                           Full(part.change.temperature) + doc::Unit("°С") +
+                           Text(", значит, " + ChangeWhole(part.change.kind, words, false) + "."));
+                }
+            }
+            if (const std::optional<double> plain = PlainTemperature()) {
+                remark(Text("По формуле θ = (c₁m₁t₁ + c₂m₂t₂ + …)/(c₁m₁ + c₂m₂ + …), без изменения состояния, "
+                            "вышло бы ") +
+                       doc::Num(doc::Rounded(*plain, 3)) + doc::Unit("°С") +
+                       Text(" — это неверно: формула не учитывает " + ChangesNamed() + "."));
+            }
+        }
+        for (const GivenValue& given : task_.given) {
+            if (given.unit) {
+                remark(Text(given.symbol) + Rel() + Full(given.written) + doc::Unit(UnitSymbol(*given.unit)) +
+                       Text(" переведено в единицы СИ: ") + Full(given.value) + doc::Unit(ProgramUnitOf(given)) +
+                       Text("."));
+            }
+            if (given.symbol == "η" && given.fraction) {
+                remark(Text("η = " + given.text + " прочитано как доля: ") + Full(given.value * 100) + doc::Unit("%") +
+                       Text("."));
+            }
+            if (given.symbol == "η" && given.empty) remark({Text("КПД не указан — взят 100 %: вся теплота источника идёт телам.")});
+        }
+        if (s_.outcome == Balance::Balanced && s_.range && s_.range->to > s_.range->from) {
+            remark(Text("Ту же ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) + doc::Unit("°С") +
+                   Text(" даёт любое значение ") + SoughtTerm() +
+                   Text(" " + RangeText() +
+                        ": сверх наименьшего теплота идёт на изменение агрегатного состояния при θ. Ответ — "
+                        "наименьшее значение."));
+        }
+        if (s_.suggested) {
+            const tdani& row = Substances[static_cast<std::size_t>(*s_.suggested)];
+            remark(Text("Ближе всего по таблице — " + LowerFirst(row.Name) + " (") + Full(row.HeatCapacity) +
+                   doc::Unit(kCapacityUnit) + Text(")."));
+        }
+        return remarks;
+    }
 
     bool CapacitySought(std::size_t body) const {
         return x_.unknown == ExchangeUnknown::BodyCapacity && static_cast<std::size_t>(x_.body) == body;
@@ -99,44 +574,6 @@ public:
         }
         return nullptr;
     }
-
-    // «m₁ = 200 г = 0,2 кг», «t₁ = 100 °С», «η = 40 % = 0,4».
-    static std::string GivenText(const GivenValue& given, std::string_view unit) {
-        const std::string value = Number(given.value);
-        if (given.symbol == "η") {
-            if (given.empty) return "η = 100 % = 1 (не указан)";
-            if (given.fraction) return "η = " + value + " = " + Number(given.value * 100) + " %";
-            return "η = " + Number(given.value * 100) + " % = " + value;
-        }
-        const std::string own = value + (unit.empty() ? "" : " " + std::string(unit));
-        if (!given.unit) return given.symbol + " = " + own;
-        return given.symbol + " = " + Number(given.written) + " " + std::string(UnitSymbol(*given.unit)) + " = " + own;
-    }
-
-    std::string GivenLines() const {
-        std::string out = "Дано:\n";
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            std::vector<std::string> items;
-            for (const auto& [letter, unit] : {std::pair{"m", "кг"}, std::pair{"t", "°С"}}) {
-                if (const GivenValue* given = Given(letter + Digit(i))) items.push_back(GivenText(*given, unit));
-            }
-            std::string line = Name(i) + ": ";
-            for (std::size_t k = 0; k < items.size(); ++k) line += (k > 0 ? ", " : "") + items[k];
-            out += line + "\n";
-        }
-        for (const auto& [symbol, unit] : {std::pair{"θ", "°С"}, std::pair{"mт", "кг"}, std::pair{"P", "Вт"},
-                                           std::pair{"τ", "с"}, std::pair{"η", ""}}) {
-            const GivenValue* given = Given(symbol);
-            if (!given) continue;
-            std::string line = GivenText(*given, unit);
-            if (given->symbol == "mт") line += " (" + FuelName() + ")";
-            out += line + "\n";
-        }
-        const std::string tables = TableLine();
-        if (!tables.empty()) out += "Дано из таблиц: " + tables + "\n";
-        return out + "Найти: " + Sought() + "\n";
-    }
-
     std::string FuelName() const {
         const Fuel* fuel = FuelOf(x_.source.fuel);
         return fuel ? LowerFirst(fuel->Name) : "";
@@ -159,194 +596,6 @@ public:
         return out;
     }
 
-    // «c₁ = 4200 Дж/(кг·°С)» and the like: every value of the tables the
-    // solution uses, once.
-    std::string TableLine() const {
-        std::vector<std::string> items;
-        const auto add = [&items](std::string item) {
-            for (const std::string& known : items) {
-                if (known == item) return;
-            }
-            items.push_back(std::move(item));
-        };
-        const bool paths = s_.bodies.size() == x_.bodies.size();
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            if (CapacitySought(i)) continue;
-            const int row = x_.bodies[i].row;
-            if (!paths) {
-                const PhaseRow* phases = PhasesOf(row);
-                const std::optional<State> state = StateOf(x_.bodies[i]);
-                const bool own = !phases || (state && *state == phases->own);
-                if (own && row >= 0 && row < static_cast<int>(Substances.size())) {
-                    add(CapacitySymbol(i, std::nullopt) + " = " +
-                        Number(Substances[static_cast<std::size_t>(row)].HeatCapacity) + " " + std::string(kCapacityUnit));
-                }
-                continue;
-            }
-            for (const Stage& stage : s_.bodies[i].stages) {
-                if (!IsChange(stage.kind)) {
-                    add(CapacitySymbol(i, stage.state) + " = " + Number(stage.tableValue) + " " +
-                        std::string(kCapacityUnit));
-                    continue;
-                }
-                const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
-                add(std::string(fusion ? "tпл" : "tкип") + " = " + Number(stage.from) + " °С");
-                add(std::string(fusion ? "λ" : "L") + " = " + TableHeat(stage.tableValue, PowerOf(stage.kind)) +
-                    " Дж/кг");
-            }
-        }
-        if (const Fuel* fuel = FuelOf(x_.source.fuel); fuel && x_.source.kind == SourceKind::Fuel) {
-            add("q = " + FuelHeat(fuel->HeatOfCombustion) + " Дж/кг (" + FuelName() + ")");
-        }
-        std::string out;
-        for (std::size_t k = 0; k < items.size(); ++k) out += (k > 0 ? "; " : "") + items[k];
-        return out;
-    }
-
-    // «cводы», «cльда», «cсвинца»: the c of a body's substance in a state,
-    // as the staged sections write it; «c₂» for a body whose c is sought.
-    std::string CapacitySymbol(std::size_t body, std::optional<State> state) const {
-        const std::optional<Words> words = WordsOf(body);
-        if (!words) return "c" + Digit(body);
-        const PhaseRow* phases = PhasesOf(x_.bodies[body].row);
-        const State s = state.value_or(phases ? phases->own : State::Solid);
-        return "c" + words->Short(phases ? s : State::Solid);
-    }
-
-    // The terms of a body's heat: «cльда·m₁·(tпл − t₁)», «λ·m₁» and their
-    // numbers, over its stages.
-    struct Terms {
-        std::string letters;
-        std::string numbers;
-        std::string labels;
-    };
-    Terms TermsOf(std::size_t body) const {
-        const HeatPath& path = s_.bodies[body];
-        const std::string m = "m" + Digit(body);
-        Terms out;
-        for (std::size_t k = 0; k < path.stages.size(); ++k) {
-            const Stage& stage = path.stages[k];
-            const std::string plus = k > 0 ? " + " : "";
-            const bool whole = stage.mass == MassOf(body);
-            const std::string mass = whole ? m : "Δ" + m;
-            if (IsChange(stage.kind)) {
-                const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
-                const bool negative = stage.kind == StageKind::Solidifying || stage.kind == StageKind::Condensing;
-                const std::string sign = negative ? (k > 0 ? " " + std::string(kMinus) + " " : std::string(kMinus)) : plus;
-                out.letters += sign + std::string(fusion ? "λ" : "L") + "·" + mass;
-                out.numbers += sign + TableHeat(stage.tableValue, PowerOf(stage.kind)) + " · " + CalcAfter(stage.mass);
-                const State leaves = stage.kind == StageKind::Melting     ? State::Solid
-                                     : stage.kind == StageKind::Condensing ? State::Gas
-                                                                           : State::Liquid;
-                const std::optional<Words> words = WordsOf(body);
-                out.labels += (k > 0 ? ", " : "") + std::string(ChangeNoun(stage.kind)) +
-                              (whole || !words ? "" : " " + Rounded(stage.mass) + " кг " + words->Short(leaves));
-                continue;
-            }
-            const std::string from = k == 0 ? "t" + Digit(body) : Point(body, stage.from);
-            const std::string to = k + 1 == path.stages.size() ? "θ" : Point(body, stage.to);
-            out.letters += plus + CapacitySymbol(body, stage.state) + "·" + mass + "·(" + to + " − " + from + ")";
-            out.numbers += plus + Number(stage.tableValue) + " · " + CalcAfter(stage.mass) + " · (" + Calc(stage.to) +
-                           " − " + CalcAfter(stage.from) + ")";
-            const std::optional<Words> words = WordsOf(body);
-            const std::string what = words ? (PhasesOf(x_.bodies[body].row) ? words->Short(stage.state)
-                                                                              : std::string(NameOf(x_.bodies[body].row).genitive))
-                                           : "тела " + std::to_string(task_.numbers[body]);
-            out.labels += (k > 0 ? ", " : "") + std::string(stage.to >= stage.from ? "нагревание " : "охлаждение ") + what;
-        }
-        return out;
-    }
-
-    // A transition temperature inside a body's path: «tпл», «tкип».
-    std::string Point(std::size_t body, double t) const {
-        if (const PhaseRow* phases = PhasesOf(x_.bodies[body].row)) {
-            if (phases->meltingPoint && *phases->meltingPoint == t) return "tпл";
-            if (phases->boilingPoint && *phases->boilingPoint == t) return "tкип";
-        }
-        return Number(t);
-    }
-
-    // «Q₁ = cводы·m₁·(θ − t₁) = 4200 · 0,2 · (40 − 100) = −50 400 Дж (охлаждение воды)»
-    std::string BodyLine(std::size_t body) const {
-        const HeatPath& path = s_.bodies[body];
-        const std::string q = "Q" + Digit(body);
-        if (path.stages.empty()) return q + " = 0 (" + Name(body) + " уже при θ)\n";
-        Sign();
-        const Terms terms = TermsOf(body);
-        const std::string heat = Calc(path.heat);
-        return q + " = " + terms.letters + " = " + terms.numbers + std::string(Sign()) + heat + " Дж (" + terms.labels +
-               ")\n";
-    }
-
-    // «Q₁ + Q₂» over the bodies but `skip`.
-    std::string SumLetters(std::optional<std::size_t> skip = std::nullopt) const {
-        std::string out;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            if (skip && *skip == i) continue;
-            out += (out.empty() ? "" : " + ") + ("Q" + Digit(i));
-        }
-        return out;
-    }
-    std::string SumNumbers(std::optional<std::size_t> skip = std::nullopt) const {
-        std::string out;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            if (skip && *skip == i) continue;
-            out += out.empty() ? Calc(s_.bodies[i].heat) : " + " + CalcAfter(s_.bodies[i].heat);
-        }
-        return out;
-    }
-    double SumHeat(std::optional<std::size_t> skip = std::nullopt) const {
-        double sum = 0;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            if (!(skip && *skip == i)) sum += s_.bodies[i].heat;
-        }
-        return sum;
-    }
-
-    // «Qист = η·q·mт», «Qист = η·P·τ», or none.
-    std::string SourceLetters() const {
-        switch (x_.source.kind) {
-            case SourceKind::Fuel: return "η·q·mт";
-            case SourceKind::Heater: return "η·P·τ";
-            case SourceKind::None: return "";
-        }
-        return "";
-    }
-
-    std::string BalanceLine() const {
-        const std::string sum = SumLetters();
-        if (x_.source.kind == SourceKind::None) {
-            return "Уравнение теплового баланса: " + sum +
-                   " = 0 (теплота, отданная одними телами, равна теплоте, полученной другими: Qотд = Qпол)\n";
-        }
-        const std::string what = x_.source.kind == SourceKind::Fuel ? "сгорания топлива" : "нагревателя";
-        return "Уравнение теплового баланса: " + sum + " = Qист, Qист = " + SourceLetters() +
-               " (тела получают долю η теплоты " + what + ")\n";
-    }
-
-    // «Qист = 0,4 · 2,7·10⁷ · 0,0476 = … Дж»
-    std::string SourceLine() const {
-        if (x_.source.kind == SourceKind::None) return "";
-        const HeatSource& src = x_.source;
-        switch (x_.unknown) {
-            case ExchangeUnknown::FuelMass:
-            case ExchangeUnknown::HeaterTime:
-            case ExchangeUnknown::HeaterPower: return "";
-            case ExchangeUnknown::Efficiency:
-                return src.kind == SourceKind::Fuel
-                           ? "q·mт = " + FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + " · " + After(src.fuelMass) +
-                                 " = " + Number(s_.released) + " Дж (теплота сгорания топлива)\n"
-                           : "P·τ = " + After(src.power) + " · " + After(src.time) + " = " + Number(s_.released) +
-                                 " Дж (работа нагревателя)\n";
-            default: break;
-        }
-        const std::string numbers =
-            src.kind == SourceKind::Fuel
-                ? Number(src.efficiency) + " · " + FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + " · " + After(src.fuelMass)
-                : Number(src.efficiency) + " · " + After(src.power) + " · " + After(src.time);
-        return "Qист = " + SourceLetters() + " = " + numbers + " = " + Number(s_.sourceHeat) + " Дж\n";
-    }
-
     // Every body changes no state: θ from the plain formula.
     bool AllPlain() const {
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
@@ -356,26 +605,6 @@ public:
         }
         return true;
     }
-
-    // θ = (Qист + c₁·m₁·t₁ + …) / (c₁·m₁ + …), with its numbers.
-    std::string PlainFormula() const {
-        std::string top = x_.source.kind == SourceKind::None ? "" : "Qист";
-        std::string topNumbers = x_.source.kind == SourceKind::None ? "" : Number(s_.sourceHeat);
-        std::string bottom;
-        std::string bottomNumbers;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            const double c = CapacityUsed(i);
-            const std::string cm = CapacitySymbol(i, StateAtEnd(i)) + "·m" + Digit(i);
-            top += (top.empty() ? "" : " + ") + cm + "·t" + Digit(i);
-            topNumbers += (topNumbers.empty() ? "" : " + ") + Number(c) + " · " + After(x_.bodies[i].mass) + " · " +
-                          After(x_.bodies[i].temperature);
-            bottom += (bottom.empty() ? "" : " + ") + cm;
-            bottomNumbers += (bottomNumbers.empty() ? "" : " + ") + Number(c) + " · " + After(x_.bodies[i].mass);
-        }
-        return "θ = (" + top + ") / (" + bottom + ") = (" + topNumbers + ") / (" + bottomNumbers + ") " +
-               std::string(Equals(s_.finalTemperature)) + " " + Rounded(s_.finalTemperature) + " °С\n";
-    }
-
     std::optional<State> StateAtEnd(std::size_t body) const {
         if (s_.bodies.size() != x_.bodies.size() || s_.bodies[body].stages.empty()) return std::nullopt;
         return s_.bodies[body].stages.back().state;
@@ -393,54 +622,6 @@ public:
                                                                      : 0;
     }
 
-    // θ where every change is carried through: all stages but each body's
-    // last (its heating or cooling to θ) give a fixed heat Q′, the last ones
-    // c·m·(θ − t′) from where they start.
-    std::string WholeFormula() const {
-        double fixed = 0;
-        // The numerator: its letters, and its terms' numbers (a negative
-        // one is subtracted).
-        std::string letters = x_.source.kind == SourceKind::None ? std::string(kMinus) + "Q′" : "Qист − Q′";
-        std::vector<double> values;
-        if (x_.source.kind != SourceKind::None) values.push_back(s_.sourceHeat);
-        std::string bottom;
-        std::string bottomNumbers;
-        std::string lastNumbers;
-        for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
-            const std::vector<Stage>& stages = s_.bodies[i].stages;
-            for (std::size_t k = 0; k < stages.size(); ++k) {
-                const Stage& stage = stages[k];
-                if (k + 1 < stages.size() || IsChange(stage.kind)) {
-                    fixed += stage.heat;
-                    continue;
-                }
-                const std::string cm = CapacitySymbol(i, stage.state) + "·m" + Digit(i);
-                const std::string cmNumbers = Number(stage.tableValue) + " · " + After(stage.mass);
-                bottom += (bottom.empty() ? "" : " + ") + cm;
-                bottomNumbers += (bottomNumbers.empty() ? "" : " + ") + cmNumbers;
-                letters += " + " + cm + "·" + (k == 0 ? "t" + Digit(i) : Point(i, stage.from));
-                lastNumbers += " + " + cmNumbers + " · " + After(stage.from);
-            }
-        }
-        values.push_back(-fixed);
-        Sign();
-        std::string numbers;
-        for (const double value : values) {
-            const std::string shown = Calc(value);
-            if (numbers.empty()) {
-                numbers = shown;
-            } else {
-                numbers += value < 0 ? " − " + shown.substr(kMinus.size()) : " + " + shown;
-            }
-        }
-        std::string out = "Все этапы, кроме последнего у каждого тела (нагревания или охлаждения до θ), дают вместе Q′ = " +
-                          Calc(fixed) + " Дж.\n";
-        if (RoundToSignificant(s_.finalTemperature, 3) != s_.finalTemperature) approx_ = true;
-        out += "Из уравнения баланса θ = (" + letters + ") / (" + bottom + ") = (" + numbers + lastNumbers + ") / (" +
-               bottomNumbers + ")" + std::string(Sign()) + Rounded(s_.finalTemperature) + " °С\n";
-        return out;
-    }
-
     std::vector<PartialBody> Partials() const {
         std::vector<PartialBody> out;
         for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
@@ -448,195 +629,10 @@ public:
         }
         return out;
     }
-
-    // The reasoning that finds a change stopped part way: what the bodies
-    // give on their way to the transition temperature against what the
-    // whole change needs.
-    std::string PartialReasoning() const {
-        std::string out;
-        for (const PartialBody& part : Partials()) {
-            const std::size_t k = part.body;
-            const Words words(x_.bodies[k].row);
-            const Stage* change = nullptr;
-            for (const Stage& stage : s_.bodies[k].stages) {
-                if (IsChange(stage.kind)) change = &stage;
-            }
-            if (!change) continue;
-            const double whole = change->perKilogram * MassOf(k);
-            const double available = change->heat;
-            const bool fusion = change->kind == StageKind::Melting || change->kind == StageKind::Solidifying;
-            const std::string letter = fusion ? "λ" : "L";
-            const std::string noun(ChangeNoun(change->kind));
-            const std::string at = Number(part.change.temperature) + " °С";
-            out += Capitalised(ChangeClause(part.change.kind, part.change.temperature, words)) + ". Когда все тела " +
-                   "придут к " + at + ", на " + noun + " остаётся |Q| = " + Calc(std::fabs(available)) + " Дж,\n";
-            const State leaves = change->state;
-            out += "а на " + noun + " всего " + words.Short(leaves) + " нужно " + letter + "·m" + Digit(k) + " = " +
-                   TableHeat(change->tableValue, PowerOf(change->kind)) + " · " + After(MassOf(k)) + " = " +
-                   Number(std::fabs(whole)) + " Дж.\n";
-            out += "Теплоты не хватает, поэтому θ = " + at + " и " +
-                   PartialWords(part.change, MassOf(k), true, words) + ": Δm" + Digit(k) + " = |Q| / " + letter + " = " +
-                   Calc(std::fabs(available)) + " / " + TableHeat(change->tableValue, PowerOf(change->kind)) + " ≈ " +
-                   Rounded(part.change.mass) + " кг.\n";
-        }
-        return out;
-    }
-
-    std::string CheckLines() const {
-        std::string out;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) out += BodyLine(i);
-        Sign();
-        const std::string numbers = SumNumbers();
-        const std::string right = x_.source.kind == SourceKind::None ? "0" : Calc(s_.sourceHeat) + " Дж";
-        out += SumLetters() + std::string(Sign()) + numbers + " = " + right + "\n";
-        return out;
-    }
-
-    // The answer's statement: «θ = 40 °С», «m₂ ≈ 0,0476 кг».
-    std::string Statement() const {
-        const double shown = ShownValue(x_.unknown, s_.value);
-        return Sought() + " " + std::string(Equals(shown)) + " " + Rounded(shown) + " " +
-               std::string(ShownUnit(x_.unknown));
-    }
-
-    // The masses at θ where a change stopped part way.
-    std::string PartialAnswer() const {
-        std::string out;
-        for (const PartialBody& part : Partials()) {
-            const Words words(x_.bodies[part.body].row);
-            out += "; " + PartialWords(part.change, x_.bodies[part.body].mass, true, words);
-        }
-        return out;
-    }
-
-    // The line that solves the balance for an unknown other than θ.
-    // «Q₁» or «(Q₁ + Q₂)» over the bodies but `skip`.
-    std::string Grouped(std::optional<std::size_t> skip = std::nullopt) const {
-        const std::string sum = SumLetters(skip);
-        return sum.find(" + ") == std::string::npos ? sum : "(" + sum + ")";
-    }
-
-    // The line that solves the balance for an unknown other than θ.
-    std::string UnknownLine() const {
-        const HeatSource& src = x_.source;
-        const std::string value = Statement();
-        Sign();
-        switch (x_.unknown) {
-            case ExchangeUnknown::FinalTemperature: return "";
-            case ExchangeUnknown::FuelMass:
-                return "mт = " + Grouped() + " / (η·q) = " + Calc(SumHeat()) + " / (" + Number(src.efficiency) + " · " +
-                       FuelHeat(FuelOf(src.fuel)->HeatOfCombustion) + ") " + Tail(value);
-            case ExchangeUnknown::HeaterTime:
-                return "τ = " + Grouped() + " / (η·P) = " + Calc(SumHeat()) + " / (" + Number(src.efficiency) + " · " +
-                       After(src.power) + ") " + Tail(value);
-            case ExchangeUnknown::HeaterPower:
-                return "P = " + Grouped() + " / (η·τ) = " + Calc(SumHeat()) + " / (" + Number(src.efficiency) + " · " +
-                       After(src.time) + ") " + Tail(value);
-            case ExchangeUnknown::Efficiency: {
-                const std::string released = src.kind == SourceKind::Fuel ? "q·mт" : "P·τ";
-                return "η = " + Grouped() + " / (" + released + ") = " + Calc(SumHeat()) + " / " + Calc(s_.released) +
-                       " " + Tail(value);
-            }
-            default: break;
-        }
-        // A body's m, t or c: its heat is what the others and the source
-        // leave.
-        const std::size_t k = static_cast<std::size_t>(x_.body);
-        const std::string q = "Q" + Digit(k);
-        const bool others = x_.bodies.size() > 1;
-        const bool source = x_.source.kind != SourceKind::None;
-        std::string balance;
-        if (source) balance = others ? "Qист − " + Grouped(k) : "Qист";
-        if (!source) balance = std::string(kMinus) + Grouped(k);
-        std::string out = q + " = " + balance + " = " + Calc(s_.bodies[k].heat) + " Дж\n";
-        Sign();
-        const std::string d = Digit(k);
-        const Body& b = x_.bodies[k];
-        switch (x_.unknown) {
-            case ExchangeUnknown::BodyMass:
-                out += "m" + d + " = " + q + " / (" + PerKilogramLetters(k) + ") = " + Calc(s_.bodies[k].heat) + " / " +
-                       CalcAfter(s_.bodies[k].perKilogram) + " " + Tail(value);
-                break;
-            case ExchangeUnknown::BodyTemperature:
-                out += "t" + d + " = θ − " + q + " / (" + CapacitySymbol(k, StateAtEnd(k)) + "·m" + d + ") = " +
-                       Number(s_.finalTemperature) + " − " + CalcAfter(s_.bodies[k].heat) + " / (" +
-                       Number(CapacityUsed(k)) + " · " + After(b.mass) + ") " + Tail(value);
-                break;
-            case ExchangeUnknown::BodyCapacity:
-                out += "c" + d + " = " + q + " / (m" + d + "·(θ − t" + d + ")) = " + Calc(s_.bodies[k].heat) + " / (" +
-                       Number(b.mass) + " · (" + Number(s_.finalTemperature) + " − " + After(b.temperature) + ")) " +
-                       Tail(value);
-                break;
-            default: break;
-        }
-        return out;
-    }
-
     // The mass of a body: the one found, for the body whose mass is sought.
     double MassOf(std::size_t body) const {
         if (x_.unknown == ExchangeUnknown::BodyMass && static_cast<std::size_t>(x_.body) == body) return s_.value;
         return x_.bodies[body].mass;
-    }
-
-    static std::string Tail(const std::string& statement) {
-        const std::size_t space = statement.find(' ');
-        return statement.substr(space + 1) + "\n";
-    }
-
-    // What one kilogram of the body whose mass is sought takes on its way.
-    std::string PerKilogramLetters(std::size_t body) const {
-        std::string letters = TermsOf(body).letters;
-        const std::string m = "·m" + Digit(body);
-        for (std::size_t at = letters.find(m); at != std::string::npos; at = letters.find(m, at)) letters.erase(at, m.size());
-        return letters;
-    }
-
-    std::string Remarks() const {
-        std::vector<std::string> remarks;
-        if (x_.unknown == ExchangeUnknown::FinalTemperature && s_.outcome == Balance::Balanced && !AllPlain()) {
-            if (const std::optional<double> whole = WholeChangeTemperature()) {
-                for (const PartialBody& part : Partials()) {
-                    const Words words(x_.bodies[part.body].row);
-                    remarks.push_back("Если считать, что " + ChangeWhole(part.change.kind, words) +
-                                      ", из уравнения баланса вышло бы θ ≈ " + Rounded(*whole) + " °С — " +
-                                      (*whole < part.change.temperature ? "ниже " : "выше ") +
-                                      Number(part.change.temperature) + " °С, значит, " +
-                                      ChangeWhole(part.change.kind, words, false) + ".");
-                }
-            }
-            if (const std::optional<double> plain = PlainTemperature()) {
-                remarks.push_back("По формуле θ = (c₁m₁t₁ + c₂m₂t₂ + …)/(c₁m₁ + c₂m₂ + …), без изменения состояния, "
-                                  "вышло бы " + Rounded(*plain) + " °С — это неверно: формула не учитывает " +
-                                  ChangesNamed() + ".");
-            }
-        }
-        for (const GivenValue& given : task_.given) {
-            if (given.unit) {
-                remarks.push_back(given.symbol + " = " + Number(given.written) + " " +
-                                  std::string(UnitSymbol(*given.unit)) + " переведено в единицы СИ: " +
-                                  Number(given.value) + " " + std::string(ProgramUnitOf(given)) + ".");
-            }
-            if (given.symbol == "η" && given.fraction) {
-                remarks.push_back("η = " + given.text + " прочитано как доля: " + Number(given.value * 100) + " %.");
-            }
-            if (given.symbol == "η" && given.empty) {
-                remarks.push_back("КПД не указан — взят 100 %: вся теплота источника идёт телам.");
-            }
-        }
-        if (s_.outcome == Balance::Balanced && s_.range && s_.range->to > s_.range->from) {
-            remarks.push_back("Ту же θ = " + Number(s_.finalTemperature) + " °С даёт любое значение " + Sought() + " " +
-                              RangeText() + ": сверх наименьшего теплота идёт на изменение агрегатного состояния "
-                              "при θ. Ответ — наименьшее значение.");
-        }
-        if (s_.suggested) {
-            const tdani& row = Substances[static_cast<std::size_t>(*s_.suggested)];
-            remarks.push_back("Ближе всего по таблице — " + LowerFirst(row.Name) + " (" +
-                              Number(row.HeatCapacity) + " " + std::string(kCapacityUnit) + ").");
-        }
-        if (remarks.empty()) return "";
-        std::string out = "\nЗамечания:\n";
-        for (const std::string& remark : remarks) out += "• " + remark + "\n";
-        return out;
     }
 
     static std::string_view ProgramUnitOf(const GivenValue& given) {
@@ -686,122 +682,137 @@ public:
         }
     }
 
-    // θ if every change stopped part way were carried through: past the
-    // transition temperature with the bodies' c there.
-    std::optional<double> WholeChangeTemperature() const {
-        const std::vector<PartialBody> parts = Partials();
-        if (parts.empty()) return std::nullopt;
-        double residual = s_.sourceHeat;
-        double slope = 0;
-        for (std::size_t i = 0; i < s_.bodies.size(); ++i) {
-            const HeatPath& path = s_.bodies[i];
-            residual -= path.heat;
-            State state = path.state;
-            for (const PartialBody& part : parts) {
-                if (part.body != i) continue;
-                for (const Stage& stage : path.stages) {
-                    if (IsChange(stage.kind)) residual -= stage.perKilogram * (x_.bodies[i].mass - stage.mass);
-                }
-                state = part.change.kind == StageKind::Melting     ? State::Liquid
-                        : part.change.kind == StageKind::Boiling   ? State::Gas
-                        : part.change.kind == StageKind::Condensing ? State::Liquid
-                                                                    : State::Solid;
-            }
-            const std::optional<std::int32_t> c = CapacityOf(x_.bodies[i].row, state);
-            if (!c) return std::nullopt;
-            slope += *c * x_.bodies[i].mass;
-        }
-        if (slope <= 0) return std::nullopt;
-        return parts.front().change.temperature + residual / slope;
-    }
-
-    // θ by the plain formula with the rows' own c, no change of state.
-    std::optional<double> PlainTemperature() const {
-        double top = s_.sourceHeat;
-        double bottom = 0;
-        for (const Body& body : x_.bodies) {
-            if (body.row < 0 || body.row >= static_cast<int>(Substances.size())) return std::nullopt;
-            const double cm = Substances[static_cast<std::size_t>(body.row)].HeatCapacity * body.mass;
-            top += cm * body.temperature;
-            bottom += cm;
-        }
-        if (bottom <= 0) return std::nullopt;
-        return top / bottom;
-    }
+    // θ if every change stopped part way were carried through, and by the
+    // plain formula: the remarks' numbers.
+    std::optional<double> WholeChangeTemperature() const { return typical::WholeChangeTemperature(x_, s_); }
+    std::optional<double> PlainTemperature() const { return typical::PlainFormulaTemperature(x_, s_); }
 
     static std::string Capitalised(std::string text) {
         if (text.starts_with("при")) return "П" + text.substr(std::string_view("п").size());
         return text;
     }
 
-    std::string RightStep() const {
-        std::string step;
+    // The step that finds the unknown, without its result: where a change
+    // stops part way, the heat left for it against what the whole change
+    // needs; otherwise the line that finds the unknown (`deciding`), after
+    // its lead words.
+    Line RightStep(const Line& deciding) const {
         for (const PartialBody& part : Partials()) {
-            // The heat left for the change against what the whole change needs.
             const std::size_t k = part.body;
             for (const Stage& stage : s_.bodies[k].stages) {
                 if (!IsChange(stage.kind)) continue;
-                const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
-                return "когда все тела придут к " + Number(part.change.temperature) + " °С, на " +
-                       std::string(ChangeNoun(stage.kind)) + " остаётся " + Calc(std::fabs(stage.heat)) +
-                       " Дж, а на " + std::string(ChangeNoun(stage.kind)) + " всего " + Words(x_.bodies[k].row).Short(stage.state) + " нужно " +
-                       (fusion ? "λ" : "L") + "·m" + Digit(k) + " = " + TableHeat(stage.tableValue, PowerOf(stage.kind)) +
-                       " · " + After(MassOf(k));
+                const std::string noun(ChangeNoun(stage.kind));
+                return {LineKind::Words,
+                        Text("когда все тела придут к ") + Full(part.change.temperature) + doc::Unit("°С") +
+                            Text(", на " + noun + " остаётся ") + doc::Num(Calc(std::fabs(stage.heat))) +
+                            doc::Unit("Дж") +
+                            Text(", а на " + noun + " всего " + Words(x_.bodies[k].row).Short(stage.state) + " нужно ") +
+                            HeatSymbol(stage.kind) + Op("·") + Indexed("m", k) + Rel() +
+                            doc::Num(doc::TableHeat(stage.tableValue, PowerOf(stage.kind))) + Op(" · ") +
+                            FullAfter(MassOf(k))};
             }
         }
-        if (x_.unknown != ExchangeUnknown::FinalTemperature) {
-            step = UnknownLine();
-        } else if (AllPlain() && Partials().empty()) {
-            step = PlainFormula();
-        } else {
-            // Every change carried through (one stopped part way returned above).
-            step = WholeFormula();
-        }
-        // The last line, without its result.
-        while (!step.empty() && step.back() == '\n') step.pop_back();
-        step = step.substr(step.rfind('\n') == std::string::npos ? 0 : step.rfind('\n') + 1);
-        constexpr std::string_view kLead = "Из уравнения баланса ";
-        if (step.starts_with(kLead)) step.erase(0, kLead.size());
-        return WithoutResult(step);
+        Line step = doc::WithoutResult(deciding);
+        if (!step.terms.empty() && step.terms.front().kind == doc::Term::Kind::Words) step.terms.erase(step.terms.begin());
+        return step;
     }
 
-    std::string Write() const {
-        std::string out = GivenLines() + "\nРешение:\n" + BalanceLine();
+    // The line that finds the unknown, built again.
+    Line DecidingLine() const {
+        if (x_.unknown != ExchangeUnknown::FinalTemperature) {
+            const std::vector<Line> lines = UnknownLines();
+            return lines.empty() ? Line{} : lines.back();
+        }
+        if (AllPlain() && Partials().empty()) return PlainFormula();
+        return WholeFormula().back();
+    }
+
+    SolutionDocument Write() const {
+        SolutionDocument document;
+        document.sections.push_back(GivenSection());
+        doc::Section solution{.kind = doc::SectionKind::Solution,
+                              .lines = {{LineKind::Heading, {doc::Head("Решение:")}}, BalanceLine()},
+                              .blankBefore = true};
+        doc::Section check{.kind = doc::SectionKind::Check};
+        doc::Section answer{.kind = doc::SectionKind::Answer, .blankBefore = true};
+        const auto add = [](doc::Section& section, const std::vector<Line>& lines) {
+            section.lines.insert(section.lines.end(), lines.begin(), lines.end());
+        };
+        const Terms heading = doc::Head("Ответ:") + Text(" ") + SoughtTerm();
         switch (s_.outcome) {
             case Balance::Balanced: {
-                out += SourceLine();
+                if (const std::optional<Line> source = SourceLine()) solution.lines.push_back(*source);
                 if (x_.unknown == ExchangeUnknown::FinalTemperature) {
-                    if (AllPlain() && !Partials().size()) {
-                        out += PlainFormula();
-                        out += "Проверка:\n" + CheckLines();
+                    if (AllPlain() && Partials().empty()) {
+                        solution.lines.push_back(PlainFormula());
+                        check.lines.push_back({LineKind::Heading, {doc::Head("Проверка:")}});
                     } else {
-                        out += Partials().empty() ? WholeFormula() : PartialReasoning();
-                        out += "Количество теплоты, полученное каждым телом (отданное — со знаком минус):\n" + CheckLines();
+                        add(solution, Partials().empty() ? WholeFormula() : PartialReasoning());
+                        check.lines.push_back(
+                            {LineKind::Words,
+                             {Text("Количество теплоты, полученное каждым телом (отданное — со знаком минус):")}});
                     }
+                    add(check, CheckLines());
                 } else {
                     for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
                         if (IsBodyUnknown(x_.unknown) && static_cast<std::size_t>(x_.body) == i) continue;
-                        out += BodyLine(i);
+                        Line line = BodyLine(i);
+                        line.kind = LineKind::Stage;
+                        solution.lines.push_back(line);
                     }
-                    out += UnknownLine();
-                    if (IsBodyUnknown(x_.unknown)) out += "Проверка: " + BodyLine(static_cast<std::size_t>(x_.body));
+                    add(solution, UnknownLines());
+                    if (IsBodyUnknown(x_.unknown)) {
+                        Line line = BodyLine(static_cast<std::size_t>(x_.body));
+                        line.terms.insert(line.terms.begin(), {doc::Head("Проверка:"), Text(" ")});
+                        check.lines.push_back(line);
+                    }
                 }
-                out += "\nОтвет: " + Statement() + PartialAnswer() + ".\n";
+                answer.lines.push_back({LineKind::Answer, heading + StatementValue() + PartialAnswer() + Text(".")});
+                for (const Line& line : solution.lines) {
+                    if (line.decides) document.rightStep = RightStep(line);
+                }
+                if (!document.rightStep) document.rightStep = RightStep(Line{});
                 break;
             }
             case Balance::Undetermined: {
-                out += "При θ = " + Number(s_.finalTemperature) +
-                       " °С вещество может быть сразу в двух состояниях, поэтому баланс сходится при любом " + Sought() +
-                       " " + RangeText() + ": однозначного ответа эти данные не дают.\n";
-                out += "\nОтвет: " + Sought() + " " + RangeText() + ".\n";
+                solution.lines.push_back(
+                    {LineKind::Words, Text("При ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) + doc::Unit("°С") +
+                                          Text(" вещество может быть сразу в двух состояниях, поэтому баланс сходится "
+                                               "при любом ") +
+                                          SoughtTerm() + Text(" " + RangeText() + ": однозначного ответа эти данные не дают.")});
+                answer.lines.push_back({LineKind::Answer, heading + Text(" " + RangeText() + ".")});
+                document.rightStep = RightStep(DecidingLine());
                 break;
             }
             default:
-                out += ProblemWords() + "\n";
-                out += "\nОтвет: " + Sought() + " по этим данным не найти.\n";
+                solution.lines.push_back({LineKind::Words, {Text(ProblemWords())}});
+                answer.lines.push_back({LineKind::Answer, heading + Text(" по этим данным не найти.")});
                 break;
         }
-        return out + Remarks();
+        document.sections.push_back(std::move(solution));
+        if (!check.lines.empty()) document.sections.push_back(std::move(check));
+        document.sections.push_back(std::move(answer));
+        const std::vector<Line> remarks = RemarkLines();
+        if (!remarks.empty()) {
+            doc::Section block{.kind = doc::SectionKind::Remarks,
+                               .lines = {{LineKind::Heading, {doc::Head("Замечания:")}}},
+                               .blankBefore = true};
+            add(block, remarks);
+            document.sections.push_back(std::move(block));
+        }
+        // Every body, with its stages where the balance walked them, and
+        // the value the tables lack where it stopped.
+        const bool paths = s_.bodies.size() == x_.bodies.size();
+        for (std::size_t i = 0; i < x_.bodies.size() && i < task_.numbers.size(); ++i) {
+            const bool missing = s_.missing && s_.missingBody == static_cast<int>(i);
+            document.bodies.push_back({.number = task_.numbers[i],
+                                       .row = x_.bodies[i].row,
+                                       .mass = MassOf(i),
+                                       .stages = paths ? s_.bodies[i].stages : std::vector<Stage>{},
+                                       .missing = missing ? s_.missing : std::nullopt,
+                                       .partial = paths ? s_.bodies[i].partial : std::nullopt});
+        }
+        return document;
     }
 
     std::string RangeText() const { return kalorin::RangeText(x_.unknown, s_); }
@@ -851,25 +862,26 @@ private:
     const ExchangeTask& task_;
     const Exchange& x_;
     const ExchangeSolution& s_;
-    mutable bool approx_ = false;
 };
 
 }  // namespace
 
-std::string ExchangeSymbol(const ExchangeChoice& choice) {
-    const std::string digit = Subscript(choice.body + 1);
+doc::Term ExchangeSymbolTerm(const ExchangeChoice& choice) {
+    const std::string index = std::to_string(choice.body + 1);
     switch (choice.unknown) {
-        case ExchangeUnknown::FinalTemperature: return "θ";
-        case ExchangeUnknown::BodyMass: return "m" + digit;
-        case ExchangeUnknown::BodyTemperature: return "t" + digit;
-        case ExchangeUnknown::BodyCapacity: return "c" + digit;
-        case ExchangeUnknown::FuelMass: return "mт";
-        case ExchangeUnknown::HeaterTime: return "τ";
-        case ExchangeUnknown::HeaterPower: return "P";
-        case ExchangeUnknown::Efficiency: return "η";
+        case ExchangeUnknown::FinalTemperature: return doc::Sym("θ");
+        case ExchangeUnknown::BodyMass: return doc::Sym("m", index);
+        case ExchangeUnknown::BodyTemperature: return doc::Sym("t", index);
+        case ExchangeUnknown::BodyCapacity: return doc::Sym("c", index);
+        case ExchangeUnknown::FuelMass: return doc::Sym("m", "т");
+        case ExchangeUnknown::HeaterTime: return doc::Sym("τ");
+        case ExchangeUnknown::HeaterPower: return doc::Sym("P");
+        case ExchangeUnknown::Efficiency: return doc::Sym("η");
     }
-    return "";
+    return doc::Sym("");
 }
+
+std::string ExchangeSymbol(const ExchangeChoice& choice) { return doc::SymbolText(ExchangeSymbolTerm(choice).AsSymbol()); }
 
 double ShownValue(ExchangeUnknown unknown, double value) {
     return unknown == ExchangeUnknown::Efficiency ? RoundToSignificant(value * 100, 15) : value;
@@ -939,20 +951,17 @@ std::string ExchangeProblemText(const ExchangeTask& task, const ExchangeSolution
     return SolutionWriter(task, solution).ProblemWords();
 }
 
-std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolution& solution) {
+SolutionDocument ExchangeDocument(const ExchangeTask& task, const ExchangeSolution& solution) {
     return SolutionWriter(task, solution).Write();
 }
 
+std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolution& solution) {
+    return PlainText(ExchangeDocument(task, solution));
+}
+
 std::string ExchangeRightStep(const ExchangeTask& task, const ExchangeSolution& solution) {
-    return SolutionWriter(task, solution).RightStep();
-}
-
-std::optional<double> PlainFormulaTemperature(const ExchangeTask& task, const ExchangeSolution& solution) {
-    return SolutionWriter(task, solution).PlainTemperature();
-}
-
-std::optional<double> WholeChangeTemperature(const ExchangeTask& task, const ExchangeSolution& solution) {
-    return SolutionWriter(task, solution).WholeChangeTemperature();
+    const SolutionWriter writer(task, solution);
+    return PlainLine(writer.RightStep(writer.DecidingLine()));
 }
 
 std::string ExchangeBodyName(const ExchangeTask& task, std::size_t body) {

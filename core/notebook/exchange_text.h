@@ -24,19 +24,23 @@
 //
 //   Ответ: θ = 40 °С.
 //
-// Where a body changes state, its stages are written as the staged
-// sections write them, and where the change stops part way, the reasoning
-// that finds it: the heat the other bodies give on their way to the
-// transition temperature against the heat the whole change needs. Data that
-// cannot balance are said in words, never as a number. Numbers are in the
-// school's notation, rounded to 15 significant digits; the result to 3.
-// Nothing here raises.
+// Where a body changes state, its stages are written with the staged
+// sections' stage writer (stage_words.h): the same «Дано из таблиц» order,
+// the same letters and numbers for a stage; and where the change stops part
+// way, the reasoning that finds it: the heat the other bodies give on their
+// way to the transition temperature against the heat the whole change
+// needs. Data that cannot balance are said in words, never as a number.
+// Numbers are in the school's notation: the data and the tables' values in
+// full, a value the balance computed (θ, a heat over θ, Q′) to 6 significant
+// digits, the answer to 3, each after «≈» where its digits round it
+// (solution_document.h): «Q′ ≈ 446 951 Дж». Nothing here raises.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/notebook/solution_document.h"
 #include "core/notebook/typed_units.h"
 #include "core/physics/heat_exchange.h"
 
@@ -70,8 +74,10 @@ struct ExchangeTask {
     ExchangeChoice unknown;
 };
 
-// The symbol of the unknown: "θ", "m₂", "t₁", "c₃", "mт", "τ", "P", "η".
+// The symbol of the unknown: "θ", "m₂", "t₁", "c₃", "mт", "τ", "P", "η";
+// and as the document's term: {"m", "2"}, {"m", "т"}.
 std::string ExchangeSymbol(const ExchangeChoice& choice);
+doc::Term ExchangeSymbolTerm(const ExchangeChoice& choice);
 
 // The unknown's value in the unit the window shows it in (η in per cent),
 // and that unit: "°С", "кг", "Дж/(кг·°С)", "с", "Вт", "%".
@@ -87,20 +93,16 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
 // Why the data give no answer, in the window's words; empty when they do.
 std::string ExchangeProblemText(const ExchangeTask& task, const ExchangeSolution& solution);
 
-// The worked solution, plain text, lines ending in "\n".
+// The worked solution as a document (solution_document.h), with every
+// body's stages; and as plain text, lines ending in "\n". The line that finds
+// the unknown decides the answer.
+SolutionDocument ExchangeDocument(const ExchangeTask& task, const ExchangeSolution& solution);
 std::string ExchangeSolutionText(const ExchangeTask& task, const ExchangeSolution& solution);
 
-// What the answer check quotes and compares with (exchange_check.h):
-//  - the step that finds the unknown, without its result: «θ = (4200 ·
-//    0,2 · 100 + 4200 · 0,8 · 25) / (4200 · 0,2 + 4200 · 0,8)»;
-//  - θ by the formula with each row's own c and no change of state:
-//    (Qист + Σ c·m·t) / Σ c·m (for 8,36 kg of ice at 0 °С and 3,1 kg of
-//    water at 90 °С: ≈ 38,3 °С); none without every row;
-//  - θ as though every change that stops part way were carried through
-//    (the same ice and water: ≈ −34,7 °С); none without such a change.
+// What the answer check quotes (exchange_check.h): the step that finds the
+// unknown, without its result: «θ = (4200 · 0,2 · 100 + 4200 · 0,8 · 25) /
+// (4200 · 0,2 + 4200 · 0,8)».
 std::string ExchangeRightStep(const ExchangeTask& task, const ExchangeSolution& solution);
-std::optional<double> PlainFormulaTemperature(const ExchangeTask& task, const ExchangeSolution& solution);
-std::optional<double> WholeChangeTemperature(const ExchangeTask& task, const ExchangeSolution& solution);
 
 // «вода», «лёд», «тело 2» (a body whose c is sought): the body in its state
 // at the start.

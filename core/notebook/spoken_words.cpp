@@ -1,5 +1,6 @@
 #include "core/notebook/spoken_words.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -463,6 +464,41 @@ std::string IndexWords(std::string_view index) {
     return std::string(index);
 }
 
+// The length of a number typed with «e» for its power at `at` ("9,2e3",
+// "1.5E-4"), 0 where none stands there.
+std::size_t TypedPowerAt(std::string_view text, std::size_t at) {
+    std::size_t i = at;
+    const auto digits = [&text, &i] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    if (!digits()) return 0;
+    if (i < text.size() && (text[i] == ',' || text[i] == '.') && i + 1 < text.size() && text[i + 1] >= '0' &&
+        text[i + 1] <= '9') {
+        ++i;
+        digits();
+    }
+    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return 0;
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return 0;
+    if (i < text.size() && IsLetter(CodePointAt(text, i).first)) return 0;
+    return i - at;
+}
+
+std::string SpelledTyping(std::string_view typed) {
+    std::string out;
+    for (const char c : typed) {
+        if (c >= '0' && c <= '9') {
+            Append(out, kOnes[static_cast<std::size_t>(c - '0')]);
+        } else {
+            Append(out, c == ',' ? "запятая" : c == '.' ? "точка" : c == '-' ? "минус" : c == '+' ? "плюс" : "е");
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Cardinal(unsigned long long number, bool feminine) {
@@ -541,9 +577,6 @@ std::string Symbol(std::string_view letter, std::string_view index, bool prime) 
 }
 
 std::string Sign(std::string_view sign) {
-    std::string_view bare = sign;
-    while (bare.starts_with(' ')) bare.remove_prefix(1);
-    while (bare.ends_with(' ')) bare.remove_suffix(1);
     struct Said {
         std::string_view sign, words;
     };
@@ -553,10 +586,19 @@ std::string Sign(std::string_view sign) {
         {"(", "скобка открывается"},                {")", "скобка закрывается"}, {"|", "модуль"},
         {"<", "меньше"},        {">", "больше"},   {"≤", "не больше"},          {"≥", "не меньше"},
     };
-    for (const Said& said : kSigns) {
-        if (said.sign == bare) return std::string(said.words);
+    // Each sign of the text in words, blanks between them dropped: " · ("
+    // -> "умножить на скобка открывается".
+    std::string out;
+    for (std::size_t at = 0; at < sign.size();) {
+        const std::size_t n = CodePointAt(sign, at).second;
+        const std::string_view one = sign.substr(at, n);
+        at += n;
+        if (one == " ") continue;
+        const Said* said = std::find_if(std::begin(kSigns), std::end(kSigns), [one](const Said& s) { return s.sign == one; });
+        if (said == std::end(kSigns)) return std::string(sign);
+        Append(out, said->words);
     }
-    return std::string(sign);
+    return out;
 }
 
 std::string Prose(std::string_view text, std::string_view numberBefore) {
@@ -602,6 +644,15 @@ std::string Prose(std::string_view text, std::string_view numberBefore) {
                 word(Declined(*unit, length == 0 ? After::Many : AfterOf(d)));
                 at = unitStart + unit->sign.size();
                 afterNumber = false;
+                continue;
+            }
+        }
+        // A number typed with its power as a letter («9.2e3», a pupil's
+        // typing or what to type): said sign by sign, «девять точка два е три».
+        if (c >= U'0' && c <= U'9' && !IsLetter(before)) {
+            if (const std::size_t typed = TypedPowerAt(text, at); typed > 0) {
+                word(SpelledTyping(text.substr(at, typed)));
+                at += typed;
                 continue;
             }
         }

@@ -67,6 +67,7 @@
 //   spoken::Sign(" · "), ("·") -> "умножить на"   spoken::Sign(" / ") -> "разделить на"
 //   spoken::Sign(" + ") -> "плюс"         spoken::Sign(" − ") -> "минус"
 //   spoken::Sign("(")   -> "скобка открывается"   spoken::Sign(")") -> "скобка закрывается"
+//   spoken::Sign(" · (") -> "умножить на скобка открывается" (each sign said)
 //   spoken::Sign("|")   -> "модуль"       spoken::Sign("слово") -> "слово"
 //
 // Words in which the notation stands inside prose (a message, a remark):
@@ -76,6 +77,9 @@
 //   spoken::Prose("растает ≈ 0,232 кг льда")      -> "растает примерно ноль целых двести
 //                                                   тридцать две тысячных килограмма льда"
 //   spoken::Prose("Q = 672 000 Дж.")              -> "ку равно 672000 джоулей."
+//   spoken::Prose("Введите 9.2e3.")               -> "Введите девять точка два е три."
+//                                              (a number typed with its power
+//                                              as a letter: said sign by sign)
 //
 // Nothing here raises: a text these tables do not know is said as it stands.
 #pragma once

@@ -1,8 +1,18 @@
 // The words of the stages of a body, shared by the staged sections
 // (staged_text.h) and the heat exchange (exchange_text.h): the substance in
 // each of its states, the changes of state as nouns and clauses, the
-// table's values in its own notation, and the numbers of the model as a
-// pupil writes them.
+// table's values in its own notation, the numbers of the model as a pupil
+// writes them, and the one stage writer of both: a stage's heat in letters
+// and in numbers, and the items of «Дано из таблиц» in one order.
+//
+// Both windows write a body the same way: «Дано из таблиц» gives, body by
+// body, the changes of state on its way with their tables' values, then the
+// capacities of the states it passes, in the order of its stages
+// («tпл = 0 °С; λ = 3,4·10⁵ Дж/кг; cльда = 2100 Дж/(кг·°С); cводы = 4200
+// Дж/(кг·°С)»), each item once; a stage's letters and numbers are
+// «cльда·m·(tпл − t₁) = 2100 · 1,2345 · (0 − (−10,5))» and «λ·m = 3,4·10⁵ ·
+// 1,2345», the data and the tables' values in full (solution_document.h:
+// an exact value with «=», a rounded one with «≈»).
 #pragma once
 
 #include <algorithm>
@@ -10,12 +20,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/notebook/solution_document.h"
 #include "core/notebook/substance_names.h"
 #include "core/notebook/worked_solution.h"
 #include "core/physics/phase_stages.h"
 
 namespace kalorin::stage_words {
+
+// The document's parts the writers of stages put together.
+using doc::Line;
+using doc::LineKind;
+using doc::Op;
+using doc::Rel;
+using doc::Terms;
+using doc::Text;
 
 inline constexpr std::string_view kMinus = "\u2212";
 
@@ -31,11 +51,6 @@ inline bool IsChange(StageKind kind) { return kind != StageKind::Heating && kind
 // A number of the model, as a pupil would write it.
 inline std::string Number(double value) { return SchoolNumberRounded(value, 15); }
 
-// A number after an operator: a negative one in brackets.
-inline std::string After(double value) {
-    std::string text = Number(value);
-    return text.starts_with(kMinus) ? "(" + text + ")" : text;
-}
 
 inline std::string Subscript(int index) {
     static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
@@ -44,10 +59,7 @@ inline std::string Subscript(int index) {
     return out;
 }
 
-// A table's λ or L in the table's own notation: 3,4·10⁵, 0,12·10⁵, 2,3·10⁶.
-inline std::string TableHeat(double value, int power) {
-    return Number(value / std::pow(10.0, power)) + (power == 5 ? "·10⁵" : "·10⁶");
-}
+// The power of ten of a table's λ or L: 3,4·10⁵, 2,3·10⁶.
 inline int PowerOf(StageKind kind) { return kind == StageKind::Melting || kind == StageKind::Solidifying ? 5 : 6; }
 
 // The words for the substance of a row in each state.
@@ -135,7 +147,7 @@ inline std::string ChangeClause(StageKind kind, double at, const Words& words) {
 // A part of the body that changed state: «растает ≈ 0,232 кг льда из 1 кг»
 // (future, for the final temperature) or «растаяло ≈ 0,294 кг льда из 1 кг»
 // (past, for a change under way at the start).
-inline std::string PartialWords(const PartialChange& partial, double m, bool future, const Words& words) {
+inline doc::Terms PartialWords(const PartialChange& partial, double m, bool future, const Words& words) {
     std::string verb;
     State leaves = State::Solid;
     switch (partial.kind) {
@@ -157,8 +169,8 @@ inline std::string PartialWords(const PartialChange& partial, double m, bool fut
             break;
         default: break;
     }
-    const std::string rounded = SchoolNumberRounded(partial.mass, 3);
-    return verb + " ≈ " + rounded + " кг " + words.Short(leaves) + " из " + Number(m) + " кг";
+    return {doc::Text(verb), doc::ProseRel(), doc::Num(doc::Result(doc::Rounded(partial.mass, 3))), doc::Unit("кг"),
+            doc::Text(" " + words.Short(leaves) + " из "), doc::Num(doc::Full(m)), doc::Unit("кг")};
 }
 
 // «удельной теплоёмкости жидкого свинца», «удельной теплоты плавления
@@ -182,14 +194,103 @@ inline std::optional<StageKind> MissingChange(const MissingValue& missing, bool 
     return std::nullopt;
 }
 
-// A line up to its last " = " or " ≈ ", without the result (and its "\n").
-inline std::string WithoutResult(const std::string& line) {
-    const std::size_t equals = line.rfind(" = ");
-    const std::size_t about = line.rfind(" ≈ ");
-    const std::size_t at = equals == std::string::npos ? about
-                           : about == std::string::npos ? equals
-                                                        : std::max(equals, about);
-    return at == std::string::npos ? line : line.substr(0, at);
+inline bool IsFusion(StageKind kind) { return kind == StageKind::Melting || kind == StageKind::Solidifying; }
+inline bool GivesOut(StageKind kind) { return kind == StageKind::Solidifying || kind == StageKind::Condensing; }
+
+// The symbols of the tables: «tпл», «λ», «cльда».
+inline doc::Term PointSymbol(StageKind kind) { return doc::Sym("t", IsFusion(kind) ? "пл" : "кип"); }
+inline doc::Term HeatSymbol(StageKind kind) { return doc::Sym(IsFusion(kind) ? "λ" : "L"); }
+inline doc::Term CapacitySymbol(const Words& words, State state) { return doc::Sym("c", words.Short(state)); }
+
+// A number of the model in full, and after an operator.
+inline doc::Term Full(double value) { return doc::Num(doc::Full(value)); }
+inline doc::Term FullAfter(double value) { return doc::Num(doc::After(doc::Full(value))); }
+
+// One stage's heat in letters, appended to `out`: «cльда·m·(tпл − t₁)»,
+// «λ·m»; without a mass symbol, per kilogram: «cльда·(tпл − t₁)», «λ». A
+// change of state that gives heat out is signed by the caller.
+inline void AppendHeatLetters(doc::Terms& out, const Stage& stage, const doc::Term& capacity,
+                              const std::optional<doc::Term>& mass, const doc::Term& to, const doc::Term& from) {
+    using doc::Op;
+    out.push_back(IsChange(stage.kind) ? HeatSymbol(stage.kind) : capacity);
+    if (mass) {
+        out.push_back(Op("·"));
+        out.push_back(*mass);
+    }
+    if (IsChange(stage.kind)) return;
+    out.push_back(Op("·("));
+    out.push_back(to);
+    out.push_back(Op(" − "));
+    out.push_back(from);
+    out.push_back(Op(")"));
 }
+
+// The same in numbers: «2100 · 1,2345 · (0 − (−10,5))», «3,4·10⁵ · 1,2345».
+inline void AppendHeatNumbers(doc::Terms& out, const Stage& stage, const std::optional<doc::Number>& mass,
+                              const doc::Number& to, const doc::Number& from) {
+    using doc::Op;
+    out.push_back(IsChange(stage.kind) ? doc::Num(doc::TableHeat(stage.tableValue, PowerOf(stage.kind)))
+                                       : Full(stage.tableValue));
+    if (mass) {
+        out.push_back(Op(" · "));
+        out.push_back(doc::Num(doc::After(*mass)));
+    }
+    if (IsChange(stage.kind)) return;
+    out.push_back(Op(" · ("));
+    out.push_back(doc::Num(to));
+    out.push_back(Op(" − "));
+    out.push_back(doc::Num(doc::After(from)));
+    out.push_back(Op(")"));
+}
+
+// The items of «Дано из таблиц», each once, in the order they are added.
+class TableItems {
+public:
+    // «tпл = 0 °С» and, where the tables give it, «λ = 3,4·10⁵ Дж/кг».
+    void AddChange(StageKind kind, double at, std::optional<double> heat) {
+        Add({PointSymbol(kind), doc::Rel(), Full(at), doc::Unit("°С")});
+        if (heat) Add({HeatSymbol(kind), doc::Rel(), doc::Num(doc::TableHeat(*heat, PowerOf(kind))), doc::Unit("Дж/кг")});
+    }
+    // «cльда = 2100 Дж/(кг·°С)».
+    void AddCapacity(doc::Term symbol, double value) {
+        Add({std::move(symbol), doc::Rel(), Full(value), doc::Unit("Дж/(кг·°С)")});
+    }
+    void Add(doc::Terms item) {
+        const auto same = [&item](const doc::Terms& known) {
+            return std::equal(known.begin(), known.end(), item.begin(), item.end(),
+                              [](const doc::Term& a, const doc::Term& b) {
+                                  return a.kind == b.kind && a.text == b.text && a.index == b.index &&
+                                         a.prime == b.prime && a.bracketed == b.bracketed;
+                              });
+        };
+        if (std::any_of(items_.begin(), items_.end(), same)) return;
+        items_.push_back(std::move(item));
+    }
+    // A body's items: its changes of state with the tables' values, then
+    // the capacities of its stages.
+    // `capacity` gives the symbol of the c of a state.
+    template <typename CapacityOfState>
+    void AddBody(const std::vector<Stage>& stages, CapacityOfState capacity) {
+        for (const Stage& stage : stages) {
+            if (IsChange(stage.kind)) AddChange(stage.kind, stage.from, stage.tableValue);
+        }
+        for (const Stage& stage : stages) {
+            if (!IsChange(stage.kind)) AddCapacity(capacity(stage.state), stage.tableValue);
+        }
+    }
+    bool Empty() const { return items_.empty(); }
+    // «Дано из таблиц: …».
+    doc::Line Line() const {
+        doc::Line line{.kind = doc::LineKind::FromTables, .terms = {doc::Head("Дано из таблиц:"), doc::Text(" ")}};
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (i > 0) line.terms.push_back(doc::Text("; "));
+            line.terms += items_[i];
+        }
+        return line;
+    }
+
+private:
+    std::vector<doc::Terms> items_;
+};
 
 }  // namespace kalorin::stage_words

@@ -20,15 +20,15 @@ using namespace stage_words;
 
 // A staged mass or temperature as the answer gives it: three significant
 // digits, after "≈" where that rounds it.
-std::string Approximately(double value) {
-    return (RoundToSignificant(value, 3) == value ? "= " : "≈ ") + SchoolNumberRounded(value, 3);
-}
+Terms Approximately(double value) { return {Rel(), doc::Num(doc::Result(doc::Rounded(value, 3)))}; }
+
+doc::Term Q(std::size_t index) { return doc::Sym("Q", std::to_string(index + 1)); }
 
 class SectionWriter {
 public:
-    SectionWriter(Quantity unknown, int row, double Q, double m, double t1, double t2, const StagedSolution& solution)
-        : unknown_(unknown), row_(row), words_(row), phases_(*PhasesOf(row)), Q_(Q), m_(m), t1_(t1), t2_(t2),
-          s_(solution) {
+    SectionWriter(const StagedTask& task, const StagedSolution& solution)
+        : unknown_(task.unknown), row_(task.row), words_(task.row), phases_(*PhasesOf(task.row)), Q_(task.Q),
+          m_(task.m), t1_(task.t1), t2_(task.t2), s_(solution) {
         heating_ = Heating();
         for (const Stage& stage : s_.stages) {
             if (IsChange(stage.kind)) AddChange(stage.kind);
@@ -61,18 +61,19 @@ public:
             answer.impossible = true;
         } else {
             answer.value = *s_.result;
-            answer.rightStep = RightStep();
+            answer.rightStep = PlainLine(RightStep());
             answer.slips = Slips();
         }
         return answer;
     }
 
-    StagedText Write() {
-        StagedText text;
-        text.remark = Remark();
-        std::string& out = text.section;
-        out = Capitalised(Topic()) + ":\n";
-        out += Given();
+    StagedPart Write() const {
+        StagedPart part{.remark = {LineKind::Remark, {Text(Remark())}},
+                        .section = {.kind = doc::SectionKind::Staged, .blankBefore = true}};
+        std::vector<Line>& out = part.section.lines;
+        out.push_back({LineKind::Heading, {doc::Head(Capitalised(Topic()) + ":")}});
+        const TableItems tables = Tables();
+        if (!tables.Empty()) out.push_back(tables.Line());
         switch (unknown_) {
             case Quantity::Q: HeatLines(out); break;
             case Quantity::m: MassLines(out); break;
@@ -80,7 +81,21 @@ public:
             case Quantity::t1: InitialLines(out); break;
             case Quantity::c: break;
         }
-        return text;
+        if (s_.outcome == Staging::Staged && !Impossible() && !s_.stages.empty()) {
+            // The line that decides, without its result; where none is
+            // written (the stages' sum of the initial temperature), the sum.
+            for (const Line& line : out) {
+                if (line.decides) part.rightStep = doc::WithoutResult(line);
+            }
+            if (!part.rightStep) part.rightStep = RightStep();
+        }
+        part.body = {.number = 1,
+                     .row = row_,
+                     .mass = unknown_ == Quantity::m ? s_.result.value_or(std::numeric_limits<double>::quiet_NaN()) : m_,
+                     .stages = s_.stages,
+                     .missing = s_.missing,
+                     .partial = s_.partial};
+        return part;
     }
 
 private:
@@ -101,7 +116,7 @@ private:
         for (const Change& change : changes_) {
             if (change.kind == kind) return;
         }
-        const bool fusion = kind == StageKind::Melting || kind == StageKind::Solidifying;
+        const bool fusion = IsFusion(kind);
         const double at = fusion ? phases_.meltingPoint.value_or(0) : phases_.boilingPoint.value_or(0);
         changes_.push_back({kind, at});
     }
@@ -143,42 +158,31 @@ private:
                below;
     }
 
-    // «Дано из таблиц: tпл = 0 °С; λ = 3,4·10⁵ Дж/кг; cльда = 2100 Дж/(кг·°С)».
-    std::string Given() const {
-        std::vector<std::string> items;
+    // «Дано из таблиц»: the changes of state with the tables' values, then
+    // the capacities of the stages.
+    TableItems Tables() const {
+        TableItems tables;
         for (const Change& change : changes_) {
-            const bool fusion = change.kind == StageKind::Melting || change.kind == StageKind::Solidifying;
-            items.push_back(std::string(fusion ? "tпл" : "tкип") + " = " + Number(change.at) + " °С");
-            const std::optional<double>& heat = fusion ? phases_.fusionHeat : phases_.vaporisationHeat;
-            if (heat) items.push_back(std::string(fusion ? "λ" : "L") + " = " + TableHeat(*heat, fusion ? 5 : 6) + " Дж/кг");
+            const bool fusion = IsFusion(change.kind);
+            tables.AddChange(change.kind, change.at, fusion ? phases_.fusionHeat : phases_.vaporisationHeat);
         }
-        std::vector<State> capacities;
         for (const Stage& stage : s_.stages) {
-            if (IsChange(stage.kind)) continue;
-            bool known = false;
-            for (const State s : capacities) known = known || s == stage.state;
-            if (known) continue;
-            capacities.push_back(stage.state);
-            items.push_back("c" + words_.Short(stage.state) + " = " + Number(stage.tableValue) + " " +
-                            std::string(QuantityUnit(Quantity::c)));
+            if (!IsChange(stage.kind)) tables.AddCapacity(CapacitySymbol(words_, stage.state), stage.tableValue);
         }
-        if (items.empty()) return "";
-        std::string out = "Дано из таблиц: ";
-        for (std::size_t i = 0; i < items.size(); ++i) out += (i > 0 ? "; " : "") + items[i];
-        return out + "\n";
+        return tables;
     }
 
     // The symbol of a temperature where stage `index` begins (`from`) or
     // ends: the given t₁ or t₂ at the ends of the process, tпл or tкип at a
     // change of state, else the sought t₁ or t₂.
-    std::string Symbol(double t, std::size_t index, bool from) const {
+    doc::Term Symbol(double t, std::size_t index, bool from) const {
         const bool first = from && index == 0;
         const bool last = !from && index + 1 == s_.stages.size() && s_.outcome == Staging::Staged;
-        if (first && unknown_ != Quantity::t1 && t == t1_) return "t₁";
-        if (last && unknown_ != Quantity::t2 && t == t2_) return "t₂";
-        if (phases_.meltingPoint && t == *phases_.meltingPoint) return "tпл";
-        if (phases_.boilingPoint && t == *phases_.boilingPoint) return "tкип";
-        return from ? "t₁" : "t₂";
+        if (first && unknown_ != Quantity::t1 && t == t1_) return doc::Sym("t", "1");
+        if (last && unknown_ != Quantity::t2 && t == t2_) return doc::Sym("t", "2");
+        if (phases_.meltingPoint && t == *phases_.meltingPoint) return doc::Sym("t", "пл");
+        if (phases_.boilingPoint && t == *phases_.boilingPoint) return doc::Sym("t", "кип");
+        return doc::Sym("t", from ? "1" : "2");
     }
 
     // «нагревание льда», «плавление»; with an amount: «нагревание 1 кг льда».
@@ -192,39 +196,45 @@ private:
 
     // «cльда·m·(tпл − t₁) = 2100 · 1 · (0 − (−10))» or «λ·m = 3,4·10⁵ · 1»;
     // perKilogram leaves out m.
-    std::string Formula(const Stage& stage, std::size_t index, bool perKilogram) const {
-        const std::string m = perKilogram ? "" : "m·";
-        const std::string mValue = perKilogram ? "" : " · " + After(stage.mass);
-        if (IsChange(stage.kind)) {
-            const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
-            const bool negative = stage.kind == StageKind::Solidifying || stage.kind == StageKind::Condensing;
-            const std::string sign = negative ? std::string(kMinus) : "";
-            const std::string symbol = fusion ? "λ" : "L";
-            const std::string letters = perKilogram ? sign + symbol : sign + symbol + "·m";
-            return letters + " = " + sign + TableHeat(stage.tableValue, PowerOf(stage.kind)) + mValue;
-        }
-        const std::string c = "c" + words_.Short(stage.state);
-        return c + "·" + m + "(" + Symbol(stage.to, index, false) + " − " + Symbol(stage.from, index, true) +
-               ") = " + Number(stage.tableValue) +
-               mValue + " · (" + Number(stage.to) + " − " + After(stage.from) + ")";
+    void AppendFormula(Terms& out, const Stage& stage, std::size_t index, bool perKilogram) const {
+        const std::optional<doc::Term> m = perKilogram ? std::nullopt : std::optional(doc::Sym("m"));
+        const std::optional<doc::Number> mass = perKilogram ? std::nullopt : std::optional(doc::Full(stage.mass));
+        const bool sign = GivesOut(stage.kind);
+        if (sign) out.push_back(Op(std::string(kMinus)));
+        AppendHeatLetters(out, stage, CapacitySymbol(words_, stage.state), m, Symbol(stage.to, index, false),
+                          Symbol(stage.from, index, true));
+        out.push_back(Rel());
+        if (sign) out.push_back(Op(std::string(kMinus)));
+        AppendHeatNumbers(out, stage, mass, doc::Full(stage.to), doc::Full(stage.from));
     }
 
-    std::string StageLine(const Stage& stage, std::size_t index) const {
-        return "Q" + Subscript(static_cast<int>(index + 1)) + " = " + Formula(stage, index, false) + " = " +
-               Number(stage.heat) + " Дж (" + Label(stage) + ")\n";
+    Line StageLine(const Stage& stage, std::size_t index) const {
+        Line line{LineKind::Stage, {}};
+        line.terms.reserve(32);
+        line.terms.push_back(Q(index));
+        line.terms.push_back(Rel());
+        AppendFormula(line.terms, stage, index, false);
+        line.terms.push_back(Rel());
+        line.terms.push_back(doc::Num(doc::Result(doc::Full(stage.heat))));
+        line.terms.push_back(doc::Unit("Дж"));
+        line.terms.push_back(Text(" (" + Label(stage) + ")"));
+        return line;
     }
 
     // «Q₁ + Q₂ + Q₃» and «21 000 + 340 000 + 42 000» over stages [from, to).
-    std::string Names(char letter, std::size_t from, std::size_t to) const {
-        std::string out;
-        for (std::size_t i = from; i < to; ++i) out += (i > from ? " + " : "") + std::string(1, letter) + Subscript(static_cast<int>(i + 1));
+    Terms Names(std::string_view letter, std::size_t from, std::size_t to) const {
+        Terms out;
+        for (std::size_t i = from; i < to; ++i) {
+            if (i > from) out += Op(" + ");
+            out += doc::Sym(letter, std::to_string(i + 1));
+        }
         return out;
     }
-    std::string Values(std::size_t from, std::size_t to, bool perKilogram) const {
-        std::string out;
+    Terms Values(std::size_t from, std::size_t to, bool perKilogram) const {
+        Terms out;
         for (std::size_t i = from; i < to; ++i) {
             const double value = perKilogram ? s_.stages[i].perKilogram : s_.stages[i].heat;
-            out += i > from ? " + " + After(value) : Number(value);
+            out += i > from ? Op(" + ") + FullAfter(value) : Terms{Full(value)};
         }
         return out;
     }
@@ -233,14 +243,29 @@ private:
         for (std::size_t i = from; i < to; ++i) sum += s_.stages[i].heat;
         return sum;
     }
+    // «Q₁ + Q₂ = 21 000 + 340 000» (one stage: «Q₁»).
+    Terms SumOfStages() const {
+        const std::size_t n = s_.stages.size();
+        return Names("Q", 0, n) + (n > 1 ? Rel() + Values(0, n, false) : Terms{});
+    }
+    // «(q₁ + q₂)», «(21 000 + 340 000)»: the divisor of the mass window.
+    Terms PerKilogramNames() const {
+        const std::size_t n = s_.stages.size();
+        return n > 1 ? Op("(") + Names("q", 0, n) + Op(")") : Names("q", 0, n);
+    }
+    Terms PerKilogramValues() const {
+        const std::size_t n = s_.stages.size();
+        return n > 1 ? Op("(") + Values(0, n, true) + Op(")") : Values(0, n, true);
+    }
 
     // The answer line; a temperature below absolute zero is first said to
     // be impossible.
-    std::string Answer(const std::string& statement) const {
+    Line Answer(const Terms& statement) const {
         if (Impossible()) {
-            return "Но температуры ниже " + std::string(kMinus) + "273,15 °С не бывает: таких данных быть не может.\n";
+            return {LineKind::Words,
+                    {Text("Но температуры ниже " + std::string(kMinus) + "273,15 °С не бывает: таких данных быть не может.")}};
         }
-        return "Ответ " + Topic() + ": " + statement + ".\n";
+        return {LineKind::Answer, doc::Head("Ответ " + Topic() + ":") + Text(" ") + statement + Text(".")};
     }
 
     bool Impossible() const {
@@ -249,58 +274,63 @@ private:
     }
 
     // What the stages before a value the tables lack show, as the answer
-    // line says it.
-    StagedAnswer::Bound TheBound() const {
+    // line says it, and on which side.
+    struct BoundTerms {
+        StagedAnswer::Bound::Side side;
+        double value;
+        Terms statement;
+    };
+    BoundTerms Bounded() const {
         using Side = StagedAnswer::Bound::Side;
-        const std::string why = MissingWords(*s_.missing, words_, row_) + " в таблице нет";
         const double none = std::numeric_limits<double>::quiet_NaN();
-        const std::string notFound(kNotFound);
+        const Terms notFound{Text(" " + std::string(kNotFound))};
         switch (unknown_) {
             case Quantity::Q:
-                if (s_.stages.empty()) return {Side::AtLeast, none, "Q " + notFound, why};
-                if (heating_) return {Side::AtLeast, s_.heat, "Q не меньше " + Number(s_.heat) + " Дж", why};
-                return {Side::AtMost, s_.heat, "тело отдаёт не меньше " + Number(-s_.heat) + " Дж", why};
+                if (s_.stages.empty()) return {Side::AtLeast, none, doc::Sym("Q") + notFound};
+                if (heating_) return {Side::AtLeast, s_.heat, doc::Sym("Q") + Text(" не меньше ") + Full(s_.heat) + doc::Unit("Дж")};
+                return {Side::AtMost, s_.heat, Text("тело отдаёт не меньше ") + Full(-s_.heat) + doc::Unit("Дж")};
             case Quantity::m:
-                if (s_.stages.empty() || !s_.bound) return {Side::AtMost, none, "m " + notFound, why};
-                return {Side::AtMost, *s_.bound, "m не больше " + Number(*s_.bound) + " кг", why};
+                if (s_.stages.empty() || !s_.bound) return {Side::AtMost, none, doc::Sym("m") + notFound};
+                return {Side::AtMost, *s_.bound, doc::Sym("m") + Text(" не больше ") + Full(*s_.bound) + doc::Unit("кг")};
             case Quantity::t1:
             case Quantity::t2: {
                 // Past a missing λ or L the body may stop part way through
                 // the change, at its temperature; past a missing c it goes on.
                 const bool strict = s_.missing->value == TableValue::Capacity;
                 const bool above = unknown_ == Quantity::t2 ? heating_ : !heating_;
-                const std::string side = above ? (strict ? "выше " : "не ниже ") : (strict ? "ниже " : "не выше ");
+                const std::string side = above ? (strict ? " выше " : " не ниже ") : (strict ? " ниже " : " не выше ");
                 return {above ? Side::AtLeast : Side::AtMost, *s_.bound,
-                        std::string(QuantitySymbol(unknown_)) + " " + side + Number(*s_.bound) + " °С", why};
+                        QuantityTerm(unknown_) + Text(side) + Full(*s_.bound) + doc::Unit("°С")};
             }
             case Quantity::c: break;
         }
-        return {Side::AtLeast, none, "", why};
+        return {Side::AtLeast, none, {}};
+    }
+    StagedAnswer::Bound TheBound() const {
+        const BoundTerms bound = Bounded();
+        return {bound.side, bound.value, PlainLine({.terms = bound.statement}),
+                MissingWords(*s_.missing, words_, row_) + " в таблице нет"};
     }
 
     // A step of the solution whose numbers lead to the answer, without it.
-    std::string RightStep() const {
+    Line RightStep() const {
         const std::size_t n = s_.stages.size();
-        if (n == 0) return "";
-        const std::string sum = Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "");
+        if (n == 0) return {};
+        const auto sum = [this] { return Line{LineKind::Equation, doc::Sym("Q") + Rel() + SumOfStages()}; };
         switch (unknown_) {
-            case Quantity::Q: return n > 1 ? "Q = " + sum : WithoutResult(StageLine(s_.stages[0], 0));
-            case Quantity::m: {
-                const std::string names = n > 1 ? "(" + Names('q', 0, n) + ")" : Names('q', 0, n);
-                const std::string values = n > 1 ? "(" + Values(0, n, true) + ")" : Values(0, n, true);
-                return "m = Q / " + names + " = " + Number(Q_) + " / " + values;
-            }
+            case Quantity::Q: return n > 1 ? sum() : doc::WithoutResult(StageLine(s_.stages[0], 0));
+            case Quantity::m: return doc::WithoutResult(MassLine());
             case Quantity::t2:
-                if (s_.partial) return WithoutResult(RestLine(n - 1, 0, n - 1));
-                if (!IsChange(s_.stages.back().kind)) return WithoutResult(TemperatureLine(s_.stages.back(), n - 1, true));
-                return "Q = " + sum;
+                if (s_.partial) return doc::WithoutResult(RestLine(n - 1, 0, n - 1));
+                if (!IsChange(s_.stages.back().kind)) return doc::WithoutResult(TemperatureLine(s_.stages.back(), n - 1, true));
+                return sum();
             case Quantity::t1:
-                if (s_.partial) return WithoutResult(RestLine(0, 1, n));
-                if (!IsChange(s_.stages.front().kind)) return WithoutResult(TemperatureLine(s_.stages.front(), 0, false));
-                return "Q = " + sum;
+                if (s_.partial) return doc::WithoutResult(RestLine(0, 1, n));
+                if (!IsChange(s_.stages.front().kind)) return doc::WithoutResult(TemperatureLine(s_.stages.front(), 0, false));
+                return sum();
             case Quantity::c: break;
         }
-        return "";
+        return {};
     }
 
     // The typical mistakes made on the stages.
@@ -365,7 +395,7 @@ private:
     // железа в таблице нет.»
     // `first`: no stage is written before it. In the initial-temperature
     // window the stage that lacks the value came first and is written first.
-    std::string MissingLine(bool first) const {
+    Line MissingLine(bool first) const {
         const MissingValue& missing = *s_.missing;
         std::string next;
         const std::optional<StageKind> change = MissingChange(missing, heating_);
@@ -374,14 +404,14 @@ private:
         } else {
             next = std::string(heating_ ? "нагревание " : "охлаждение ") + words_.Genitive(missing.state);
         }
-        std::string lead;
+        Terms lead;
         if (unknown_ == Quantity::t1) {
             // Written before the stages that came after it.
-            lead = (change ? "Сначала, при " : "Сначала, до ") + Number(missing.at) + " °С, шло ";
+            lead = Text(change ? "Сначала, при " : "Сначала, до ") + Full(missing.at) + doc::Unit("°С") + Text(", шло ");
         } else {
-            lead = first ? "Сразу с " + Number(missing.at) + " °С идёт " : "Дальше идёт ";
+            lead = first ? Text("Сразу с ") + Full(missing.at) + doc::Unit("°С") + Text(" идёт ") : Terms{Text("Дальше идёт ")};
         }
-        return lead + next + ", но " + MissingWords(missing, words_, row_) + " в таблице нет.\n";
+        return {LineKind::Words, lead + Text(next + ", но " + MissingWords(missing, words_, row_) + " в таблице нет.")};
     }
 
     // How many stages came before the one that lacks a value: the walk of
@@ -399,161 +429,188 @@ private:
 
     static constexpr std::string_view kNotFound = "по таблицам учебника не найти";
 
-    void HeatLines(std::string& out) const {
+    void HeatLines(std::vector<Line>& out) const {
         const std::size_t n = s_.stages.size();
         if (s_.outcome == Staging::Staged) {
-            for (std::size_t i = 0; i < n; ++i) out += StageLine(s_.stages[i], i);
-            out += "Q = " + Names('Q', 0, n) + " = " + (n > 1 ? Values(0, n, false) + " = " : "") + Number(s_.heat) +
-                   " Дж\n";
-            out += Answer("Q = " + Number(*s_.result) + " Дж");
+            for (std::size_t i = 0; i < n; ++i) out.push_back(StageLine(s_.stages[i], i));
+            out.push_back({LineKind::Equation, doc::Sym("Q") + Rel() + Names("Q", 0, n) + Rel() +
+                                                   (n > 1 ? Values(0, n, false) + Rel() : Terms{}) +
+                                                   doc::Num(doc::Result(doc::Full(s_.heat))) + doc::Unit("Дж")});
+            out[n > 1 ? out.size() - 1 : out.size() - 2].decides = true;
+            out.push_back(Answer(doc::Sym("Q") + Rel() + doc::Num(doc::Result(doc::Full(*s_.result))) + doc::Unit("Дж")));
             return;
         }
         const std::size_t k = BeforeMissing();
-        for (std::size_t i = 0; i < k; ++i) out += StageLine(s_.stages[i], i);
-        out += MissingLine(k == 0);
-        for (std::size_t i = k; i < n; ++i) out += StageLine(s_.stages[i], i);
+        for (std::size_t i = 0; i < k; ++i) out.push_back(StageLine(s_.stages[i], i));
+        out.push_back(MissingLine(k == 0));
+        for (std::size_t i = k; i < n; ++i) out.push_back(StageLine(s_.stages[i], i));
         if (n == 0) {
-            out += Answer(TheBound().statement);
+            out.push_back(Answer(Bounded().statement));
             return;
         }
-        const std::string sum = Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "") + " = " + Number(s_.heat) + " Дж";
+        const Terms sum = SumOfStages() + Rel() + doc::Num(doc::Result(doc::Full(s_.heat))) + doc::Unit("Дж");
         if (heating_) {
-            out += "Значит, Q не меньше " + sum + ".\n";
+            out.push_back({LineKind::Words, Text("Значит, ") + doc::Sym("Q") + Text(" не меньше ") + sum + Text(".")});
         } else {
-            out += "Значит, Q не больше " + sum + ": тело отдаёт не меньше " + Number(-s_.heat) + " Дж.\n";
+            out.push_back({LineKind::Words, Text("Значит, ") + doc::Sym("Q") + Text(" не больше ") + sum +
+                                                Text(": тело отдаёт не меньше ") + Full(-s_.heat) + doc::Unit("Дж") +
+                                                Text(".")});
         }
-        out += Answer(TheBound().statement);
+        out.push_back(Answer(Bounded().statement));
     }
 
-    void MassLines(std::string& out) const {
+    // «m = Q / (q₁ + q₂) = 403 000 / (… + …) ≈ 0,248 кг».
+    Line MassLine() const {
+        return {LineKind::Equation, doc::Sym("m") + Rel() + doc::Sym("Q") + Op(" / ") + PerKilogramNames() + Rel() +
+                                        Full(Q_) + Op(" / ") + PerKilogramValues() + Approximately(*s_.result) +
+                                        doc::Unit("кг")};
+    }
+
+    void MassLines(std::vector<Line>& out) const {
         const std::size_t n = s_.stages.size();
         const auto line = [&](std::size_t i) {
             const Stage& stage = s_.stages[i];
-            out += "q" + Subscript(static_cast<int>(i + 1)) + " = " + Formula(stage, i, true) + " = " +
-                   Number(stage.perKilogram) + " Дж/кг (" + Label(stage, "1 кг ") + ")\n";
+            Line perKilogram{LineKind::Stage, {doc::Sym("q", std::to_string(i + 1)), Rel()}};
+            AppendFormula(perKilogram.terms, stage, i, true);
+            perKilogram.terms += Rel() + doc::Num(doc::Result(doc::Full(stage.perKilogram))) + doc::Unit("Дж/кг") +
+                                 Text(" (" + Label(stage, "1 кг ") + ")");
+            out.push_back(std::move(perKilogram));
         };
-        const std::string sum = n > 1 ? "(" + Names('q', 0, n) + ")" : Names('q', 0, n);
-        const std::string values = n > 1 ? "(" + Values(0, n, true) + ")" : Values(0, n, true);
         if (s_.outcome == Staging::Staged) {
             for (std::size_t i = 0; i < n; ++i) line(i);
-            const std::string m = Approximately(*s_.result);
-            out += "m = Q / " + sum + " = " + Number(Q_) + " / " + values + " " + m + " кг\n";
-            out += Answer("m " + m + " кг");
+            out.push_back(MassLine());
+            out.back().decides = true;
+            out.push_back(Answer(doc::Sym("m") + Approximately(*s_.result) + doc::Unit("кг")));
             return;
         }
         const std::size_t k = BeforeMissing();
         for (std::size_t i = 0; i < k; ++i) line(i);
-        out += MissingLine(k == 0);
+        out.push_back(MissingLine(k == 0));
         for (std::size_t i = k; i < n; ++i) line(i);
         if (n == 0 || !s_.bound) {
-            out += Answer("m " + std::string(kNotFound));
+            out.push_back(Answer(doc::Sym("m") + Text(" " + std::string(kNotFound))));
             return;
         }
-        out += "Значит, m не больше Q / " + sum + " = " + Number(Q_) + " / " + values + " = " + Number(*s_.bound) +
-               " кг.\n";
-        out += Answer("m не больше " + Number(*s_.bound) + " кг");
+        out.push_back({LineKind::Words, Text("Значит, ") + doc::Sym("m") + Text(" не больше ") + doc::Sym("Q") +
+                                            Op(" / ") + PerKilogramNames() + Rel() + Full(Q_) + Op(" / ") +
+                                            PerKilogramValues() + Rel() + doc::Num(doc::Result(doc::Full(*s_.bound))) +
+                                            doc::Unit("кг") + Text(".")});
+        out.push_back(Answer(Bounded().statement));
     }
 
     // The stage where the heat runs out holds what was left of Q.
-    std::string RestLine(std::size_t index, std::size_t from, std::size_t to) const {
+    Line RestLine(std::size_t index, std::size_t from, std::size_t to) const {
         const Stage& stage = s_.stages[index];
-        std::string line = "Q" + Subscript(static_cast<int>(index + 1)) + " = Q";
+        Terms line = Q(index) + Rel() + doc::Sym("Q");
         if (to > from) {
-            const std::string others = to - from > 1 ? "(" + Names('Q', from, to) + ")" : Names('Q', from, to);
-            const std::string values = to - from > 1 ? "(" + Values(from, to, false) + ")" : After(Sum(from, to));
-            line += " − " + others + " = " + Number(Q_) + " − " + values;
+            const Terms others = to - from > 1 ? Op("(") + Names("Q", from, to) + Op(")") : Names("Q", from, to);
+            const Terms values = to - from > 1 ? Op("(") + Values(from, to, false) + Op(")") : Terms{FullAfter(Sum(from, to))};
+            line += Op(" − ") + others + Rel() + Full(Q_) + Op(" − ") + values;
         }
         const std::string label = IsChange(stage.kind)
                                       ? std::string(ChangeNoun(stage.kind)) + " части " + words_.Short(stage.state)
                                       : Label(stage);
-        return line + " = " + Number(stage.heat) + " Дж (" + label + ")\n";
+        return {LineKind::Stage, line + Rel() + doc::Num(doc::Result(doc::Full(stage.heat))) + doc::Unit("Дж") +
+                                     Text(" (" + label + ")")};
     }
 
     // «t₂ = tпл + Q₃ / (cводы·m) = 0 + 42 000 / (4200 · 1) = 10 °С» (final)
     // or «t₁ = tпл − Q₁ / (cльда·m) = …» (initial).
-    std::string TemperatureLine(const Stage& stage, std::size_t index, bool final) const {
-        const std::string q = "Q" + Subscript(static_cast<int>(index + 1));
-        const std::string c = "c" + words_.Short(stage.state);
+    Line TemperatureLine(const Stage& stage, std::size_t index, bool final) const {
         const double base = final ? stage.from : stage.to;
         const std::string op = final ? " + " : " − ";
         const double result = final ? stage.to : stage.from;
-        return std::string(final ? "t₂" : "t₁") + " = " + Symbol(base, index, final) + op + q + " / (" + c + "·m) = " + Number(base) +
-               op + After(stage.heat) + " / (" + Number(stage.tableValue) + " · " + After(m_) + ") " +
-               Approximately(result) + " °С\n";
+        return {LineKind::Equation, doc::Sym("t", final ? "2" : "1") + Rel() + Symbol(base, index, final) + Op(op) +
+                                        Q(index) + Op(" / (") + CapacitySymbol(words_, stage.state) + Op("·") +
+                                        doc::Sym("m") + Op(")") + Rel() + Full(base) + Op(op) + FullAfter(stage.heat) +
+                                        Op(" / (") + Full(stage.tableValue) + Op(" · ") + FullAfter(m_) + Op(")") +
+                                        Approximately(result) + doc::Unit("°С")};
     }
 
     // «m′ = Q₂ / λ = 78 880 / 3,4·10⁵ ≈ 0,232 кг»
-    std::string PartialLine(const Stage& stage, std::size_t index) const {
-        const bool fusion = stage.kind == StageKind::Melting || stage.kind == StageKind::Solidifying;
-        const bool negative = stage.kind == StageKind::Solidifying || stage.kind == StageKind::Condensing;
-        const std::string letter = fusion ? "λ" : "L";
-        const std::string symbol = negative ? "(" + std::string(kMinus) + letter + ")" : letter;
-        const std::string rounded = SchoolNumberRounded(s_.partial->mass, 3);
-        const std::string relation = " ≈ ";
-        return "m′ = Q" + Subscript(static_cast<int>(index + 1)) + " / " + symbol + " = " + Number(stage.heat) + " / " +
-               std::string(negative ? "(" + std::string(kMinus) : "") + TableHeat(stage.tableValue, PowerOf(stage.kind)) +
-               (negative ? ")" : "") + relation + rounded + " кг\n";
+    Line PartialLine(const Stage& stage, std::size_t index) const {
+        const bool negative = GivesOut(stage.kind);
+        const doc::Term heat = doc::Num(doc::TableHeat(stage.tableValue, PowerOf(stage.kind)));
+        const Terms symbol = negative ? Op("(" + std::string(kMinus)) + HeatSymbol(stage.kind) + Op(")")
+                                      : Terms{HeatSymbol(stage.kind)};
+        const Terms value = negative ? Op("(" + std::string(kMinus)) + heat + Op(")") : Terms{heat};
+        return {LineKind::Equation, doc::Sym("m", "", true) + Rel() + Q(index) + Op(" / ") + symbol + Rel() +
+                                        Full(stage.heat) + Op(" / ") + value + Rel() +
+                                        doc::Num(doc::Result(doc::Rounded(s_.partial->mass, 3))) + doc::Unit("кг")};
     }
 
-    void FinalLines(std::string& out) const {
+    // A temperature window past a value the tables lack: what the stages
+    // show, and that as the answer.
+    void BoundLines(std::vector<Line>& out) const {
+        const Terms bound = Bounded().statement;
+        out.push_back({LineKind::Words, Text("Значит, ") + bound + Text(", а насколько — " + std::string(kNotFound) + ".")});
+        out.push_back(Answer(bound));
+    }
+
+    void FinalLines(std::vector<Line>& out) const {
         const std::size_t n = s_.stages.size();
         const bool staged = s_.outcome == Staging::Staged;
         // The last stage takes what is left, unless the heat ran out exactly
         // at the end of a whole change of state.
         const bool restAtEnd = staged && n > 0 && (s_.partial || !IsChange(s_.stages.back().kind));
         const std::size_t whole = restAtEnd ? n - 1 : n;
-        for (std::size_t i = 0; i < whole; ++i) out += StageLine(s_.stages[i], i);
+        for (std::size_t i = 0; i < whole; ++i) out.push_back(StageLine(s_.stages[i], i));
         if (!staged) {
-            out += MissingLine(whole == 0);
-            const std::string bound = TheBound().statement;
-            out += "Значит, " + bound + ", а насколько — " + std::string(kNotFound) + ".\n";
-            out += Answer(bound);
+            out.push_back(MissingLine(whole == 0));
+            BoundLines(out);
             return;
         }
-        std::string answer = "t₂ " + Approximately(*s_.result) + " °С";
+        const Terms found = doc::Sym("t", "2") + Approximately(*s_.result) + doc::Unit("°С");
+        Terms answer = found;
         if (restAtEnd) {
             const Stage& last = s_.stages[n - 1];
-            out += RestLine(n - 1, 0, n - 1);
+            out.push_back(RestLine(n - 1, 0, n - 1));
             if (s_.partial) {
-                out += PartialLine(last, n - 1);
-                answer += ": " + PartialWords(*s_.partial, m_, true, words_);
+                out.back().decides = true;
+                out.push_back(PartialLine(last, n - 1));
+                answer += Text(": ") + PartialWords(*s_.partial, m_, true, words_);
             } else {
-                out += TemperatureLine(last, n - 1, true);
+                out.push_back(TemperatureLine(last, n - 1, true));
+                out.back().decides = true;
             }
         } else if (n > 0) {
-            out += "Q = " + Names('Q', 0, n) + (n > 1 ? " = " + Values(0, n, false) : "") + " = " + Number(Q_) +
-                   " Дж: теплоты хватает ровно на " + std::string(ChangeNoun(s_.stages.back().kind)) + " всего тела.\n";
+            out.push_back({LineKind::Equation, doc::Sym("Q") + Rel() + SumOfStages() + Rel() +
+                                                   doc::Num(doc::Result(doc::Full(Q_))) + doc::Unit("Дж") +
+                                                   Text(": теплоты хватает ровно на " +
+                                                        std::string(ChangeNoun(s_.stages.back().kind)) + " всего тела.")});
+            out.back().decides = true;
         }
-        if (!restAtEnd || s_.partial) out += "t₂ " + Approximately(*s_.result) + " °С\n";
-        out += Answer(answer);
+        if (!restAtEnd || s_.partial) out.push_back({LineKind::Equation, found});
+        out.push_back(Answer(answer));
     }
 
-    void InitialLines(std::string& out) const {
+    void InitialLines(std::vector<Line>& out) const {
         const std::size_t n = s_.stages.size();
         const bool staged = s_.outcome == Staging::Staged;
         const bool restAtStart = staged && n > 0 && (s_.partial || !IsChange(s_.stages.front().kind));
         const std::size_t first = restAtStart ? 1 : 0;
-        if (!staged) out += MissingLine(true);
-        for (std::size_t i = first; i < n; ++i) out += StageLine(s_.stages[i], i);
+        if (!staged) out.push_back(MissingLine(true));
+        for (std::size_t i = first; i < n; ++i) out.push_back(StageLine(s_.stages[i], i));
         if (!staged) {
-            const std::string bound = TheBound().statement;
-            out += "Значит, " + bound + ", а насколько — " + std::string(kNotFound) + ".\n";
-            out += Answer(bound);
+            BoundLines(out);
             return;
         }
-        std::string answer = "t₁ " + Approximately(*s_.result) + " °С";
+        const Terms found = doc::Sym("t", "1") + Approximately(*s_.result) + doc::Unit("°С");
+        Terms answer = found;
         if (restAtStart) {
             const Stage& rest = s_.stages.front();
-            out += RestLine(0, 1, n);
+            out.push_back(RestLine(0, 1, n));
             if (s_.partial) {
-                out += PartialLine(rest, 0);
-                answer += ": сначала " + PartialWords(*s_.partial, m_, false, words_);
+                out.back().decides = true;
+                out.push_back(PartialLine(rest, 0));
+                answer += Text(": сначала ") + PartialWords(*s_.partial, m_, false, words_);
             } else {
-                out += TemperatureLine(rest, 0, false);
+                out.push_back(TemperatureLine(rest, 0, false));
+                out.back().decides = true;
             }
         }
-        if (!restAtStart || s_.partial) out += "t₁ " + Approximately(*s_.result) + " °С\n";
-        out += Answer(answer);
+        if (!restAtStart || s_.partial) out.push_back({LineKind::Equation, found});
+        out.push_back(Answer(answer));
     }
 
     Quantity unknown_;
@@ -566,23 +623,9 @@ private:
     std::vector<Change> changes_;
 };
 
-}  // namespace
-
-namespace {
-
-StagedSolution Solve(Quantity unknown, int row, double Q, double m, double t1, double t2) {
-    switch (unknown) {
-        case Quantity::Q: return StagedHeat(row, m, t1, t2);
-        case Quantity::m: return StagedMass(row, Q, t1, t2);
-        case Quantity::t1: return StagedInitialTemperature(row, m, Q, t2);
-        case Quantity::t2: return StagedFinalTemperature(row, m, Q, t1);
-        case Quantity::c: break;
-    }
-    return {};
-}
-
 // Whether the solution has a section to write.
 bool Written(Quantity unknown, const StagedSolution& solution) {
+    if (unknown == Quantity::c) return false;
     if (solution.outcome == Staging::Staged) return solution.result && !solution.stages.empty();
     if (solution.outcome != Staging::StagedUpToMissing || !solution.missing) return false;
     return unknown == Quantity::Q || unknown == Quantity::m || solution.bound;
@@ -590,18 +633,20 @@ bool Written(Quantity unknown, const StagedSolution& solution) {
 
 }  // namespace
 
-std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2) {
-    if (unknown == Quantity::c) return std::nullopt;
-    const StagedSolution solution = Solve(unknown, row, Q, m, t1, t2);
-    if (!Written(unknown, solution)) return std::nullopt;
-    return SectionWriter(unknown, row, Q, m, t1, t2, solution).AnswerToCheck();
+std::optional<StagedAnswer> StagedAnswerFrom(const StagedTask& task, const StagedSolution& solution) {
+    if (!Written(task.unknown, solution)) return std::nullopt;
+    return SectionWriter(task, solution).AnswerToCheck();
 }
 
-std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2) {
-    if (unknown == Quantity::c) return std::nullopt;
-    const StagedSolution solution = Solve(unknown, row, Q, m, t1, t2);
-    if (!Written(unknown, solution)) return std::nullopt;
-    return SectionWriter(unknown, row, Q, m, t1, t2, solution).Write();
+StagedText PlainTextOf(const StagedPart& part) {
+    doc::Section section = part.section;
+    section.blankBefore = false;
+    return {PlainLine(part.remark), PlainText({.sections = {section}})};
+}
+
+std::optional<StagedPart> StagedPartOf(const StagedTask& task, const StagedSolution& solution) {
+    if (!Written(task.unknown, solution)) return std::nullopt;
+    return SectionWriter(task, solution).Write();
 }
 
 }  // namespace kalorin

@@ -1,9 +1,13 @@
 // The words of a staged solution: what the staged solvers (phase_stages.h)
 // return, written out in the notebook layout the way the textbook solves a
 // problem with melting, solidifying, boiling or condensing on the way. The
-// physics lives in phase_stages; this file only writes what it returns.
+// physics lives in phase_stages; this file only writes what it returns,
+// as a remark and a section of the worked solution's document
+// (solution_document.h), from a solution the caller has solved
+// (solved_texts.h).
 //
-// For ice warmed from −10 to 10 °С, 1 kg, in the heat-quantity window:
+// For ice warmed from −10 to 10 °С, 1 kg, in the heat-quantity window, as
+// plain text:
 //
 //   remark:  "При 0 °С лёд плавится, а формула Q = m·c·(t₂ − t₁) этого не
 //             учитывает. Решение с учётом плавления — ниже."
@@ -41,7 +45,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/notebook/solution_document.h"
 #include "core/notebook/worked_solution.h"
+#include "core/physics/phase_stages.h"
 
 namespace kalorin {
 
@@ -92,29 +98,56 @@ struct StagedAnswer {
     std::vector<Slip> slips = {};
 };
 
+// What a staged solution is solved for: the window's unknown, the row of
+// Substances picked, and the values as the pupil meant them (the unknown's
+// own is not used).
+struct StagedTask {
+    Quantity unknown;
+    int row;
+    double Q;
+    double m;
+    double t1;
+    double t2;
+};
+
+// The task of a press: none in the specific-heat window or with no row
+// picked. The fields a remark says were meant otherwise («200 г», «0,2»)
+// count as meant (MeantValue).
+std::optional<StagedTask> StagedTaskOf(const Press& press);
+
+// The staged solution of a task, as the worked solution holds it: the one
+// remark for «Замечания» (without its bullet), the section, the body's
+// stages, and the step that leads to the answer (none where the stages stop
+// at a value the tables lack or end below −273,15 °С). None where no stage
+// is needed or possible: the specific-heat window, a row without phase
+// data, no change of state and the body in the row's own state, or data
+// that make no sense already (m ≤ 0, below absolute zero, not finite) — as
+// the staged solvers (phase_stages.h) say.
+struct StagedPart {
+    doc::Line remark;
+    doc::Section section;
+    doc::BodyStages body = {};
+    std::optional<doc::Line> rightStep = {};
+};
+std::optional<StagedPart> StagedPartOf(const StagedTask& task, const StagedSolution& solution);
+
+// The same as plain text: the remark and the section on their own.
 struct StagedText {
     std::string remark;   // one line for «Замечания:», without the bullet
     std::string section;  // the section, each line ending in "\n"
 };
+StagedText PlainTextOf(const StagedPart& part);
 
-// The staged solution of a press of the window that solves for `unknown`,
-// with c taken from row `row` of Substances and the other values as read
-// (the unknown's own value is ignored). None where no stage is needed or
-// possible: the specific-heat window, no row or a row without phase data,
-// no change of state and the body in the row's own state, or data that make
-// no sense already (m ≤ 0, below absolute zero, not finite).
-std::optional<StagedText> StagedSolutionText(Quantity unknown, int row, double Q, double m, double t1, double t2);
-
-// The staged answer of the same press, for checking a pupil's answer: its
+// The staged answer of the same task, for checking a pupil's answer: its
 // value and words («с учётом плавления», «при 0 °С лёд плавится»), which
 // alone is right (StagedOnly): the formula leaves the change out. Where the
 // stages stop at a value the tables lack, no value but the bound the
 // solution gives; where they end below −273,15 °С, `impossible`. None where
-// the press has no staged solution.
+// the task has no staged solution.
 //   (Q, «Лёд», m 1, t₁ −10, t₂ 10) -> {403 000, "с учётом плавления",
 //                                      "при 0 °С лёд плавится", StagedOnly}
 //   (Q, «Свинец», m 0,5, t₁ 100, t₂ 350) -> bound {AtLeast, 26 801,
 //       "Q не меньше 26 801 Дж", "удельной теплоёмкости жидкого свинца в таблице нет"}
-std::optional<StagedAnswer> StagedAnswerOf(Quantity unknown, int row, double Q, double m, double t1, double t2);
+std::optional<StagedAnswer> StagedAnswerFrom(const StagedTask& task, const StagedSolution& solution);
 
 }  // namespace kalorin

@@ -1,25 +1,22 @@
 // The substances' names as Russian sentences need them: the name in the
 // nominative and in the genitive, lower-cased, and its grammatical gender
 // (for the adjective before it: «жидкий свинец», «твёрдая ртуть», «жидкого
-// олова»). Rows are those of Substances (substances.h).
+// олова»), as each substance's record holds them (substances.h). Rows are
+// those of Substances.
 //
-//   NameOf(18) -> {"свинец", "свинца", Masculine}
-//   NameOf(17) -> {"ртуть", "ртути", Feminine}
-//   NameOf(22) -> {"серебро", "серебра", Neuter}   (the list writes «Серебло»)
-//   NameOf(-1) -> {"вещество", "вещества", Neuter} (no row picked)
+//   NameOf(row::kLead)    -> {"свинец", "свинца", Masculine}
+//   NameOf(row::kMercury) -> {"ртуть", "ртути", Feminine}
+//   NameOf(row::kSilver)  -> {"серебро", "серебра", Neuter}   (the list writes «Серебло»)
+//   NameOf(-1)            -> {"вещество", "вещества", Neuter} (no row picked)
+//
+//   RowNamed("Вода") -> row::kWater    RowNamed("Вод") -> -1
 #pragma once
 
 #include <string_view>
 
+#include "core/physics/substances.h"
+
 namespace kalorin {
-
-enum class Gender { Masculine, Feminine, Neuter };
-
-struct SubstanceName {
-    std::string_view nominative;
-    std::string_view genitive;
-    Gender gender;
-};
 
 SubstanceName NameOf(int row);
 

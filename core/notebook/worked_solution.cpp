@@ -163,42 +163,61 @@ std::string_view QuantityUnit(Quantity q) {
     return "";
 }
 
-std::string_view FormulaOf(Quantity unknown) {
-    switch (unknown) {
-        case Quantity::Q: return "Q = m·c·(t₂ − t₁)";
-        case Quantity::m: return "m = Q / (c·(t₂ − t₁))";
-        case Quantity::t1: return "t₁ = t₂ − Q / (m·c)";
-        case Quantity::t2: return "t₂ = Q / (m·c) + t₁";
-        case Quantity::c: return "c = Q / (m·(t₂ − t₁))";
+doc::Term QuantityTerm(Quantity q) {
+    switch (q) {
+        case Quantity::Q: return doc::Sym("Q");
+        case Quantity::m: return doc::Sym("m");
+        case Quantity::t1: return doc::Sym("t", "1");
+        case Quantity::t2: return doc::Sym("t", "2");
+        case Quantity::c: return doc::Sym("c");
     }
-    return "";
+    return doc::Sym("");
+}
+
+doc::Line FormulaLine(Quantity unknown) {
+    using doc::Op;
+    const auto q = QuantityTerm;
+    using enum Quantity;
+    std::vector<doc::Term> right;
+    switch (unknown) {
+        case Q: right = {q(m), Op("·"), q(c), Op("·("), q(t2), Op(" − "), q(t1), Op(")")}; break;
+        case m: right = {q(Q), Op(" / ("), q(c), Op("·("), q(t2), Op(" − "), q(t1), Op("))")}; break;
+        case t1: right = {q(t2), Op(" − "), q(Q), Op(" / ("), q(m), Op("·"), q(c), Op(")")}; break;
+        case t2: right = {q(Q), Op(" / ("), q(m), Op("·"), q(c), Op(") + "), q(t1)}; break;
+        case c: right = {q(Q), Op(" / ("), q(m), Op("·("), q(t2), Op(" − "), q(t1), Op("))")}; break;
+    }
+    doc::Line line{.kind = doc::LineKind::Formula, .terms = {q(unknown), doc::Rel()}};
+    line.terms.insert(line.terms.end(), right.begin(), right.end());
+    return line;
+}
+
+const std::string& FormulaOf(Quantity unknown) {
+    // Rendered once from the formula's line.
+    static const std::array<std::string, 5> kFormulas = {
+        PlainLine(FormulaLine(Quantity::Q)), PlainLine(FormulaLine(Quantity::m)), PlainLine(FormulaLine(Quantity::t1)),
+        PlainLine(FormulaLine(Quantity::t2)), PlainLine(FormulaLine(Quantity::c))};
+    return kFormulas[static_cast<std::size_t>(unknown)];
 }
 
 namespace {
 
 std::string WithUnit(std::string number, Quantity q) { return number + " " + std::string(QuantityUnit(q)); }
 
-// A value after an operator: a negative one in brackets, so that no sign
-// follows an operator ("2 · (−3)", "5 − (−10)").
-std::string Operand(double value) {
-    std::string text = SchoolNumber(value);
-    return text.starts_with(kMinus) ? "(" + text + ")" : text;
-}
-
 // The formula with the values put in. A value that opens the expression or a
 // bracket keeps its sign bare: "(−10 − (−30))", "−8400 / (1 · (10 − 20))".
-std::string Substitution(Quantity unknown, const std::array<double, 5>& v) {
-    const auto after = [&](Quantity q) { return Operand(v[static_cast<int>(q)]); };
-    const auto first = [&](Quantity q) { return SchoolNumber(v[static_cast<int>(q)]); };
+std::vector<doc::Term> Substitution(Quantity unknown, const std::array<double, 5>& v) {
+    using doc::Op;
+    const auto after = [&](Quantity q) { return doc::Num(doc::After(doc::Shortest(v[static_cast<int>(q)]))); };
+    const auto first = [&](Quantity q) { return doc::Num(doc::Shortest(v[static_cast<int>(q)])); };
     using enum Quantity;
     switch (unknown) {
-        case Q: return first(m) + " · " + after(c) + " · (" + first(t2) + " − " + after(t1) + ")";
-        case m: return first(Q) + " / (" + first(c) + " · (" + first(t2) + " − " + after(t1) + "))";
-        case t1: return first(t2) + " − " + after(Q) + " / (" + first(m) + " · " + after(c) + ")";
-        case t2: return first(Q) + " / (" + first(m) + " · " + after(c) + ") + " + after(t1);
-        case c: return first(Q) + " / (" + first(m) + " · (" + first(t2) + " − " + after(t1) + "))";
+        case Q: return first(m) + Op(" · ") + after(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op(")");
+        case m: return first(Q) + Op(" / (") + first(c) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
+        case t1: return first(t2) + Op(" − ") + after(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(")");
+        case t2: return first(Q) + Op(" / (") + first(m) + Op(" · ") + after(c) + Op(") + ") + after(t1);
+        case c: return first(Q) + Op(" / (") + first(m) + Op(" · (") + first(t2) + Op(" − ") + after(t1) + Op("))");
     }
-    return "";
+    return {};
 }
 
 std::string CommaToPoint(std::string_view text) {
@@ -323,6 +342,17 @@ std::optional<std::string> FieldRemark(const GivenField& field) {
 
 }  // namespace
 
+std::array<double, 5> PressValues(const Press& press, bool meant) {
+    std::array<double, 5> v{};
+    for (const GivenField& field : press.fields) {
+        const std::optional<double> value = meant ? MeantValue(field) : std::nullopt;
+        v[static_cast<int>(field.quantity)] = value.value_or(field.value);
+    }
+    if (press.substance) v[static_cast<int>(Quantity::c)] = press.substance->capacity;
+    v[static_cast<int>(press.unknown)] = press.result;
+    return v;
+}
+
 std::optional<double> MeantValue(const GivenField& field) {
     if (field.isNumber || TrimSpaces(field.text).empty()) return std::nullopt;
     if (const std::optional<TypedValue> typed = TypedIn(field)) return ToProgramUnit(*typed);
@@ -334,13 +364,36 @@ std::optional<double> MeantValue(const GivenField& field) {
     return std::nullopt;
 }
 
-std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
-    return std::string(QuantitySymbol(unknown)) + " = " + Substitution(unknown, values);
+doc::Line SubstitutionLine(Quantity unknown, const std::array<double, 5>& values) {
+    return {doc::LineKind::Equation, QuantityTerm(unknown) + doc::Rel() + Substitution(unknown, values)};
 }
+
+std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
+    return PlainLine(SubstitutionLine(unknown, values));
+}
+
+namespace {
+
+// A whole number in the school's notation: "−12 345", "0".
+std::string WholeNumber(long long value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value < 0 ? -value : value);
+    if (error != std::errc()) return "0";
+    const std::string grouped = Grouped(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    return value < 0 ? std::string(kMinus) + grouped : grouped;
+}
+
+}  // namespace
 
 std::string SchoolNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? std::string(kMinus) + "∞" : "∞";
+    // A whole number below 10^15 is its integer digits, grouped: the same
+    // text as the shortest decimal gives, without its search.
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) return WholeNumber(whole);
+    }
     return Shortest(value, Notation::School);
 }
 
@@ -355,223 +408,144 @@ std::string SchoolFieldText(std::string_view fieldText) {
     return Render(d);
 }
 
-std::string WorkedSolution(const Press& press) {
-    // The five values of the equation: the given ones as read, c from the
-    // list where the window has one, the unknown as computed.
-    std::array<double, 5> v{};
-    for (const GivenField& field : press.fields) v[static_cast<int>(field.quantity)] = field.value;
-    if (press.substance) v[static_cast<int>(Quantity::c)] = press.substance->capacity;
-    v[static_cast<int>(press.unknown)] = press.result;
+std::optional<StagedTask> StagedTaskOf(const Press& press) {
+    if (!press.substance || press.substance->name.empty() || press.unknown == Quantity::c) return std::nullopt;
+    const std::array<double, 5> meant = PressValues(press, true);
+    const auto at = [&](Quantity q) { return meant[static_cast<int>(q)]; };
+    return StagedTask{press.unknown, RowNamed(press.substance->name), at(Quantity::Q), at(Quantity::m),
+                      at(Quantity::t1), at(Quantity::t2)};
+}
 
-    std::string out = "Дано:\n";
-    std::vector<GivenField> given = press.fields;
-    std::stable_sort(given.begin(), given.end(),
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged) {
+    using doc::Line;
+    using doc::LineKind;
+    using doc::Text;
+    const std::array<double, 5> v = PressValues(press, false);
+    const auto unit = [](Quantity q) { return doc::Unit(QuantityUnit(q)); };
+
+    SolutionDocument document;
+    doc::Section given{.kind = doc::SectionKind::Given, .lines = {{LineKind::Heading, {doc::Head("Дано:")}}}};
+    std::vector<GivenField> fields = press.fields;
+    std::stable_sort(fields.begin(), fields.end(),
                      [](const GivenField& a, const GivenField& b) { return a.quantity < b.quantity; });
-    for (const GivenField& field : given) {
-        out += std::string(QuantitySymbol(field.quantity)) + " = " + WithUnit(SchoolNumber(field.value), field.quantity) + "\n";
+    for (const GivenField& field : fields) {
+        given.lines.push_back({LineKind::Given,
+                               {QuantityTerm(field.quantity), doc::Rel(), doc::Num(doc::Shortest(field.value)),
+                                unit(field.quantity)}});
     }
     if (press.substance) {
-        out += "c = " + CapacityText(press.substance->capacity);
-        if (press.substance->name.empty()) {
-            out += " (вещество не выбрано)\n";
-        } else {
-            out += " (" + std::string(press.substance->name) + ")\n";
-        }
+        const std::string name = press.substance->name.empty() ? "вещество не выбрано" : std::string(press.substance->name);
+        given.lines.push_back({LineKind::Given,
+                               {QuantityTerm(Quantity::c), doc::Rel(),
+                                doc::Num(doc::Shortest(static_cast<double>(press.substance->capacity))),
+                                unit(Quantity::c), Text(" (" + name + ")")}});
     }
-    out += "Найти: " + std::string(QuantitySymbol(press.unknown)) + "\n\n";
+    given.lines.push_back({LineKind::Sought, {doc::Head("Найти:"), Text(" "), QuantityTerm(press.unknown)}});
+    document.sections.push_back(std::move(given));
 
     // The answer: the result field's text, "=" when it reads back as the
     // computed double. A field that could show only the first integer digits
     // is no answer: the computed value is given instead.
     const std::string_view shown = TrimSpaces(press.resultText);
     const bool finite = std::isfinite(press.result);
-    std::string answer;
-    std::string relation = " = ";
+    doc::Number answer = doc::FieldDigits(press.result, press.result, std::string(shown));
     bool digitsCut = false;
-    if (!finite) {
-        answer = std::string(shown);
-    } else {
+    if (finite) {
         const double readBack = ReadNumber(shown).value;
         digitsCut = std::fabs(press.result) >= 1 && std::fabs(press.result) >= 5 * std::fabs(readBack);
-        if (digitsCut) {
-            answer = SchoolNumber(press.result);
-        } else {
-            answer = SchoolFieldText(shown);
-            if (readBack != press.result) relation = " ≈ ";
-        }
+        answer = digitsCut ? doc::Shortest(press.result) : doc::FieldDigits(press.result, readBack, SchoolFieldText(shown));
     }
-    const std::string symbol(QuantitySymbol(press.unknown));
-    out += "Решение:\n";
-    out += std::string(FormulaOf(press.unknown)) + "\n";
-    out += SubstitutionText(press.unknown, v) + relation + WithUnit(answer, press.unknown) + "\n\n";
-    out += "Ответ: " + symbol + relation + WithUnit(answer, press.unknown) + ".\n";
-    if (!finite) out += "Такие данные лежат за пределами того, что программа может вычислить.\n";
+    answer = doc::Result(answer);
+    Line substitution = SubstitutionLine(press.unknown, v);
+    document.rightStep = substitution;
+    substitution.terms.insert(substitution.terms.end(), {doc::Rel(), doc::Num(answer), unit(press.unknown)});
+    substitution.decides = true;
+    document.sections.push_back({doc::SectionKind::Solution,
+                                 {{LineKind::Heading, {doc::Head("Решение:")}}, FormulaLine(press.unknown), substitution},
+                                 true});
+
+    doc::Section said{.kind = doc::SectionKind::Answer, .blankBefore = true};
+    said.lines.push_back({LineKind::Answer,
+                          {doc::Head("Ответ:"), Text(" "), QuantityTerm(press.unknown), doc::Rel(), doc::Num(answer),
+                           unit(press.unknown), Text(".")}});
+    const auto sayAlso = [&said](std::string words) { said.lines.push_back({LineKind::Answer, {Text(words)}}); };
+    if (!finite) sayAlso("Такие данные лежат за пределами того, что программа может вычислить.");
     if (press.unknown == Quantity::c && finite) {
         if (press.suggestion) {
             const tdani& row = Substances[static_cast<std::size_t>(*press.suggestion)];
             const double c = press.result;
             const std::string nearest = std::string(row.Name) + " (" + CapacityText(row.HeatCapacity) + ")";
             if (c > 0 && std::fabs(row.HeatCapacity - c) <= 0.1 * c) {
-                out += "По таблице ближе всего: " + nearest + ".\n";
+                sayAlso("По таблице ближе всего: " + nearest + ".");
             } else if (c > 0) {
-                out += "Такого вещества в таблице нет: ближе всего " + nearest + ", но у него c " +
-                       HowFar(row.HeatCapacity, c) + ".\n";
+                sayAlso("Такого вещества в таблице нет: ближе всего " + nearest + ", но у него c " +
+                        HowFar(row.HeatCapacity, c) + ".");
             } else {
-                out += "Такого вещества в таблице нет: ближе всего " + nearest + ".\n";
+                sayAlso("Такого вещества в таблице нет: ближе всего " + nearest + ".");
             }
         } else {
-            out += "В таблице нет вещества с удельной теплоёмкостью, близкой к этому значению.\n";
+            sayAlso("В таблице нет вещества с удельной теплоёмкостью, близкой к этому значению.");
         }
     }
+    document.sections.push_back(std::move(said));
 
-    std::vector<std::string> remarks;
+    std::vector<Line> remarks;
+    const auto remark = [&remarks](std::string words) { remarks.push_back({LineKind::Remark, {Text(words)}}); };
     for (const GivenField& field : press.fields) {
-        if (std::optional<std::string> remark = FieldRemark(field)) remarks.push_back(std::move(*remark));
+        if (std::optional<std::string> words = FieldRemark(field)) remark(std::move(*words));
     }
     if (press.substance) {
         const PickedSubstance& substance = *press.substance;
         if (substance.name.empty()) {
-            remarks.push_back("Вещество в списке не выбрано, поэтому c = 0.");
+            remark("Вещество в списке не выбрано, поэтому c = 0.");
         } else if (substance.shown != substance.name) {
-            remarks.push_back("В списке записано «" + detail::QuotedText(substance.shown) +
-                              "», но выбрано вещество " + std::string(substance.name) + ": c = " +
-                              CapacityText(substance.capacity) + ".");
+            remark("В списке записано «" + detail::QuotedText(substance.shown) + "», но выбрано вещество " +
+                   std::string(substance.name) + ": c = " + CapacityText(substance.capacity) + ".");
         }
     }
     const double Q = v[static_cast<int>(Quantity::Q)];
-    if (Q < 0) remarks.push_back("Q < 0: тело отдаёт теплоту, то есть охлаждается.");
-    if (press.unknown != Quantity::m && v[static_cast<int>(Quantity::m)] < 0) {
-        remarks.push_back("Масса не бывает отрицательной.");
-    }
+    if (Q < 0) remark("Q < 0: тело отдаёт теплоту, то есть охлаждается.");
+    if (press.unknown != Quantity::m && v[static_cast<int>(Quantity::m)] < 0) remark("Масса не бывает отрицательной.");
     if ((press.unknown == Quantity::m || press.unknown == Quantity::c) && press.result <= 0) {
-        remarks.push_back(std::string(press.unknown == Quantity::m ? "Масса" : "Удельная теплоёмкость") +
-                          " получилась нулевой или отрицательной, а так не бывает: проверьте знаки Q и t₂ − t₁.");
+        remark(std::string(press.unknown == Quantity::m ? "Масса" : "Удельная теплоёмкость") +
+               " получилась нулевой или отрицательной, а так не бывает: проверьте знаки Q и t₂ − t₁.");
     }
     for (const Quantity t : {Quantity::t1, Quantity::t2}) {
         const double value = v[static_cast<int>(t)];
         if (value < kAbsoluteZero) {
             // A computed temperature as the answer writes it.
-            const std::string written =
-                t == press.unknown ? relation + WithUnit(answer, t) : " = " + WithUnit(SchoolNumber(value), t);
-            remarks.push_back("Температура " + std::string(QuantitySymbol(t)) + written +
-                              " ниже абсолютного нуля (" + std::string(kMinus) +
-                              "273,15 °С): такой температуры не бывает.");
+            const doc::Number written = t == press.unknown ? answer : doc::Shortest(value);
+            remarks.push_back({LineKind::Remark,
+                               {Text("Температура "), QuantityTerm(t), doc::Rel(), doc::Num(written), unit(t),
+                                Text(" ниже абсолютного нуля (" + std::string(kMinus) +
+                                     "273,15 °С): такой температуры не бывает.")}});
         }
     }
     // A change of state on the way: one remark here, the staged solution
     // after the remarks.
-    std::optional<StagedText> staged;
-    if (press.substance && !press.substance->name.empty()) {
-        // What the pupil meant in a field the remark explains.
-        std::array<double, 5> meant = v;
-        for (const GivenField& field : press.fields) {
-            if (const std::optional<double> value = MeantValue(field)) meant[static_cast<int>(field.quantity)] = *value;
-        }
-        const auto at = [&](Quantity q) { return meant[static_cast<int>(q)]; };
-        staged = StagedSolutionText(press.unknown, RowNamed(press.substance->name), at(Quantity::Q), at(Quantity::m),
-                                    at(Quantity::t1), at(Quantity::t2));
-        if (staged) remarks.push_back(staged->remark);
-    }
+    if (staged) remarks.push_back(staged->remark);
     if (digitsCut) {
-        remarks.push_back("Поле результата показывает только первые знаки этого числа: «" + std::string(shown) +
-                          "». Полное значение дано в ответе.");
+        remark("Поле результата показывает только первые знаки этого числа: «" + std::string(shown) +
+               "». Полное значение дано в ответе.");
     }
     if (!remarks.empty()) {
-        out += "\nЗамечания:\n";
-        for (const std::string& remark : remarks) out += "• " + remark + "\n";
+        doc::Section block{.kind = doc::SectionKind::Remarks, .lines = {{LineKind::Heading, {doc::Head("Замечания:")}}},
+                           .blankBefore = true};
+        block.lines.insert(block.lines.end(), remarks.begin(), remarks.end());
+        document.sections.push_back(std::move(block));
     }
-    if (staged) out += "\n" + staged->section;
-    return out;
-}
-
-namespace {
-
-// The digit a sub- or superscript character stands for ('-' for the
-// superscript minus), or 0 for any other character.
-char ScriptDigit(char32_t cp, bool& superscript) {
-    superscript = true;
-    switch (cp) {
-        case U'⁰': return '0';
-        case U'¹': return '1';
-        case U'²': return '2';
-        case U'³': return '3';
-        case U'⁻': return '-';
-        default: break;
-    }
-    if (cp >= U'⁴' && cp <= U'⁹') return static_cast<char>('4' + (cp - U'⁴'));
-    superscript = false;
-    if (cp >= U'₀' && cp <= U'₉') return static_cast<char>('0' + (cp - U'₀'));
-    return 0;
-}
-
-}  // namespace
-
-std::string SolutionHtml(std::string_view plain) {
-    static constexpr std::string_view kHeadings[] = {"Дано из таблиц:", "Дано:", "Найти:", "Решение:", "Ответ:",
-                                                     "Замечания:"};
-    std::string out;
-    out.reserve(plain.size() + plain.size() / 4);
-    std::size_t lineStart = 0;
-    while (lineStart < plain.size()) {
-        std::size_t lineEnd = plain.find('\n', lineStart);
-        if (lineEnd == std::string_view::npos) lineEnd = plain.size();
-        std::string_view line = plain.substr(lineStart, lineEnd - lineStart);
-        for (const std::string_view heading : kHeadings) {
-            if (line.starts_with(heading)) {
-                out.append("<b>").append(heading).append("</b>");
-                line.remove_prefix(heading.size());
-                break;
+    if (staged) {
+        // The staged answer alone is right: its step decides, not the formula's.
+        if (staged->rightStep) {
+            document.rightStep = staged->rightStep;
+            for (doc::Section& section : document.sections) {
+                for (Line& line : section.lines) line.decides = false;
             }
         }
-        // The staged solution's headings run to their colon: «С учётом
-        // плавления:», «Ответ с учётом плавления:».
-        if (line.starts_with("С учётом ") || line.starts_with("Ответ с учётом ")) {
-            const std::size_t colon = line.find(':');
-            if (colon != std::string_view::npos) {
-                out.append("<b>").append(line.substr(0, colon + 1)).append("</b>");
-                line.remove_prefix(colon + 1);
-            }
-        }
-        const char* open = nullptr;  // "sub" or "sup" while inside one
-        bool afterSymbol = false;    // the last character was a Latin t or c
-        bool letterSubscript = false;  // inside the Cyrillic subscript of one
-        for (std::size_t i = 0; i < line.size();) {
-            const detail::Character ch = detail::DecodeCharacter(line, i);
-            bool superscript = false;
-            const char digit = ScriptDigit(ch.cp, superscript);
-            // «tпл», «cльда»: the Cyrillic letters after a Latin t or c are a
-            // subscript.
-            const bool lowerCyrillic = (ch.cp >= U'а' && ch.cp <= U'я') || ch.cp == U'ё';
-            letterSubscript = lowerCyrillic && (afterSymbol || letterSubscript);
-            afterSymbol = ch.cp == 't' || ch.cp == 'c';
-            const char* tag = letterSubscript ? "sub" : digit == 0 ? nullptr : superscript ? "sup" : "sub";
-            if (open && open != tag) out.append("</").append(open).append(">"), open = nullptr;
-            if (letterSubscript) {
-                if (!open) out.append("<sub>"), open = tag;
-                out.append(line.substr(i, ch.length));
-            } else if (tag) {
-                if (!open) out.append("<").append(tag).append(">"), open = tag;
-                if (digit == '-') {
-                    out.append(kMinus);
-                } else {
-                    out += digit;
-                }
-            } else {
-                switch (ch.cp) {
-                    case '&': out.append("&amp;"); break;
-                    case '<': out.append("&lt;"); break;
-                    case '>': out.append("&gt;"); break;
-                    case '"': out.append("&quot;"); break;
-                    default: out.append(ch.valid ? line.substr(i, ch.length) : std::string_view("\uFFFD"));
-                }
-            }
-            i += ch.length;
-        }
-        if (open) out.append("</").append(open).append(">");
-        out.append("<br>\n");
-        lineStart = lineEnd + 1;
+        document.sections.push_back(std::move(staged->section));
+        document.bodies.push_back(std::move(staged->body));
     }
-    return out;
+    return document;
 }
 
 }  // namespace kalorin

@@ -33,10 +33,11 @@
 #include <string_view>
 #include <vector>
 
-namespace kalorin {
+#include "core/notebook/solution_document.h"
+#include "core/physics/formula_solvers.h"
+#include "core/physics/phase_stages.h"
 
-// The five quantities of Q = c·m·(t2 − t1).
-enum class Quantity { Q, m, t1, t2, c };
+namespace kalorin {
 
 // One input field of a press: what it held and what it was read as.
 struct GivenField {
@@ -65,7 +66,8 @@ struct Press {
     std::optional<int> suggestion = std::nullopt;
 };
 
-// The worked solution of a press, as plain text (lines ending in "\n"):
+// The worked solution of a press, as a document (solution_document.h) whose
+// plain text reads:
 //
 //   Дано:
 //   m = 2 кг
@@ -83,7 +85,12 @@ struct Press {
 // followed, when one applies, by a blank line and a "Замечания:" block. The
 // formula is the one the window shows; the answer is the result field's text
 // with "=" when that text reads back as the computed double, "≈" otherwise.
-std::string WorkedSolution(const Press& press);
+// The substitution line decides the answer; the document's right step is it
+// without its result. `staged`: the staged part (staged_text.h) of the
+// press's StagedTaskOf, solved by the caller (solved_texts.h), or none; its
+// remark joins «Замечания», its section follows them, and its step decides.
+struct StagedPart;
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged);
 
 // The value a field's text means where the program read it otherwise and the
 // solution's remark says what was meant: a unit of the field's quantity
@@ -92,10 +99,12 @@ std::string WorkedSolution(const Press& press);
 // means nothing else. The staged solution and the answer check use it.
 std::optional<double> MeantValue(const GivenField& field);
 
-// The same solution as an HTML fragment for a tooltip or a word processor:
-// headings in bold, subscript and superscript digits as <sub> and <sup>,
-// special characters escaped, each line ending in <br>.
-std::string SolutionHtml(std::string_view plain);
+// A press's values indexed by Quantity: the fields as read (as meant, with
+// `meant`: MeantValue where the program read a field otherwise), the
+// list's c, and the unknown as computed. Fields m = «200 г» (read 200),
+// t₁ 20, t₂ 100, c 4200, Q computed 1,68·10⁸ -> {1,68·10⁸, 200, 20, 100,
+// 4200}, meant: m 0,2.
+std::array<double, 5> PressValues(const Press& press, bool meant);
 
 // The parts of a solution a check of the pupil's answer quotes:
 //
@@ -104,10 +113,14 @@ std::string SolutionHtml(std::string_view plain);
 //                                -> "Q = 2 · 4200 · (100 − 20)"
 //
 // SubstitutionText is the solution's substitution line up to its result: the
-// values are indexed by Quantity, the unknown's own is not used.
+// values are indexed by Quantity, the unknown's own is not used. The same as
+// the document's parts: SubstitutionLine (that line's terms), QuantityTerm
+// (Quantity::t1 -> the symbol {"t", "1"}), FormulaLine (the formula's line).
 std::string_view QuantitySymbol(Quantity q);
 std::string_view QuantityUnit(Quantity q);
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values);
+doc::Line SubstitutionLine(Quantity unknown, const std::array<double, 5>& values);
+doc::Term QuantityTerm(Quantity q);
 
 // A double in the school's notation (see above).
 std::string SchoolNumber(double value);
@@ -118,7 +131,8 @@ std::string SchoolNumberRounded(double value, int significant);
 
 // The formula line of the window that solves for `unknown`, as the solution
 // writes it: Q -> "Q = m·c·(t₂ − t₁)", m -> "m = Q / (c·(t₂ − t₁))".
-std::string_view FormulaOf(Quantity unknown);
+const std::string& FormulaOf(Quantity unknown);
+doc::Line FormulaLine(Quantity unknown);
 
 // A result field's text in the school's notation (see above).
 std::string SchoolFieldText(std::string_view fieldText);

@@ -10,6 +10,9 @@
 
 namespace kalorin {
 
+// The five quantities of Q = c·m·(t2 − t1).
+enum class Quantity { Q, m, t1, t2, c };
+
 // Q = (c·d)·m with d = double(t2 − t1).
 //   (4200, 2, 20, 100) -> 672000     (0, 1, 10, 0) -> -0
 //   (4200, 1e305, 0, 1) -> EOverflow

@@ -41,7 +41,10 @@ public:
     double Sub(double a, double b) { return Add(a, -b); }
 
 private:
+    // frexp's exponent (|v| < 2^e), read from the bits of a normal number.
     static int Exponent(double v) {
+        const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF);
+        if (biased != 0 && biased != 0x7FF) return biased - 1022;
         int e = 0;
         std::frexp(v, &e);
         return e;

@@ -152,7 +152,7 @@ Exchange Cleared(Exchange ex) {
 // Whether the data, cleared, make sense (see the header's Invalid).
 bool IsSensible(const Exchange& ex) {
     const std::size_t count = ex.bodies.size();
-    if (count < (ex.source.kind == SourceKind::None ? 2u : 1u) || count > 4) return false;
+    if (count < (ex.source.kind == SourceKind::None ? 2u : 1u) || count > static_cast<std::size_t>(kMostBodies)) return false;
     if (IsBodyUnknown(ex.unknown) && (ex.body < 0 || ex.body >= static_cast<int>(count))) return false;
     for (const Body& body : ex.bodies) {
         // The body at its own temperature: invalid only when the body is.

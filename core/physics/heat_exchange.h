@@ -1,4 +1,4 @@
-// Heat exchange: one to four bodies in contact (energy_model.h), and at most
+// Heat exchange: one to kMostBodies bodies in contact (energy_model.h), and at most
 // one source of heat, come to one common final temperature θ (one body only
 // with a source: water heated by a burner). No heat is lost but what the
 // source's efficiency η loses:
@@ -37,7 +37,7 @@
 //
 // Outcomes (Balance):
 //   Invalid          the data make no sense: no body, one without a source,
-//                    or more than 4; a body's row outside 0…27 (but the
+//                    or more than kMostBodies; a body's row outside 0…27 (but the
 //                    body whose c is sought: its row is ignored, and the
 //                    field of whatever is sought); a given mass, fuel mass,
 //                    P or τ not finite or ≤ 0; a given temperature (θ
@@ -128,6 +128,9 @@
 
 namespace kalorin {
 
+// The most bodies a heat exchange takes: four.
+inline constexpr int kMostBodies = 4;
+
 enum class SourceKind { None, Fuel, Heater };
 
 struct HeatSource {
@@ -151,7 +154,7 @@ enum class ExchangeUnknown {
 };
 
 struct Exchange {
-    std::vector<Body> bodies;      // one to four; one only with a source
+    std::vector<Body> bodies;      // one to kMostBodies; one only with a source
     HeatSource source;
     ExchangeUnknown unknown = ExchangeUnknown::FinalTemperature;
     int body = 0;                  // the body whose mass, t or c is sought

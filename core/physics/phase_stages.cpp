@@ -45,7 +45,7 @@ struct Start {
 };
 
 Start Begin(int row, bool sensible) {
-    if (row < 0 || row >= static_cast<int>(PhaseRows.size()) || !sensible) return {};
+    if (row < 0 || row >= static_cast<int>(Substances.size()) || !sensible) return {};
     return {PhasesOf(row), Staging::NoPhaseData};
 }
 

@@ -1,24 +1,14 @@
-// The school table of phase changes, beside the substance table: melting and
-// boiling points with the specific heats of melting (λ) and of vaporisation
-// (L), at normal pressure, as the tables of the Russian 8th-grade physics
-// textbook give them. A value those tables do not give is missing here too:
-// nothing is filled in from elsewhere.
+// The school table of phase changes, as each substance's record holds it
+// (substances.h): the record's phase data, the state of a body at a
+// temperature, and the table's c of a substance in a state. Rows are those
+// of Substances; a row outside the table (-1: no substance picked) has no
+// data.
 //
-// The substance table (substances.h) gives c for one state of each
-// substance, the one it is in at room temperature (the row's own state): the
-// solid for the metals, paraffin and naphthalene, the liquid for mercury,
-// alcohol and glycerine. Water has two rows, «Лёд» (ice, 2100) and «Вода»
-// (water, 4200): one substance in two states. The c of any other state
-// (liquid metal, steam, alcohol vapour, solid mercury…) is not in the tables.
-//
-// Units: temperatures in °С, λ and L in J/kg, c in J/(kg·°С). Rows are those
-// of Substances; a row outside 0…27 (-1: no substance picked) has no data.
-//
-//   PhaseRows[10] («Лёд»)      -> own Solid, melts at 0 (λ 3,4·10⁵), boils
-//                                 at 100 (L 2,3·10⁶), c: solid row 10,
-//                                 liquid row 3, gas none
-//   PhaseRows[12] («Нафталин») -> own Solid, melts at 80, λ none, no boiling
-//   PhaseRows[1]  («Бензин»)   -> none (the school tables give nothing)
+//   PhasesOf(row::kIce)        -> own Solid, melts at 0 (λ 3,4·10⁵), boils
+//                                 at 100 (L 2,3·10⁶), c: solid row kIce,
+//                                 liquid row kWater, gas none
+//   PhasesOf(row::kNaphthalene) -> own Solid, melts at 80, λ none, no boiling
+//   PhasesOf(row::kPetrol)     -> null (the school tables give nothing)
 //
 //   StateAt(3, -10)   -> Solid    «Вода» at −10 °С is ice
 //   StateAt(10, 10)   -> Liquid   «Лёд» at +10 °С is water
@@ -35,31 +25,14 @@
 // Nothing here raises or computes: the functions compare and look up.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
+#include "core/physics/substances.h"
+
 namespace kalorin {
 
-// The states of a body, in the order of rising temperature.
-enum class State { Solid, Liquid, Gas };
-
-struct PhaseRow {
-    State own;                              // the state whose c the row gives
-    std::optional<double> meltingPoint;     // °С; the solidifying point as well
-    std::optional<double> fusionHeat;       // λ, J/kg
-    std::optional<double> boilingPoint;     // °С; the condensing point as well
-    std::optional<double> vaporisationHeat; // L, J/kg
-    // The row of Substances whose c is the substance's in each state,
-    // indexed by State; none where the tables have no c of that state.
-    std::array<std::optional<int>, 3> capacityRow;
-};
-
-// The school table, in the order of Substances; none for the rows it does
-// not cover.
-extern const std::array<std::optional<PhaseRow>, 28> PhaseRows;
-
-// The row's phase data; none for a row without any or outside 0…27.
+// The row's phase data; null for a row without any or outside the table.
 const PhaseRow* PhasesOf(int row);
 
 // The state of the row's substance at t: below the melting point solid,

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "said_line_for_line.h"
+
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
 #include "calculators/unit5.h"

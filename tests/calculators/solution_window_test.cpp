@@ -419,7 +419,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_Down);
         QCOMPARE(lineAtCaret(), QString("тэ один равно 20 градусов Цельсия"));
         QVERIFY(text->text(0, text->characterCount())
-                    .contains("ку равно 2 умножить на 4200 умножить на (100 минус 20) равно 672000 джоулей"));
+                    .contains("ку равно 2 умножить на 4200 умножить на скобка открывается 100 минус 20 скобка "
+                              "закрывается равно 672000 джоулей"));
         // The eye sees the notation.
         QVERIFY(view->toPlainText().contains("m = 2 кг\n"));
         QVERIFY(view->toPlainText().contains(" = 20 °С\n"));

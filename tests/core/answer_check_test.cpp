@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/check/answer_check.h"
+#include "core/check/solved_texts.h"
 #include "core/number/number_text.h"
 #include "core/physics/phase_stages.h"
 #include "core/physics/phase_table.h"
@@ -154,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeRow{"no_typical_mistake", kWaterHeat, 123456, std::nullopt},
         // 2·4200·(−100 − 20): t₂ = 100 °С has no minus to lose.
         MistakeRow{"no_minus_lost_from_a_positive_temperature", kWaterHeat, -1008000, std::nullopt},
-        // 4200·80/1,004 lies within 1 % of the answer: no mistake, though
-        // the pupil's number lies within 1 % of it and 1,05 % off the answer.
-        MistakeRow{"a_mistake_that_gives_nearly_the_answer_is_passed_over", HeatTask(1.004, 20, 100, kWater),
-                   337344 * 0.9895, std::nullopt}),
+        // 4200·80/1,004 lies within 1 % of the answer 337 344, and the
+        // pupil's number, 1,05 % off the answer, lies 0,26 % from it: named.
+        MistakeRow{"a_mistake_within_one_percent_of_the_answer_is_named_where_the_pupil_lies_nearer_it",
+                   HeatTask(1.004, 20, 100, kWater), 337344 * 0.9895, Mistake::OperationsSwapped}),
     [](const ::testing::TestParamInfo<MistakeRow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,10 +297,21 @@ INSTANTIATE_TEST_SUITE_P(
                                Mark::Right},
                       RightRow{"a_temperature_beyond_one_percent_of_the_change", InitialTask(672000, 2, 101, kWater), 20,
                                Mark::Wrong},
-                      // A small change: 0,5 °С is allowed all the same.
-                      RightRow{"half_a_degree_off_a_small_change", FinalTask(8400, 2, 20, kWater), 21.5, Mark::Right},
-                      RightRow{"more_than_half_a_degree_off_a_small_change", FinalTask(8400, 2, 20, kWater), 21.6,
+                      // A small change: 0,5 °С is allowed all the same (lead,
+                      // 2 kg from 20 °С given 252 J: 21 °С; no mistake lies near).
+                      RightRow{"half_a_degree_off_a_small_change", FinalTask(252, 2, 20, kLead), 21.5, Mark::Right},
+                      RightRow{"more_than_half_a_degree_off_a_small_change", FinalTask(252, 2, 20, kLead), 21.6,
                                Mark::Wrong},
+                      // Water to 21 °С: paraffin's c (3000) gives 21,4 °С, nearer
+                      // to 21,5 than the answer is.
+                      RightRow{"half_a_degree_off_but_nearer_a_mistake", FinalTask(8400, 2, 20, kWater), 21.5,
+                               Mark::Wrong},
+                      // 1,0525 kg: two figures, 1,1, lie 4,5 % off and are right;
+                      // a tie, 1,25 kg, rounds either way.
+                      RightRow{"two_figures_of_the_answer", MassTask(44205, 20, 30, kWater), 1.1, Mark::Right},
+                      RightRow{"two_figures_of_another_number", MassTask(44205, 20, 30, kWater), 1.2, Mark::Wrong},
+                      RightRow{"two_figures_of_a_tie_rounded_up", MassTask(52500, 20, 30, kWater), 1.3, Mark::Right},
+                      RightRow{"two_figures_of_a_tie_rounded_down", MassTask(52500, 20, 30, kWater), 1.2, Mark::Right},
                       // No change of temperature: the answer is exactly 0.
                       RightRow{"zero_for_an_exact_zero", HeatTask(2, 20, 20, kWater), 0, Mark::Right},
                       RightRow{"minus_zero_for_an_exact_zero", HeatTask(2, 20, 20, kWater), -0.0, Mark::Right},

@@ -9,6 +9,7 @@
 
 #include "core/check/exchange_check.h"
 #include "core/check/exchange_press.h"
+#include "core/check/solved_texts.h"
 #include "core/physics/substances.h"
 
 namespace kalorin {
@@ -266,6 +267,40 @@ TEST(ExchangeSolutionTest, APartialMeltingNamesWhatThePlainFormulasWouldGive) {
     EXPECT_NE(text.find("Ответ: θ = 0 °С; растает ≈ 3,45 кг льда из 8,36 кг.\n"), std::string::npos) << text;
 }
 
+// 1,2345 kg of ice at −10,5 °С thrown into 3 kg of water at 60 °С: the ice
+// warms to 0 °С and melts whole (446 950,725 J before its last stage).
+ExchangeTexts IceWarmedAndMelted() {
+    ExchangeTexts texts = IceAndWater("1,2345", "3", "60");
+    texts.bodies[0].temperature = "−10,5";
+    return texts;
+}
+
+// A heat the solution shows to six digits is rounded, and says so.
+TEST(ExchangeSolutionTest, AHeatShownRoundedFollowsApproximately) {
+    const std::string text = PressExchange(IceWarmedAndMelted()).solutionText;
+    EXPECT_NE(text.find("до θ), дают вместе Q′ ≈ 446\u00A0951 Дж.\n"), std::string::npos) << text;
+}
+
+// The same ice in the heat-quantity window's staged section and in the
+// heat exchange: one order of the tables' values, the same numbers for its
+// stages.
+TEST(ExchangeSolutionTest, TheSameIceReadsAsInTheCalculatorsStagedSection) {
+    const std::string exchange = PressExchange(IceWarmedAndMelted()).solutionText;
+    const std::optional<StagedText> staged = StagedSolutionText(Quantity::Q, kIce, 0, 1.2345, -10.5, 17.3771);
+    ASSERT_TRUE(staged.has_value());
+    const std::string tables =
+        "Дано из таблиц: tпл = 0 °С; λ = 3,4·10⁵ Дж/кг; cльда = 2100 Дж/(кг·°С); cводы = 4200 Дж/(кг·°С)\n";
+    EXPECT_NE(staged->section.find(tables), std::string::npos) << staged->section;
+    EXPECT_NE(exchange.find(tables), std::string::npos) << exchange;
+    for (const char* stage : {"cльда·m·(tпл − t₁) = 2100 · 1,2345 · (0 − (−10,5))", "λ·m = 3,4·10⁵ · 1,2345"}) {
+        EXPECT_NE(staged->section.find(stage), std::string::npos) << stage << "\n" << staged->section;
+    }
+    EXPECT_NE(exchange.find("cльда·m₁·(tпл − t₁) + λ·m₁ + cводы·m₁·(θ − tпл) = 2100 · 1,2345 · (0 − (−10,5)) + "
+                            "3,4·10⁵ · 1,2345 + 4200 · 1,2345 · (17,3771 − 0)"),
+              std::string::npos)
+        << exchange;
+}
+
 // The fields read what a pupil writes; η as per cent or a fraction.
 struct ReadingRow {
     const char* name;
@@ -338,7 +373,9 @@ class ExchangeCheckTest : public ::testing::TestWithParam<CheckRow> {};
 TEST_P(ExchangeCheckTest, NamesTheVerdict) {
     const CheckRow& row = GetParam();
     const ExchangeVerdict verdict = CheckExchangeAnswer(PressExchange(row.texts()), row.answer);
-    EXPECT_TRUE(verdict.text.starts_with(row.verdict)) << verdict.text;
+    EXPECT_TRUE(verdict.text.starts_with(row.verdict))
+        << "the answer «" << row.answer << "»: expected a verdict that begins «" << row.verdict << "», got «"
+        << verdict.text << "»";
 }
 
 ExchangeTexts WithVessel() {
@@ -349,6 +386,97 @@ ExchangeTexts WithVessel() {
     texts.bodies[2] = BodyOf(6, "0,3", "300");
     return texts;
 }
+
+// Water 0,3 kg at 20 °С in a copper vessel of 0,1 kg, iron 0,05 kg at 80 °С
+// dropped in: θ ≈ 21,045 °С; the vessel left out gives ≈ 21,076 °С, within 1 %.
+ExchangeTexts LightVessel() {
+    ExchangeTexts texts;
+    texts.bodies[0] = BodyOf(kWater, "0,3", "20");
+    texts.bodies[1] = BodyOf(kCopper, "0,1", "20");
+    texts.bodies[2] = BodyOf(kIron, "0,05", "80");
+    return texts;
+}
+
+// The vessel's water and the iron typed in grams.
+ExchangeTexts VesselInGrams() {
+    ExchangeTexts texts = WithVessel();
+    texts.bodies[0].mass = "500 г";
+    texts.bodies[2].mass = "300 г";
+    return texts;
+}
+
+// 0,5 kg of ice at −10 °С melted and its water warmed to 20 °С by alcohol
+// at η = 40 %: ≈ 0,0206 kg of it.
+ExchangeTexts FuelForIce() {
+    ExchangeTexts texts = HeatedWater("", "−10", SourceKind::Fuel, "20", ExchangeUnknown::FuelMass);
+    texts.bodies[0] = BodyOf(kIce, "0,5", "−10");
+    texts.efficiency = "40";
+    return texts;
+}
+
+// Ice at 0 °С thrown into 5 kg of water at 60 °С, 10 °С in the end: its
+// mass ≈ 2,75 kg.
+ExchangeTexts IceForWater() {
+    ExchangeTexts texts = IceAndWater("", "5", "60");
+    texts.finalTemperature = "10";
+    texts.unknown = {ExchangeUnknown::BodyMass, 0};
+    return texts;
+}
+
+// 2 kg of water at 20 °С warmed by a heater of 1000 W for 5 minutes at
+// η = 80 %: θ ≈ 48,6 °С.
+ExchangeTexts HeaterForMinutes() {
+    ExchangeTexts texts = HeatedWater("2", "20", SourceKind::Heater, "", ExchangeUnknown::FinalTemperature);
+    texts.power = "1000";
+    texts.time = "5 мин";
+    texts.efficiency = "80";
+    return texts;
+}
+
+// 1 kg of ice at 0 °С in 4 kg of water at 80 °С: θ ≈ 47,8 °С.
+ExchangeTexts IceIntoHotWater() { return IceAndWater("1", "4", "80"); }
+
+// The hot water's t sought: 0,2 kg poured into 0,8 kg at 25 °С gave 40 °С.
+ExchangeTexts HotWaterSought() {
+    ExchangeTexts texts = Textbook();
+    texts.bodies[0].temperature = "";
+    texts.finalTemperature = "40";
+    texts.unknown = {ExchangeUnknown::BodyTemperature, 0};
+    return texts;
+}
+
+// Each typical mistake of heat balance where it is the nearest to the
+// pupil's answer, and the answers the check takes for the right one.
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, ExchangeCheckTest,
+    ::testing::Values(
+        CheckRow{"zero_degrees_in_kelvins", [] { return IceAndWater("8,36", "3,1", "90"); }, "273 К", "Верно."},
+        CheckRow{"a_sought_temperature_in_kelvins", HotWaterSought, "373 К", "Верно."},
+        // ≈ 0,0206 kg: 0,021 is two figures of it, 1,9 % off; 0,02 is not.
+        CheckRow{"rounded_to_two_figures", FuelForIce, "0,021", "Верно."},
+        CheckRow{"rounded_to_one_figure", FuelForIce, "0,02", "Неверно. Это не похоже ни на одну из типичных ошибок"},
+        CheckRow{"the_vessel_left_out_within_one_percent", LightVessel, "21,08",
+                 "Неверно: похоже, в балансе пропущено тело 2 (медь)."},
+        CheckRow{"nearer_the_answer_than_the_vessel_left_out", LightVessel, "21,04", "Верно."},
+        // Masses in grams land at ≈ 37,264 °С, the vessel left out at ≈ 37,265 °С.
+        CheckRow{"grams_not_converted_nearer_than_the_vessel", VesselInGrams, "37,264",
+                 "Неверно: похоже, граммы не переведены в килограммы."},
+        CheckRow{"the_heat_of_melting_left_out_for_the_fuels_mass", FuelForIce, "0,00486",
+                 "Неверно: похоже, не учтена теплота плавления."},
+        CheckRow{"the_meltwater_not_heated_for_the_fuels_mass", FuelForIce, "16,7 г",
+                 "Неверно: похоже, вода из растаявшего льда не нагрета от 0 °С до θ."},
+        CheckRow{"the_heat_of_melting_left_out_for_the_ices_mass", IceForWater, "25",
+                 "Неверно: похоже, не учтена теплота плавления."},
+        CheckRow{"the_meltwater_not_heated_for_the_ices_mass", IceForWater, "3,09",
+                 "Неверно: похоже, вода из растаявшего льда не нагрета от 0 °С до θ."},
+        CheckRow{"the_efficiency_left_out_for_theta", HeaterForMinutes, "55,7", "Неверно: похоже, не учтён КПД"},
+        CheckRow{"minutes_not_converted", HeaterForMinutes, "20,5", "Неверно: похоже, время не переведено в секунды"},
+        CheckRow{"the_mass_average_where_the_ice_melts", IceIntoHotWater, "64",
+                 "Неверно: похоже, температуры усреднены по массам, а так не учесть плавление"},
+        CheckRow{"the_plain_formula_where_the_ice_melts", IceIntoHotWater, "71,1", "Неверно: похоже, не учтено плавление"},
+        CheckRow{"a_sign_flipped_for_a_sought_temperature", HotWaterSought, "−20",
+                 "Неверно: похоже, у теплоты тела 1 перепутан знак"}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExchangeCheckTest,

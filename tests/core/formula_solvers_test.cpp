@@ -270,6 +270,43 @@ TEST(Substances, EachNamedRowIsTheSubstanceItsNameMeans) {
     for (const auto& n : named) EXPECT_EQ(Substances[n.row].Name, n.name) << "row " << n.row;
 }
 
+// Each row's name in the cases and gender a sentence needs: «жидкого
+// свинца», «твёрдой ртути», «серебра» for the list's «Серебло».
+TEST(Substances, EachRowsNameInTheCasesASentenceNeeds) {
+    using enum Gender;
+    const struct {
+        int row;
+        const char* nominative;
+        const char* genitive;
+        Gender gender;
+    } cases[] = {
+        {row::kAluminium, "алюминий", "алюминия", Masculine}, {row::kPetrol, "бензин", "бензина", Masculine},
+        {row::kConcrete, "бетон", "бетона", Masculine},       {row::kWater, "вода", "воды", Feminine},
+        {row::kGlycerine, "глицерин", "глицерина", Masculine}, {row::kWood, "дерево", "дерева", Neuter},
+        {row::kIron, "железо", "железа", Neuter},             {row::kKerosene, "керосин", "керосина", Masculine},
+        {row::kBrick, "кирпич", "кирпича", Masculine},        {row::kBrass, "латунь", "латуни", Feminine},
+        {row::kIce, "лёд", "льда", Masculine},                {row::kCopper, "медь", "меди", Feminine},
+        {row::kNaphthalene, "нафталин", "нафталина", Masculine}, {row::kNickel, "никель", "никеля", Masculine},
+        {row::kTin, "олово", "олова", Neuter},                {row::kParaffin, "парафин", "парафина", Masculine},
+        {row::kPvc, "поливинилхлорид", "поливинилхлорида", Masculine}, {row::kMercury, "ртуть", "ртути", Feminine},
+        {row::kLead, "свинец", "свинца", Masculine},          {row::kGlass, "стекло", "стекла", Neuter},
+        {row::kResin, "смола", "смолы", Feminine},            {row::kAlcohol, "спирт", "спирта", Masculine},
+        {row::kSilver, "серебро", "серебра", Neuter},         {row::kSteel, "сталь", "стали", Feminine},
+        {row::kPorcelain, "фарфор", "фарфора", Masculine},    {row::kFreon, "фреон-12", "фреона-12", Masculine},
+        {row::kZinc, "цинк", "цинка", Masculine},             {row::kCastIron, "чугун", "чугуна", Masculine},
+    };
+    ASSERT_EQ(std::size(cases), Substances.size());
+    const char* genders[] = {"masculine", "feminine", "neuter"};
+    for (const auto& c : cases) {
+        const SubstanceName& name = Substances[static_cast<std::size_t>(c.row)].Cases;
+        const std::string got = std::string(name.nominative) + ", " + std::string(name.genitive) + ", " +
+                                genders[static_cast<int>(name.gender)];
+        const std::string meant = std::string(c.nominative) + ", " + c.genitive + ", " + genders[static_cast<int>(c.gender)];
+        EXPECT_TRUE(got == meant) << "row " << c.row << " («" << Substances[static_cast<std::size_t>(c.row)].Name
+                                  << "»): «" << got << "», meant «" << meant << "»";
+    }
+}
+
 TEST(Substances, IceIsSpelledWithYoAndTheListIsNotSorted) {
     // "Лёд" in UTF-8: Л = D0 9B, ё = D1 91 (not е = D0 B5), д = D0 B4.
     EXPECT_EQ(Substances[10].Name, std::string_view("\xD0\x9B\xD1\x91\xD0\xB4"));

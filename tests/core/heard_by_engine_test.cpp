@@ -1,7 +1,8 @@
 // Every spoken text the core makes, as the speech engine reads it: the
+// worked solutions line by line (plain and in stages) and their answers, the
 // announcements (c on a pick, the check's questions), the verdicts of the
-// check, the heat-exchange window's messages and verdicts. All of them go
-// through espeak-ng in one run.
+// check, the heat-exchange window's solutions, answers, messages and
+// verdicts. Each test hands all its texts to espeak-ng in one run.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "core/check/answer_check.h"
+#include "core/check/calculator_press.h"
 #include "core/check/exchange_check.h"
 #include "core/check/exchange_press.h"
+#include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/spoken_words.h"
 #include "core/number/number_text.h"
@@ -104,6 +107,69 @@ AnswerTask TaskOfTyped(Quantity unknown, const std::string& typed, const char* s
     return TaskOf(unknown, fields, c, row);
 }
 
+// Each line of a spoken solution as a text of its own, named by the shown
+// line it says.
+void AddLines(std::vector<Heard>& texts, const std::string& where, const std::string& shown,
+              const std::string& said) {
+    std::istringstream shownLines(shown);
+    std::istringstream saidLines(said);
+    std::string shownLine;
+    std::string saidLine;
+    while (std::getline(shownLines, shownLine) && std::getline(saidLines, saidLine)) {
+        if (!saidLine.empty()) texts.push_back({where + ", the line «" + shownLine + "»", saidLine});
+    }
+}
+
+TEST(HeardByEngineTest, TheWorkedSolutionsAndTheirAnswersAreHeardRight) {
+    SKIP_WITHOUT_ENGINE();
+    struct Row {
+        Quantity unknown;
+        CalculatorTexts texts;
+        const char* substance;
+    };
+    const std::vector<Row> rows = {
+        {Quantity::Q, {.m = "2", .t1 = "20", .t2 = "100"}, "Вода"},
+        {Quantity::Q, {.m = "2", .t1 = "100", .t2 = "20"}, "Вода"},
+        {Quantity::Q, {.m = "-2", .t1 = "10", .t2 = "20"}, "Вода"},
+        {Quantity::Q, {.m = "1", .t1 = "-10", .t2 = "10"}, "Лёд"},
+        {Quantity::Q, {.m = "0,5", .t1 = "100", .t2 = "350"}, "Свинец"},
+        {Quantity::Q, {.m = "1e30", .t1 = "150", .t2 = "5,5"}, "Вода"},
+        {Quantity::Q, {.m = "200 г", .t1 = "293 К", .t2 = "100"}, "Вода"},
+        {Quantity::Q, {.m = "2", .t1 = "700", .t2 = "20"}, "Алюминий"},
+        {Quantity::Q, {.m = "0,0881", .t1 = "20", .t2 = "21"}, "Медь"},
+        {Quantity::m, {.Q = "34500", .t1 = "-15", .t2 = "35"}, "Железо"},
+        {Quantity::m, {.Q = "403000", .t1 = "-10", .t2 = "10"}, "Лёд"},
+        {Quantity::m, {.Q = "1400", .t1 = "0", .t2 = "1"}, "Вода"},
+        {Quantity::t1, {.Q = "672000", .m = "2", .t2 = "100"}, "Вода"},
+        {Quantity::t1, {.Q = "50000", .m = "1", .t2 = "20"}, "Ртуть"},
+        {Quantity::t2, {.Q = "5000000", .m = "1", .t1 = "20"}, "Вода"},
+        {Quantity::t2, {.Q = "100000", .m = "1", .t1 = "20"}, "Нафталин"},
+        {Quantity::t2, {.Q = "3800", .m = "1", .t1 = ""}, "Медь"},
+        {Quantity::t2, {.Q = "1000000", .m = "1", .t1 = "1600"}, "Железо"},
+        {Quantity::c, {.Q = "672000", .m = "2", .t1 = "20", .t2 = "100"}, ""},
+        {Quantity::c, {.Q = "9,2e3", .m = "0.25", .t1 = "-20", .t2 = "80"}, ""},
+        {Quantity::c, {.Q = "1", .m = "3", .t1 = "0", .t2 = "1"}, ""},
+    };
+    std::vector<Heard> texts;
+    for (Row row : rows) {
+        for (std::size_t i = 0; i < Substances.size(); ++i) {
+            if (Substances[i].Name != row.substance) continue;
+            row.texts.row = static_cast<int>(i);
+            row.texts.capacity = Substances[i].HeatCapacity;
+            row.texts.shown = row.substance;
+        }
+        const CalculatorPress press = PressCalculator(row.unknown, row.texts);
+        if (press.fault) continue;
+        const std::string where = "the solution of " + std::string(QuantitySymbol(row.unknown)) + " for " +
+                                  row.texts.Q + " " + row.texts.m + " " + row.texts.t1 + " " + row.texts.t2 + " " +
+                                  row.substance;
+        AddLines(texts, where, press.solution, press.spokenSolution);
+        texts.push_back({where + ", its answer", press.spoken});
+    }
+    EXPECT_GT(texts.size(), rows.size() * 10);
+    EXPECT_TRUE(HeardRight(texts));
+}
+
 TEST(HeardByEngineTest, TheVerdictsOfTheCheckAreHeardRight) {
     SKIP_WITHOUT_ENGINE();
     struct Row {
@@ -180,7 +246,7 @@ ExchangeTexts TextsOf(const ExchangeCase& c) {
     return texts;
 }
 
-TEST(HeardByEngineTest, TheHeatExchangeMessagesAndVerdictsAreHeardRight) {
+TEST(HeardByEngineTest, TheHeatExchangeSolutionsAnswersMessagesAndVerdictsAreHeardRight) {
     SKIP_WITHOUT_ENGINE();
     using U = ExchangeUnknown;
     const std::string alcohol(Fuels[4].Name);
@@ -214,7 +280,9 @@ TEST(HeardByEngineTest, TheHeatExchangeMessagesAndVerdictsAreHeardRight) {
     std::vector<Heard> texts;
     for (const ExchangeCase& c : cases) {
         const ExchangePress press = PressExchange(TextsOf(c));
-        if (!press.message.empty()) texts.push_back({std::string(c.what) + ": the message", spoken::Prose(press.message)});
+        const std::string said = SpokenResult(ExchangeSymbol(c.unknown), press.resultText, press.message, press.document);
+        texts.push_back({std::string(c.what) + ": what is said after Enter", said});
+        AddLines(texts, c.what, press.solutionText, SpokenSolution(press.document));
         for (const char* answer : c.answers) {
             texts.push_back({std::string(c.what) + ": the verdict on «" + answer + "»",
                              spoken::Prose(CheckExchangeAnswer(press, answer).text)});

@@ -8,6 +8,7 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <iomanip>
 #include <cstdio>
 #include <limits>
 #include <ostream>
@@ -99,6 +100,33 @@ double Sum(const ExchangeSolution& s) {
 
 // ---------------------------------------------------------------------------
 // The textbook's problems
+
+// The fuels against the school table their header names: q in 10⁷ J/kg,
+// in the table's order.
+TEST(Fuels, EveryRowIsTheSchoolTablesFuelAndItsHeatOfCombustion) {
+    const struct {
+        const char* name;
+        double q;  // ·10⁷ J/kg
+    } school[] = {
+        {"Порох", 0.38}, {"Дрова", 1.0}, {"Торф", 1.4}, {"Каменный уголь", 2.7}, {"Спирт", 2.7},
+        {"Антрацит", 3.0}, {"Древесный уголь", 3.4}, {"Дизельное топливо", 4.2}, {"Природный газ", 4.4},
+        {"Нефть", 4.4}, {"Бензин", 4.6}, {"Керосин", 4.6}, {"Водород", 12},
+    };
+    ASSERT_EQ(Fuels.size(), std::size(school)) << "the table has another number of fuels than the school's";
+    for (std::size_t i = 0; i < Fuels.size(); ++i) {
+        const std::string name(Fuels[i].Name);
+        EXPECT_TRUE(name == school[i].name) << "row " << i << ": «" << name << "», the school table has «"
+                                            << school[i].name << "»";
+        // Whole numbers of J/kg: the table's digits times 10⁷, exactly.
+        EXPECT_EQ(Fuels[i].HeatOfCombustion, std::round(school[i].q * 1e7))
+            << "row " << i << " («" << name << "»): q = " << std::fixed << std::setprecision(0)
+            << Fuels[i].HeatOfCombustion << " J/kg, the school table has " << std::defaultfloat << std::setprecision(3)
+            << school[i].q << "·10⁷";
+    }
+    EXPECT_EQ(FuelOf(-1), nullptr);
+    EXPECT_EQ(FuelOf(static_cast<int>(Fuels.size())), nullptr);
+    EXPECT_EQ(FuelOf(kAlcoholFuel), &Fuels[kAlcoholFuel]);
+}
 
 TEST(HeatExchange, HotAndColdWaterMeetAtFortyDegrees) {
     const ExchangeSolution s = SolveExchange(Bodies({{kWater, 0.2, 100}, {kWater, 0.8, 25}}));

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/check/solved_texts.h"
+#include "core/notebook/solution_document.h"
 #include "core/notebook/worked_solution.h"
 #include "tests/core/school_text.h"
 
@@ -84,19 +86,35 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldRow{"not_a_number_as_shown", "Nan", "Nan"}),
     [](const ::testing::TestParamInfo<FieldRow>& info) { return std::string(info.param.name); });
 
+// A document of the lines given, one section.
+SolutionDocument LinesOf(std::vector<doc::Line> lines) {
+    return {.sections = {{.kind = doc::SectionKind::Solution, .lines = std::move(lines)}}};
+}
+
 TEST(SolutionHtmlTest, MakesHeadingsBoldScriptsRaisedAndLoweredAndEscapesText) {
-    EXPECT_EQ(SolutionHtml("Дано:\nt₁ = 1,8·10¹⁵ °С\nОтвет: a < b & c\n"),
+    using namespace doc;
+    EXPECT_EQ(SolutionHtml(LinesOf({{LineKind::Heading, {Head("Дано:")}},
+                                    {LineKind::Given, {Sym("t", "1"), Rel(), Num(Full(1.8e15)), Unit("°С")}},
+                                    {LineKind::Answer, {Head("Ответ:"), Text(" a < b & c")}}})),
               "<b>Дано:</b><br>\n"
               "t<sub>1</sub> = 1,8·10<sup>15</sup> °С<br>\n"
               "<b>Ответ:</b> a &lt; b &amp; c<br>\n");
-    EXPECT_EQ(SolutionHtml("10⁻⁵"), "10<sup>−5</sup><br>\n");
+    EXPECT_EQ(SolutionHtml(LinesOf({{LineKind::Words, {Text("10⁻⁵")}}})), "10<sup>−5</sup><br>\n");
 }
 
 TEST(SolutionHtmlTest, LowersTheStateNamesAfterTAndCAndBoldsTheStagedHeadings) {
-    EXPECT_EQ(SolutionHtml("С учётом плавления:\n"
-                           "Дано из таблиц: tпл = 0 °С; cльда = 2100\n"
-                           "Q₁ = cводы·m·(tкип − t₁) = 1 Дж (нагревание воды)\n"
-                           "Ответ с учётом плавления: Q = 1 Дж.\n"),
+    using namespace doc;
+    EXPECT_EQ(SolutionHtml(LinesOf(
+                  {{LineKind::Heading, {Head("С учётом плавления:")}},
+                   {LineKind::FromTables,
+                    {Head("Дано из таблиц:"), Text(" "), Sym("t", "пл"), Rel(), Num(Full(0)), Unit("°С"), Text("; "),
+                     Sym("c", "льда"), Rel(), Num(Full(2100))}},
+                   {LineKind::Stage,
+                    {Sym("Q", "1"), Rel(), Sym("c", "воды"), Op("·"), Sym("m"), Op("·("), Sym("t", "кип"), Op(" − "),
+                     Sym("t", "1"), Op(")"), Rel(), Num(Result(Full(1))), Unit("Дж"), Text(" (нагревание воды)")}},
+                   {LineKind::Answer,
+                    {Head("Ответ с учётом плавления:"), Text(" "), Sym("Q"), Rel(), Num(Result(Full(1))), Unit("Дж"),
+                     Text(".")}}})),
               "<b>С учётом плавления:</b><br>\n"
               "<b>Дано из таблиц:</b> t<sub>пл</sub> = 0 °С; c<sub>льда</sub> = 2100<br>\n"
               "Q<sub>1</sub> = c<sub>воды</sub>·m·(t<sub>кип</sub> − t<sub>1</sub>) = 1 Дж (нагревание воды)<br>\n"

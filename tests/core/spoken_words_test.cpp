@@ -125,6 +125,8 @@ TEST(SpokenSignTest, TheSignsOfAFormulaInWords) {
     EXPECT_TRUE(SaidAs("Sign(\" \\u2212 \")", Sign(" \u2212 "), "минус"));
     EXPECT_TRUE(SaidAs("Sign(\"(\")", Sign("("), "скобка открывается"));
     EXPECT_TRUE(SaidAs("Sign(\")\")", Sign(")"), "скобка закрывается"));
+    EXPECT_TRUE(SaidAs(" · (", Sign(" · ("), "умножить на скобка открывается"));
+    EXPECT_TRUE(SaidAs("·(", Sign("·("), "умножить на скобка открывается"));
     EXPECT_TRUE(SaidAs("Sign(\"слово\")", Sign("слово"), "слово"));
 }
 
@@ -145,6 +147,9 @@ TEST(SpokenProseTest, TheNotationInsideWordsIsSaid) {
         {"m1, масса тела 1, кг", "эм один, масса тела 1, килограммы"},
         {"m₁ = 2 000 г = 2 кг", "эм один равно 2000 граммов равно 2 килограмма"},
         {"• одно", " одно"},
+        {"В поле Q записано «9,2e3». Введите 9.2e3.",
+         "В поле ку записано «девять запятая два е три». Введите девять точка два е три."},
+        {"1.5E-4", "один точка пять е минус четыре"},
         {"Тело имеет массу m, с некоторого материала", "Тело имеет массу эм, с некоторого материала"},
     };
     for (const Said& row : rows) EXPECT_TRUE(SaidAs(row.written, Prose(row.written), row.said));

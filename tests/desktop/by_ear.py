@@ -93,7 +93,7 @@ STEPS = [
     ("=20", None, None),
     ("Tab", "Tab reaches t2", ["тэ два", "конечная температура, в градусах Цельсия"]),
     ("=50", None, None),
-    ("Return", "Enter in t2 says the answer while the keyboard stays there", ["Q = 252 000 Дж."]),
+    ("Return", "Enter in t2 says the answer while the keyboard stays there", ["ку равно 252000 джоулей."]),
     ("ctrl+Return", "Ctrl+Enter opens the answer check, said with its question", [CHECK, "Найти: ку, в джоулях", "Ваш ответ"]),
     ("=252000", None, None),
     ("Return", "a right answer is said to be right", ["Верно."]),

@@ -22,7 +22,7 @@ STEPS = [
     ("Right Right Right", "Right three times reaches «Задачи» on its item", ["Теплообмен тел"]),
     ("Return", "Return opens the window, said with the first body's list", [WINDOW, "Тело 1"]),
     ("Tab", "Tab reaches m1", ["эм один", "масса тела 1, в килограммах"]),
-    ("Return", "Enter in m1 says the textbook case's answer while the keyboard stays there", ["θ ≈ 40 °С."]),
+    ("Return", "Enter in m1 says the textbook case's answer while the keyboard stays there", ["тэта равно 40 градусов Цельсия."]),
     ("ctrl+Return", "Ctrl+Enter opens the answer check, said with its question",
      [CHECK, "Найти: тэта, в градусах Цельсия", "Ваш ответ"]),
     ("=40", None, None),

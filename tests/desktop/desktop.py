@@ -8,6 +8,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 FAILURES = []
 PASSES = []
@@ -326,3 +327,36 @@ def settled_frame(wid, seconds=5.0):
 def screen_size():
     info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
     return tuple(int(re.search(rf"{key}:\s*(\d+)", info).group(1)) for key in ("Width", "Height"))
+
+
+class FocusEvents:
+    """What takes the focus while the block runs, as a screen reader hears
+    of it: a popup menu is no child of the application's tree, only its
+    items' focus events name it."""
+
+    def __enter__(self):
+        self.sources = []
+        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:focused")
+        return self
+
+    def __exit__(self, *exc):
+        pyatspi.Registry.deregisterEventListener(self._heard, "object:state-changed:focused")
+
+    def _heard(self, event):
+        if event.detail1:
+            self.sources.append(event.source)
+
+    def last(self):
+        return self.sources[-1] if self.sources else None
+
+    def wait(self, predicate, seconds=5.0):
+        deadline = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            for source in self.sources:
+                if source is not None and predicate(source):
+                    return source
+            time.sleep(0.05)
+        return None

@@ -15,7 +15,6 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 import desktop  # noqa: E402
@@ -346,7 +345,7 @@ def moved(app, main_window):
 
 
 # Calculations started from the keyboard: Enter in the last input field, the
-# worked solution then read through the result field's description, and
+# worked solution then read, in words, through the result field's description, and
 # shown in the solution window from the result field's context menu, opened
 # by the menu key or Shift+F10 and worked with the arrow keys and Enter. (row,
 # caption, substance or None, inputs in typing order, result field, the
@@ -354,20 +353,27 @@ def moved(app, main_window):
 ENTER_CALCULATIONS = [
     ("Массу тела", "Определение массы", "Железо", {"Q": "34500", "t1": "-15", "t2": "35"}, "m",
      "         1.500000",
-     ["Дано:", "t₁ = −15 °С", "c = 460 Дж/(кг·°С) (Железо)", "Найти: m",
-      "m = 34\u00a0500 / (460 · (35 − (−15))) = 1,5 кг", "Ответ: m = 1,5 кг."]),
+     ["Дано:", "тэ один равно минус 15 градусов Цельсия",
+      "це равно 460 джоулей на килограмм-градус Цельсия (Железо)", "Найти: эм",
+      "эм равно 34500 разделить на скобка открывается 460 умножить на скобка открывается 35 минус минус 15 скобка "
+      "закрывается скобка закрывается равно 1,5 килограмма", "Ответ: эм равно 1,5 килограмма."]),
     ("Удельную теплоемкость тела", "Определение удельной теплоемкости", None,
      {"Q": "9,2e3", "m": "0.25", "t1": "-20", "t2": "80"}, "c", "     0.36",
-     ["В поле Q записано «9,2e3»: программа отделяет дробную часть только точкой и прочитала 9.",
-      "Введите 9.2e3.", "Ответ: c = 0,36 Дж/(кг·°С).",
-      "Такого вещества в таблице нет: ближе всего Свинец (126 Дж/(кг·°С)), но у него c больше в 350 раз."]),
+     ["В поле ку записано «девять запятая два е три»: программа отделяет дробную часть только точкой и прочитала 9.",
+      "Введите девять точка два е три.",
+      "Ответ: це равно ноль целых тридцать шесть сотых джоуля на килограмм-градус Цельсия.",
+      "Такого вещества в таблице нет: ближе всего Свинец (126 джоулей на килограмм-градус Цельсия), но у него це "
+      "больше в 350 раз."]),
     ("Количество теплоты, необходимое для нагревания", "Определение количества теплоты", "Вода",
      {"m": "1", "t1": "-10", "t2": "10"}, "Q", "     84000.000000",
-     ["Ответ: Q = 84\u00a0000 Дж.", "С учётом плавления:",
-      "Q₂ = λ·m = 3,4·10⁵ · 1 = 340\u00a0000 Дж (плавление)",
-      "Q = Q₁ + Q₂ + Q₃ = 21\u00a0000 + 340\u00a0000 + 42\u00a0000 = 403\u00a0000 Дж",
-      "Ответ с учётом плавления: Q = 403\u00a0000 Дж.",
-      "Q₃ = cводы·m·(t₂ − tпл) = 4200 · 1 · (10 − 0) = 42\u00a0000 Дж (нагревание воды)"]),
+     ["Ответ: ку равно 84000 джоулей.", "С учётом плавления:",
+      "ку два равно лямбда умножить на эм равно 3,4 умножить на десять в пятой степени умножить на 1 равно 340000 "
+      "джоулей (плавление)",
+      "ку равно ку один плюс ку два плюс ку три равно 21000 плюс 340000 плюс 42000 равно 403000 джоулей",
+      "Ответ с учётом плавления: ку равно 403000 джоулей.",
+      "ку три равно це воды умножить на эм умножить на скобка открывается тэ два минус тэ плавления скобка "
+      "закрывается равно 4200 умножить на 1 умножить на скобка открывается 10 минус 0 скобка закрывается равно "
+      "42000 джоулей (нагревание воды)"]),
 ]
 
 RETURN_KEYSYM = 0xFF0D
@@ -398,45 +404,12 @@ def control_key(keysym):
 DOWN_KEYSYM = 0xFF54
 
 
-class FocusEvents:
-    """What takes the focus while the block runs, as a screen reader hears
-    of it: a popup menu is no child of the application's tree, only its
-    items' focus events name it."""
-
-    def __enter__(self):
-        self.sources = []
-        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:focused")
-        return self
-
-    def __exit__(self, *exc):
-        pyatspi.Registry.deregisterEventListener(self._heard, "object:state-changed:focused")
-
-    def _heard(self, event):
-        if event.detail1:
-            self.sources.append(event.source)
-
-    def last(self):
-        return self.sources[-1] if self.sources else None
-
-    def wait(self, predicate, seconds=5.0):
-        deadline = time.monotonic() + seconds
-        context = GLib.MainContext.default()
-        while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
-            for source in self.sources:
-                if source is not None and predicate(source):
-                    return source
-            time.sleep(0.05)
-        return None
-
-
 def solution_by_keyboard(app, calculator, caption, result, open_menu, how, answer):
     """Opens the result field's context menu from the keyboard, checks its
     solution items, and shows the solution window through it."""
     result.queryComponent().grabFocus()
     check(wait_for(lambda: desktop.focused(result), 5) is True, f"\"{caption}\": the result field takes the focus")
-    with FocusEvents() as focused:
+    with desktop.FocusEvents() as focused:
         open_menu()
         key(DOWN_KEYSYM)  # the menu's first item takes the focus, as a screen reader then reads it
         item = focused.wait(lambda acc: acc.getRoleName() == "menu item")
@@ -494,7 +467,7 @@ def answer_by_keyboard(app, caption, input_field, answer, verdict):
         key(ord(character))
     check(wait_for(lambda: desktop.text_of(entry) == answer, 5) is True,
           f"«Ваш ответ» reads \"{answer}\" as typed (reads \"{desktop.text_of(entry)}\")")
-    with FocusEvents() as focused:
+    with desktop.FocusEvents() as focused:
         key(RETURN_KEYSYM)
         heard = focused.wait(lambda acc: acc.getRoleName() == "label" and bool(acc.name))
     name = heard.name if heard is not None else None

@@ -1,0 +1,598 @@
+#include "core/check/mistake_catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "core/check/answer_check.h"
+#include "core/check/exchange_press.h"
+#include "core/notebook/stage_words.h"
+#include "core/notebook/substance_names.h"
+#include "core/number/number_text.h"
+#include "core/physics/substances.h"
+#include "core/physics/typical_mistakes.h"
+
+namespace kalorin {
+
+namespace {
+
+using stage_words::Number;
+using stage_words::Words;
+
+// ---------------------------------------------------------------------------
+// What the entries work on
+
+// A calculators' task with the calculate button's answer.
+struct CalculatorData {
+    const AnswerTask& task;
+    FormulaData data;
+    double answer;
+    bool staged;  // the staged answer alone is right, and has its value
+};
+
+// What the words of a calculators' mistake say it of.
+struct CalculatorWords {
+    const AnswerTask& task;
+    double pupil;
+    const std::optional<TypedValue>& typed;
+};
+
+// The answers an entry finds, under its own mistake.
+struct Found {
+    std::vector<MistakeAnswer>& out;
+    Mistake mistake;
+    void Add(std::optional<double> value, int row = -1, Quantity given = Quantity::t1, int slip = -1, int body = -1) {
+        if (value) out.push_back({mistake, *value, row, given, slip, body});
+    }
+};
+
+struct Entry {
+    Mistake mistake;
+    void (*inCalculator)(const CalculatorData&, Found&);      // null: not made in the calculators
+    void (*inExchange)(const ExchangePress&, Found&);          // null: not made in the heat exchange
+    std::string (*calculatorWords)(const CalculatorWords&, const MistakeAnswer&);
+    std::string (*exchangeWords)(const ExchangePress&, const MistakeAnswer&);
+};
+
+// ---------------------------------------------------------------------------
+// The words the entries share
+
+std::string Unit(Quantity q) { return std::string(QuantityUnit(q)); }
+std::string Symbol(Quantity q) { return std::string(QuantitySymbol(q)); }
+bool IsTemperature(Quantity q) { return q == Quantity::t1 || q == Quantity::t2; }
+
+std::string ThousandText(Quantity unknown, bool more) {
+    switch (unknown) {
+        case Quantity::Q:
+            return more ? "похоже, масса взята в граммах, а её надо перевести в килограммы"
+                        : "похоже, ответ записан в килоджоулях, а его просят в джоулях";
+        case Quantity::m:
+            return more ? "похоже, ответ записан в граммах, а его просят в килограммах"
+                        : "похоже, Q взято в килоджоулях, а его надо перевести в джоули";
+        case Quantity::c:
+            return more ? "ответ в 1000 раз больше верного: похоже, граммы или килоджоули переведены не в ту сторону"
+                        : "похоже, масса взята в граммах или Q — в килоджоулях, а их надо перевести в килограммы и "
+                          "джоули";
+        case Quantity::t1:
+        case Quantity::t2:
+            return more ? "изменение температуры вышло в 1000 раз больше: похоже, граммы или килоджоули переведены не "
+                          "в ту сторону"
+                        : "похоже, масса взята в граммах или Q — в килоджоулях, и изменение температуры вышло в 1000 "
+                          "раз меньше";
+    }
+    return "";
+}
+
+std::string ThousandWords(const CalculatorWords& w, bool more) {
+    if (w.typed) {
+        // The pupil's own unit: the factor lies in its conversion.
+        return "похоже, перепутаны единицы: " + SchoolNumber(w.typed->number) + " " +
+               std::string(UnitSymbol(w.typed->unit)) + " = " + SchoolNumber(w.pupil) + " " + Unit(w.task.unknown);
+    }
+    return ThousandText(w.task.unknown, more);
+}
+
+// «не учтена теплота плавления и парообразования»: the changes of the
+// stages, each once, in their order.
+std::string ChangesHeatWords(const std::vector<StageKind>& kinds) {
+    std::vector<StageKind> named;
+    for (const StageKind kind : kinds) {
+        if (std::find(named.begin(), named.end(), kind) == named.end()) named.push_back(kind);
+    }
+    std::string names;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        names += std::string(i > 0 ? " и " : "") + std::string(stage_words::ChangeGenitive(named[i]));
+    }
+    return "похоже, не учтена теплота " + names;
+}
+
+std::vector<StageKind> ChangesOf(const std::vector<Stage>& stages) {
+    std::vector<StageKind> kinds;
+    for (const Stage& stage : stages) {
+        if (stage_words::IsChange(stage.kind)) kinds.push_back(stage.kind);
+    }
+    return kinds;
+}
+
+const StagedSlip& SlipOf(const CalculatorWords& w, const MistakeAnswer& m) {
+    return w.task.slips[static_cast<std::size_t>(m.slip)];
+}
+
+// The slips of the staged answer of one kind.
+void AddSlips(const CalculatorData& c, Found& found, StagedSlip::Kind kind) {
+    if (!c.staged) return;
+    for (std::size_t i = 0; i < c.task.slips.size(); ++i) {
+        if (c.task.slips[i].kind == kind) found.Add(c.task.slips[i].value, -1, Quantity::t1, static_cast<int>(i));
+    }
+}
+
+std::string BodyName(const ExchangePress& press, int body) {
+    const ExchangeTask& task = press.task;
+    return "тело " + std::to_string(task.numbers[static_cast<std::size_t>(body)]) + " (" +
+           ExchangeBodyName(task, static_cast<std::size_t>(body)) + ")";
+}
+
+bool IsSourceUnknown(ExchangeUnknown unknown) {
+    return unknown == ExchangeUnknown::FuelMass || unknown == ExchangeUnknown::HeaterTime ||
+           unknown == ExchangeUnknown::HeaterPower;
+}
+
+// The heat exchange solved again with the values typed in a unit taken as
+// they are written: the masses in grams, the time in minutes or hours.
+void AddAsWritten(const ExchangePress& press, Found& found, bool masses) {
+    Exchange raw = press.task.exchange;
+    bool any = false;
+    for (const GivenValue& given : press.task.given) {
+        if (!given.unit) continue;
+        if (masses && *given.unit == TypedUnit::Gram) {
+            any = true;
+            if (given.symbol == "mт") raw.source.fuelMass = given.written;
+            for (std::size_t i = 0; i < raw.bodies.size(); ++i) {
+                if (given.symbol == ExchangeSymbol({ExchangeUnknown::BodyMass, press.task.numbers[i] - 1})) {
+                    raw.bodies[i].mass = given.written;
+                }
+            }
+        }
+        if (!masses && given.symbol == "τ" && KindOf(*given.unit) == UnitKind::Time) {
+            any = true;
+            raw.source.time = given.written;
+        }
+    }
+    if (any) found.Add(typical::SolvedValue(raw));
+}
+
+// ---------------------------------------------------------------------------
+// The catalogue
+
+constexpr std::array kCatalogue = {
+    Entry{Mistake::GivenTemperatureCopied,
+          [](const CalculatorData& c, Found& f) {
+              f.Add(typical::GivenTemperature(c.task.unknown, c.data), -1,
+                    c.task.unknown == Quantity::t1 ? Quantity::t2 : Quantity::t1);
+          },
+          nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer& m) {
+              const double value = m.given == Quantity::t1 ? w.task.t1 : w.task.t2;
+              return "похоже, взята " + Symbol(m.given) + " = " + SchoolNumber(value) + " " + Unit(m.given) +
+                     ", а не найдена " + Symbol(w.task.unknown);
+          },
+          nullptr},
+    Entry{Mistake::SwappedTemperatures,
+          [](const CalculatorData& c, Found& f) { f.Add(typical::SwappedTemperatures(c.task.unknown, c.data)); }, nullptr,
+          [](const CalculatorWords&, const MistakeAnswer&) {
+              return std::string(
+                  "похоже, перепутаны t₁ и t₂: изменение температуры — это t₂ − t₁, конечная минус начальная");
+          },
+          nullptr},
+    Entry{Mistake::FinalTemperatureAlone,
+          [](const CalculatorData& c, Found& f) { f.Add(typical::FinalTemperatureAlone(c.task.unknown, c.data)); },
+          nullptr,
+          [](const CalculatorWords&, const MistakeAnswer&) {
+              return std::string("похоже, вместо изменения температуры t₂ − t₁ взята одна t₂");
+          },
+          nullptr},
+    Entry{Mistake::InitialTemperatureAlone,
+          [](const CalculatorData& c, Found& f) { f.Add(typical::InitialTemperatureAlone(c.task.unknown, c.data)); },
+          nullptr,
+          [](const CalculatorWords&, const MistakeAnswer&) {
+              return std::string("похоже, вместо изменения температуры t₂ − t₁ взята одна t₁");
+          },
+          nullptr},
+    Entry{Mistake::ChangeAsTemperature,
+          [](const CalculatorData& c, Found& f) { f.Add(typical::ChangeAsTemperature(c.task.unknown, c.data)); }, nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer&) {
+              return "похоже, в ответе изменение температуры Q / (m·c), а не сама " + Symbol(w.task.unknown);
+          },
+          nullptr},
+    Entry{Mistake::SumOfTemperatures,
+          [](const CalculatorData& c, Found& f) { f.Add(typical::SumOfTemperatures(c.task.unknown, c.data)); }, nullptr,
+          // In the t₁ window the answer with its sign turned; in the others
+          // the same number as a minus lost from a negative t₁.
+          [](const CalculatorWords& w, const MistakeAnswer&) -> std::string {
+              switch (w.task.unknown) {
+                  case Quantity::t1:
+                      return "похоже, вычитание сделано наоборот: t₁ = t₂ − Q / (m·c), а не Q / (m·c) − t₂";
+                  case Quantity::t2:
+                      return "похоже, t₁ вычтена, а её надо прибавить: " + std::string(FormulaOf(Quantity::t2));
+                  default: break;
+              }
+              const std::string difference = "изменение температуры — это разность t₂ − t₁";
+              if (w.task.t1 < 0) {
+                  return "похоже, потерян знак минус у t₁ = " + SchoolNumber(w.task.t1) + " " + Unit(Quantity::t1) +
+                         " или температуры сложены, а " + difference;
+              }
+              return "похоже, температуры сложены, а " + difference;
+          },
+          nullptr},
+    Entry{Mistake::ThousandTimesMore,
+          [](const CalculatorData& c, Found& f) {
+              if (!c.staged) f.Add(typical::ThousandTimes(c.task.unknown, c.data, c.answer, true));
+              AddSlips(c, f, StagedSlip::Kind::ThousandTimesMore);
+          },
+          [](const ExchangePress& p, Found& f) {
+              const ExchangeUnknown u = p.task.exchange.unknown;
+              if (u == ExchangeUnknown::BodyMass || u == ExchangeUnknown::FuelMass) {
+                  f.Add(typical::ThousandTimes(Quantity::m, {}, p.solution.value, true));
+              }
+          },
+          [](const CalculatorWords& w, const MistakeAnswer&) { return ThousandWords(w, true); },
+          [](const ExchangePress&, const MistakeAnswer&) { return ThousandText(Quantity::m, true); }},
+    Entry{Mistake::ThousandTimesLess,
+          [](const CalculatorData& c, Found& f) {
+              if (!c.staged) f.Add(typical::ThousandTimes(c.task.unknown, c.data, c.answer, false));
+              AddSlips(c, f, StagedSlip::Kind::ThousandTimesLess);
+          },
+          nullptr, [](const CalculatorWords& w, const MistakeAnswer&) { return ThousandWords(w, false); }, nullptr},
+    Entry{Mistake::PhaseChangeLeftOut,
+          [](const CalculatorData& c, Found& f) {
+              if (c.task.staged && c.task.staged->expected == StagedAnswer::Expected::StagedOnly) f.Add(c.answer);
+          },
+          [](const ExchangePress& p, Found& f) {
+              if (p.task.exchange.unknown == ExchangeUnknown::FinalTemperature && p.solution.regime != Regime::NoChange) {
+                  f.Add(typical::PlainFormulaTemperature(p.task.exchange, p.solution));
+              }
+          },
+          [](const CalculatorWords& w, const MistakeAnswer&) {
+              const StagedAnswer& staged = *w.task.staged;
+              if (staged.bound) {
+                  return "похоже, не учтено, что " + staged.whatHappens + ": так считает формула " +
+                         std::string(FormulaOf(w.task.unknown)) + ", а по таблицам учебника " + staged.bound->statement;
+              }
+              return "похоже, не учтено, что " + staged.whatHappens + ": нужен ответ " + staged.takesIntoAccount;
+          },
+          [](const ExchangePress& p, const MistakeAnswer&) {
+              return "похоже, не учтено " + ExchangeChangesNamed(p.solution) +
+                     ": формула θ = (c₁m₁t₁ + c₂m₂t₂)/(c₁m₁ + c₂m₂) годится, только пока ни одно тело не меняет "
+                     "агрегатного состояния";
+          }},
+    Entry{Mistake::ChangeLeftOut,
+          [](const CalculatorData& c, Found& f) { AddSlips(c, f, StagedSlip::Kind::ChangeLeftOut); },
+          [](const ExchangePress& p, Found& f) { f.Add(typical::ChangesLeftOut(p.task.exchange, p.solution)); },
+          [](const CalculatorWords& w, const MistakeAnswer& m) { return ChangesHeatWords(ChangesOf(SlipOf(w, m).stages)); },
+          [](const ExchangePress& p, const MistakeAnswer&) {
+              std::vector<StageKind> kinds;
+              for (const HeatPath& path : p.solution.bodies) {
+                  for (const StageKind kind : ChangesOf(path.stages)) kinds.push_back(kind);
+              }
+              return ChangesHeatWords(kinds);
+          }},
+    Entry{Mistake::StageLeftOut,
+          [](const CalculatorData& c, Found& f) { AddSlips(c, f, StagedSlip::Kind::StageLeftOut); },
+          [](const ExchangePress& p, Found& f) {
+              for (std::size_t i = 0; i < p.solution.bodies.size(); ++i) {
+                  f.Add(typical::LastStageLeftOut(p.task.exchange, p.solution, i), -1, Quantity::t1, -1,
+                        static_cast<int>(i));
+              }
+          },
+          [](const CalculatorWords& w, const MistakeAnswer& m) {
+              const Stage& stage = SlipOf(w, m).stages.front();
+              return "похоже, не учтено " + std::string(stage.kind == StageKind::Heating ? "нагревание " : "охлаждение ") +
+                     Words(*w.task.row).Short(stage.state) + " от " + Number(stage.from) + " до " + Number(stage.to) +
+                     " °С";
+          },
+          [](const ExchangePress&, const MistakeAnswer&) {
+              return std::string("похоже, вода из растаявшего льда не нагрета от 0 °С до θ");
+          }},
+    Entry{Mistake::OtherStateCapacity,
+          [](const CalculatorData& c, Found& f) { AddSlips(c, f, StagedSlip::Kind::OtherStateCapacity); }, nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer& m) {
+              const Stage& stage = SlipOf(w, m).stages.front();
+              return "похоже, на всём промежутке от " + Number(w.task.t1) + " до " + Number(w.task.t2) +
+                     " °С взята удельная теплоёмкость " + Words(*w.task.row).Genitive(stage.state) + ", " +
+                     Number(stage.tableValue);
+          },
+          nullptr},
+    Entry{Mistake::PhaseChangeCounted,
+          [](const CalculatorData& c, Found& f) {
+              if (c.task.staged && c.task.staged->expected == StagedAnswer::Expected::FormulaOnly) {
+                  f.Add(c.task.staged->value);
+              }
+          },
+          nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer&) {
+              return "похоже, ответ дан " + w.task.staged->takesIntoAccount + ", а в этой задаче так считать не нужно";
+          },
+          nullptr},
+    // The answer beyond the bound the stages give: no value of its own.
+    Entry{Mistake::BeyondBound, nullptr, nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer&) {
+              const Quantity u = w.task.unknown;
+              if ((IsTemperature(u) && w.pupil < kAbsoluteZero) || (u == Quantity::m && w.pupil <= 0)) {
+                  return std::string(IsTemperature(u) ? "температуры ниже −273,15 °С не бывает"
+                                                      : "масса не может быть нулевой или отрицательной");
+              }
+              const StagedAnswer::Bound& bound = *w.task.staged->bound;
+              return "по таблицам учебника " + bound.statement + " (точнее посчитать нельзя: " + bound.why + ")";
+          },
+          nullptr},
+    Entry{Mistake::OtherRow,
+          [](const CalculatorData& c, Found& f) {
+              const std::optional<int> row = c.task.row;
+              if (!row || *row < 0 || *row >= static_cast<int>(Substances.size())) return;
+              const auto values = typical::OtherCapacities(c.task.unknown, c.data);
+              for (int r = 0; r < static_cast<int>(values.size()); ++r) {
+                  if (r != *row) f.Add(values[static_cast<std::size_t>(r)], r);
+              }
+          },
+          nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer& m) {
+              return "похоже, взята удельная теплоёмкость " + std::string(NameOf(m.row).genitive) + ", " +
+                     SchoolNumber(Substances[static_cast<std::size_t>(m.row)].HeatCapacity) + ", а не " +
+                     std::string(NameOf(*w.task.row).genitive) + ", " + SchoolNumber(w.task.c);
+          },
+          nullptr},
+    Entry{Mistake::OperationsSwapped,
+          [](const CalculatorData& c, Found& f) {
+              for (const std::optional<double>& value : typical::OperationsSwapped(c.task.unknown, c.data)) f.Add(value);
+          },
+          nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer&) {
+              const Quantity u = w.task.unknown;
+              std::string out = "похоже, перепутаны умножение и деление: в " + std::string(FormulaOf(u));
+              if (u == Quantity::Q) return out + " все три множителя перемножаются";
+              const std::string_view divisor = u == Quantity::m ? "c и (t₂ − t₁)" : u == Quantity::c ? "m и (t₂ − t₁)" : "m и c";
+              return out + " Q делится на произведение " + std::string(divisor);
+          },
+          nullptr},
+    Entry{Mistake::AnswerSign,
+          [](const CalculatorData& c, Found& f) { f.Add(c.staged ? -c.task.staged->value : -c.answer); }, nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer&) {
+              return std::string(w.pupil < 0 ? "похоже, в ответе лишний знак минус" : "похоже, в ответе потерян знак минус");
+          },
+          nullptr},
+    Entry{Mistake::GivenSign,
+          [](const CalculatorData& c, Found& f) {
+              for (const Quantity t : {Quantity::t1, Quantity::t2}) {
+                  f.Add(typical::GivenSignLost(c.task.unknown, c.data, t), -1, t);
+              }
+          },
+          nullptr,
+          [](const CalculatorWords& w, const MistakeAnswer& m) {
+              const double value = m.given == Quantity::t1 ? w.task.t1 : w.task.t2;
+              return "похоже, потерян знак минус у " + Symbol(m.given) + " = " + SchoolNumber(value) + " " + Unit(m.given);
+          },
+          nullptr},
+    Entry{Mistake::ChangeTakenWhole, nullptr,
+          [](const ExchangePress& p, Found& f) {
+              if (p.task.exchange.unknown == ExchangeUnknown::FinalTemperature && p.solution.regime == Regime::InPart) {
+                  f.Add(typical::WholeChangeTemperature(p.task.exchange, p.solution));
+              }
+          },
+          nullptr,
+          [](const ExchangePress& p, const MistakeAnswer&) {
+              return "похоже, считалось, что " + ExchangeWholeChangeWords(p.task, p.solution) +
+                     ", а теплоты на это не хватает: θ остаётся при температуре перехода";
+          }},
+    Entry{Mistake::BodyLeftOut, nullptr,
+          [](const ExchangePress& p, Found& f) {
+              for (std::size_t j = 0; j < p.task.exchange.bodies.size(); ++j) {
+                  f.Add(typical::BodyLeftOut(p.task.exchange, j), -1, Quantity::t1, -1, static_cast<int>(j));
+              }
+          },
+          nullptr,
+          [](const ExchangePress& p, const MistakeAnswer& m) { return "похоже, в балансе пропущено " + BodyName(p, m.body); }},
+    Entry{Mistake::MassAverage, nullptr,
+          [](const ExchangePress& p, Found& f) { f.Add(typical::MassAverage(p.task.exchange)); }, nullptr,
+          [](const ExchangePress& p, const MistakeAnswer&) {
+              const std::string changes = ExchangeChangesNamed(p.solution);
+              if (!changes.empty()) {
+                  return "похоже, температуры усреднены по массам, а так не учесть " + changes +
+                         ": в баланс входят c·m·(θ − t) и теплота перехода λ·m или L·m";
+              }
+              return std::string(
+                  "похоже, температуры усреднены по массам, а у тел разные удельные теплоёмкости: в формулу входят "
+                  "произведения c·m");
+          }},
+    Entry{Mistake::EfficiencyInverted, nullptr,
+          [](const ExchangePress& p, Found& f) {
+              f.Add(typical::EfficiencyInverted(p.task.exchange, p.solution.value));
+          },
+          nullptr,
+          [](const ExchangePress& p, const MistakeAnswer&) {
+              return std::string(p.task.exchange.unknown == ExchangeUnknown::Efficiency
+                                     ? "похоже, поделено наоборот: КПД — это полезная теплота, делённая на затраченную"
+                                     : "похоже, КПД применён наоборот: телам идёт η·Q источника, а не Q/η");
+          }},
+    Entry{Mistake::EfficiencyWhole, nullptr,
+          [](const ExchangePress& p, Found& f) {
+              const Exchange& x = p.task.exchange;
+              if (IsSourceUnknown(x.unknown) && x.source.efficiency < 1) f.Add(typical::EfficiencyWhole(p.solution.value));
+          },
+          nullptr,
+          [](const ExchangePress&, const MistakeAnswer&) {
+              return std::string("похоже, КПД взят целым числом: 40 % — это 0,4, а не 40");
+          }},
+    Entry{Mistake::EfficiencyLeftOut, nullptr,
+          [](const ExchangePress& p, Found& f) { f.Add(typical::EfficiencyLeftOut(p.task.exchange)); }, nullptr,
+          [](const ExchangePress&, const MistakeAnswer&) {
+              return std::string("похоже, не учтён КПД: телам идёт лишь доля η теплоты источника, а не вся она");
+          }},
+    Entry{Mistake::GramsNotConverted, nullptr, [](const ExchangePress& p, Found& f) { AddAsWritten(p, f, true); },
+          nullptr,
+          [](const ExchangePress&, const MistakeAnswer&) { return std::string("похоже, граммы не переведены в килограммы"); }},
+    Entry{Mistake::MinutesNotConverted, nullptr, [](const ExchangePress& p, Found& f) { AddAsWritten(p, f, false); },
+          nullptr,
+          [](const ExchangePress&, const MistakeAnswer&) {
+              return std::string("похоже, время не переведено в секунды: в формулу Q = P·τ входит τ в секундах");
+          }},
+    Entry{Mistake::FuelPower, nullptr,
+          [](const ExchangePress& p, Found& f) {
+              const Exchange& x = p.task.exchange;
+              if (x.source.kind == SourceKind::Fuel &&
+                  (x.unknown == ExchangeUnknown::FuelMass || x.unknown == ExchangeUnknown::Efficiency)) {
+                  f.Add(typical::FuelPowerOfTen(p.solution.value));
+              }
+          },
+          nullptr,
+          [](const ExchangePress&, const MistakeAnswer&) {
+              return std::string("похоже, удельная теплота сгорания взята с 10⁶ вместо 10⁷ (в таблице q дана в 10⁷ Дж/кг)");
+          }},
+    Entry{Mistake::SignFlipped, nullptr,
+          [](const ExchangePress& p, Found& f) {
+              for (std::size_t j = 0; j < p.task.exchange.bodies.size(); ++j) {
+                  f.Add(typical::SignFlipped(p.task.exchange, p.solution, j), -1, Quantity::t1, -1, static_cast<int>(j));
+              }
+          },
+          nullptr,
+          [](const ExchangePress& p, const MistakeAnswer& m) {
+              return "похоже, у теплоты тела " + std::to_string(p.task.numbers[static_cast<std::size_t>(m.body)]) +
+                     " перепутан знак: Q = c·m·(θ − t) — конечная температура минус начальная, для каждого тела";
+          }},
+};
+
+// The entry of a mistake stands at its place in the enumeration.
+constexpr bool InItsPlace() {
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        if (static_cast<std::size_t>(kCatalogue[i].mistake) != i) return false;
+    }
+    return true;
+}
+static_assert(InItsPlace(), "the catalogue lists the mistakes in the order of enum Mistake");
+
+const Entry& EntryOf(Mistake mistake) { return kCatalogue[static_cast<std::size_t>(mistake)]; }
+
+// Whether `pupil` is a whole number of units of the `digits`-th significant
+// figure of `reference` and lies within half a unit of it: `reference`
+// rounded, half up or half down.
+bool Rounded(double pupil, double reference, int digits) {
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(reference))) - digits + 1);
+    const double units = pupil / unit;
+    return std::fabs(units - reference / unit) <= 0.5 + 1e-9 && std::fabs(units - std::round(units)) <= 1e-6;
+}
+
+}  // namespace
+
+bool WithinOnePercent(double pupil, double reference) {
+    if (!std::isfinite(pupil) || !std::isfinite(reference)) return false;
+    if (reference == 0) return std::fabs(pupil) < 1e-9;
+    return std::fabs(pupil - reference) <= 0.01 * std::fabs(reference);
+}
+
+double DegreesBand(double change, double answer) {
+    change = std::fabs(change);
+    if (!std::isfinite(change)) return 0.5;
+    const double rounding = answer != 0 && std::isfinite(answer)
+                                ? 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(answer))) - 2)
+                                : 0;
+    return std::max({0.01 * change, 0.5, rounding});
+}
+
+bool Tolerance::Rounds(double pupil, double reference) {
+    // Two figures are at most 5 % off: the cheap test first.
+    if (!std::isfinite(pupil) || !std::isfinite(reference) || reference == 0 ||
+        !(std::fabs(pupil - reference) <= 0.05 * std::fabs(reference))) {
+        return false;
+    }
+    return Rounded(pupil, reference, 2) || Rounded(pupil, reference, 3);
+}
+
+Judgement Judge(double pupil, std::span<const double> rights, const std::vector<MistakeAnswer>& mistakes,
+                const Tolerance& tolerance) {
+    Judgement out;
+    // A right answer itself, or as rounded to two or three figures.
+    for (std::size_t i = 0; i < rights.size(); ++i) {
+        if (pupil == rights[i] || Tolerance::Rounds(pupil, rights[i])) {
+            out.right = i;
+            return out;
+        }
+    }
+    double rightDistance = 0;
+    for (std::size_t i = 0; i < rights.size(); ++i) {
+        if (!tolerance.Near(pupil, rights[i])) continue;
+        const double distance = std::fabs(pupil - rights[i]);
+        if (!out.right || distance < rightDistance) {
+            out.right = i;
+            rightDistance = distance;
+        }
+    }
+    const auto givesARightAnswer = [&rights](double value) {
+        for (const double right : rights) {
+            if (std::fabs(value - right) <= 5e-4 * std::fabs(right) || value == right) return true;
+        }
+        return false;
+    };
+    const MistakeAnswer* nearest = nullptr;
+    double mistakeDistance = 0;
+    for (const MistakeAnswer& mistake : mistakes) {
+        if (!tolerance.Matches(pupil, mistake.value) || givesARightAnswer(mistake.value)) continue;
+        const double distance = std::fabs(pupil - mistake.value);
+        if (!nearest || distance < mistakeDistance) {
+            nearest = &mistake;
+            mistakeDistance = distance;
+        }
+    }
+    // A right answer as near as the nearest mistake is still right.
+    if (out.right && nearest && mistakeDistance < rightDistance) out.right.reset();
+    if (!out.right && nearest) out.mistake = *nearest;
+    return out;
+}
+
+std::vector<MistakeAnswer> MistakeAnswersOf(const AnswerTask& task, double answer) {
+    const bool staged = task.staged && std::isfinite(task.staged->value) &&
+                        task.staged->expected == StagedAnswer::Expected::StagedOnly;
+    const CalculatorData data{task, {task.Q, task.m, task.t1, task.t2, static_cast<double>(task.c)}, answer, staged};
+    std::vector<MistakeAnswer> out;
+    out.reserve(48);
+    for (const Entry& entry : kCatalogue) {
+        if (!entry.inCalculator) continue;
+        Found found{out, entry.mistake};
+        entry.inCalculator(data, found);
+    }
+    return out;
+}
+
+std::vector<MistakeAnswer> MistakeAnswersOf(const ExchangePress& press) {
+    std::vector<MistakeAnswer> out;
+    if (!press.read || press.solution.outcome != Balance::Balanced) return out;
+    for (const Entry& entry : kCatalogue) {
+        if (!entry.inExchange) continue;
+        Found found{out, entry.mistake};
+        entry.inExchange(press, found);
+    }
+    return out;
+}
+
+std::string MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
+                         const std::optional<TypedValue>& typed) {
+    const Entry& entry = EntryOf(mistake.mistake);
+    return entry.calculatorWords ? entry.calculatorWords({task, pupil, typed}, mistake) : "";
+}
+
+std::string MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake) {
+    const Entry& entry = EntryOf(mistake.mistake);
+    return entry.exchangeWords ? entry.exchangeWords(press, mistake) : "";
+}
+
+std::string WrongVerdict(const std::optional<std::string>& words, std::string_view rightStep) {
+    if (!words) return "Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.";
+    constexpr std::string_view kLead = "Неверно: ", kStep = " Верный шаг: ";
+    std::string out;
+    out.reserve(kLead.size() + words->size() + kStep.size() + rightStep.size() + 2);
+    out.append(kLead).append(*words).append(".");
+    if (!rightStep.empty()) out.append(kStep).append(rightStep).append(".");
+    return out;
+}
+
+}  // namespace kalorin
