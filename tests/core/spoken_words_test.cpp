@@ -116,18 +116,21 @@ TEST(SpokenSymbolTest, LettersByTheirRussianNamesAndIndicesAsWords) {
 }
 
 TEST(SpokenSignTest, TheSignsOfAFormulaInWords) {
-    EXPECT_TRUE(SaidAs("Sign(\" = \")", Sign(" = "), "равно"));
-    EXPECT_TRUE(SaidAs("Sign(\" ≈ \")", Sign(" ≈ "), "примерно"));
-    EXPECT_TRUE(SaidAs("Sign(\" · \")", Sign(" · "), "умножить на"));
-    EXPECT_TRUE(SaidAs("Sign(\"·\")", Sign("·"), "умножить на"));
-    EXPECT_TRUE(SaidAs("Sign(\" / \")", Sign(" / "), "разделить на"));
-    EXPECT_TRUE(SaidAs("Sign(\" + \")", Sign(" + "), "плюс"));
-    EXPECT_TRUE(SaidAs("Sign(\" \\u2212 \")", Sign(" \u2212 "), "минус"));
-    EXPECT_TRUE(SaidAs("Sign(\"(\")", Sign("("), "скобка открывается"));
-    EXPECT_TRUE(SaidAs("Sign(\")\")", Sign(")"), "скобка закрывается"));
-    EXPECT_TRUE(SaidAs(" · (", Sign(" · ("), "умножить на скобка открывается"));
-    EXPECT_TRUE(SaidAs("·(", Sign("·("), "умножить на скобка открывается"));
-    EXPECT_TRUE(SaidAs("Sign(\"слово\")", Sign("слово"), "слово"));
+    const std::vector<Said> rows = {
+        {" = ", "равно"},
+        {" ≈ ", "примерно"},
+        {" · ", "умножить на"},
+        {"·", "умножить на"},
+        {" / ", "разделить на"},
+        {" + ", "плюс"},
+        {" \u2212 ", "минус"},
+        {"(", "скобка открывается"},
+        {")", "скобка закрывается"},
+        {" · (", "умножить на скобка открывается"},
+        {"·(", "умножить на скобка открывается"},
+        {"слово", "слово"},
+    };
+    for (const Said& row : rows) EXPECT_TRUE(SaidAs(row.written, Sign(row.written), row.said));
 }
 
 TEST(SpokenProseTest, TheNotationInsideWordsIsSaid) {
