@@ -223,8 +223,8 @@ void TCalculatorForm::ShowPress(const CalculatorPress& press) {
     solutionHtml_ = QString::fromStdString(press.solutionHtml);
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
     // A screen reader reads the solution in words.
-    resultField_->setAccessibleDescription(QString::fromStdString(press.spokenSolution));
     spokenSolution_ = QString::fromStdString(press.spokenSolution);
+    resultField_->setAccessibleDescription(spokenSolution_);
     curve_ = press.curve;
     FollowWithGraph(this, *curve_);
     // The answer is heard where the pupil is, the keyboard staying there.

@@ -121,6 +121,13 @@ std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t 
     return {point, length};
 }
 
+// The code point that ends before `at`.
+char32_t CodePointBefore(std::string_view text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return CodePointAt(text, start).first;
+}
+
 constexpr char32_t kMinusSign = U'\u2212';
 
 bool IsGroupSeparator(char32_t c) { return c == U'\u00A0' || c == U'\u202F' || c == U'\u2009'; }
@@ -376,6 +383,17 @@ const std::vector<UnitWords>& Units() {
     return units;
 }
 
+// The units by the first letter of their signs, longest signs first, so
+// that a reader of prose tries only those that can stand where it is.
+const std::vector<std::pair<char32_t, const UnitWords*>>& UnitsByFirst() {
+    static const std::vector<std::pair<char32_t, const UnitWords*>> byFirst = [] {
+        std::vector<std::pair<char32_t, const UnitWords*>> list;
+        for (const UnitWords& unit : Units()) list.emplace_back(CodePointAt(unit.sign, 0).first, &unit);
+        return list;
+    }();
+    return byFirst;
+}
+
 // A unit sign that is a word of its own in prose too: not a single letter
 // («с», «т», «г» are words as well).
 bool NamedAlone(const UnitWords& unit) {
@@ -613,11 +631,13 @@ std::string Prose(std::string_view text, std::string_view numberBefore) {
     // A unit sign standing at `at` as a word of its own (not the start of a
     // longer word).
     const auto unitAt = [&text](std::size_t at) -> const UnitWords* {
-        for (const UnitWords& unit : Units()) {
-            if (!text.substr(at).starts_with(unit.sign)) continue;
-            const std::size_t end = at + unit.sign.size();
+        if (at >= text.size()) return nullptr;
+        const char32_t first = CodePointAt(text, at).first;
+        for (const auto& [firstOfSign, unit] : UnitsByFirst()) {
+            if (firstOfSign != first || !text.substr(at).starts_with(unit->sign)) continue;
+            const std::size_t end = at + unit->sign.size();
             if (end < text.size() && IsLetter(CodePointAt(text, end).first)) continue;
-            return &unit;
+            return unit;
         }
         return nullptr;
     };
@@ -635,7 +655,19 @@ std::string Prose(std::string_view text, std::string_view numberBefore) {
     std::size_t at = 0;
     while (at < text.size()) {
         auto [c, n] = CodePointAt(text, at);
-        const char32_t before = at == 0 ? U' ' : CodePointAt(text, at - 1).first;
+        const char32_t before = at == 0 ? U' ' : CodePointBefore(text, at);
+        // The rest of a Cyrillic word stands as it is.
+        if (!afterNumber && IsCyrillic(c) && IsCyrillic(before)) {
+            std::size_t end = at;
+            while (end < text.size()) {
+                const auto [next, m] = CodePointAt(text, end);
+                if (!IsCyrillic(next)) break;
+                end += m;
+            }
+            out += text.substr(at, end - at);
+            at = end;
+            continue;
+        }
         // A unit after the number before it.
         if (afterNumber) {
             const std::size_t unitStart = skipBlanks(at);
