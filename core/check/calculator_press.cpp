@@ -142,6 +142,7 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
     press.solution = PlainText(document);
     press.solutionHtml = SolutionHtml(document);
     press.spoken = SpokenAnswer(document);
+    press.spokenSolution = SpokenSolution(document);
     press.curve = CurveOf(document);
     return press;
 }
