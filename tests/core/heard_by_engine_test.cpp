@@ -13,6 +13,7 @@
 #include "core/check/calculator_press.h"
 #include "core/check/exchange_check.h"
 #include "core/check/exchange_press.h"
+#include "core/notebook/heating_curve.h"
 #include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/spoken_words.h"
@@ -20,6 +21,7 @@
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "tests/core/heard_by_engine.h"
+#include "core/notebook/heating_curve.h"
 
 namespace kalorin::engine {
 namespace {
@@ -120,6 +122,13 @@ void AddLines(std::vector<Heard>& texts, const std::string& where, const std::st
     }
 }
 
+// What the graph window says for each segment of a solution's curve.
+void AddSegments(std::vector<Heard>& texts, const std::string& where, const HeatingCurve& curve) {
+    for (const CurveSegment& segment : curve.segments) {
+        texts.push_back({where + ", its graph's segment " + segment.name, SpokenSegment(curve, segment)});
+    }
+}
+
 TEST(HeardByEngineTest, TheWorkedSolutionsAndTheirAnswersAreHeardRight) {
     SKIP_WITHOUT_ENGINE();
     struct Row {
@@ -165,6 +174,7 @@ TEST(HeardByEngineTest, TheWorkedSolutionsAndTheirAnswersAreHeardRight) {
                                   row.substance;
         AddLines(texts, where, press.solution, press.spokenSolution);
         texts.push_back({where + ", its answer", press.spoken});
+        AddSegments(texts, where, press.curve);
     }
     EXPECT_GT(texts.size(), rows.size() * 10);
     EXPECT_TRUE(HeardRight(texts));
@@ -283,6 +293,7 @@ TEST(HeardByEngineTest, TheHeatExchangeSolutionsAnswersMessagesAndVerdictsAreHea
         const std::string said = SpokenResult(ExchangeSymbol(c.unknown), press.resultText, press.message, press.document);
         texts.push_back({std::string(c.what) + ": what is said after Enter", said});
         AddLines(texts, c.what, press.solutionText, SpokenSolution(press.document));
+        AddSegments(texts, c.what, CurveOf(press.document));
         for (const char* answer : c.answers) {
             texts.push_back({std::string(c.what) + ": the verdict on «" + answer + "»",
                              spoken::Prose(CheckExchangeAnswer(press, answer).text)});
