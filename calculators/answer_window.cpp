@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "calculators/solution_window.h"
+#include "core/notebook/spoken_words.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -42,6 +44,11 @@ TAnswerWindow& TAnswerWindow::Open(AnswerSource* calculator) {
     if (!window) window = new TAnswerWindow(calculator);
     window->Show();
     return *window;
+}
+
+AnswerSource::Verdict AnswerSource::Verdict::Of(const std::string& text, bool solvable, const std::string& html) {
+    return {QString::fromStdString(text), solvable, QString::fromStdString(html),
+            QString::fromStdString(spoken::Prose(text))};
 }
 
 TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator) {
@@ -103,7 +110,7 @@ void TAnswerWindow::Show() {
     AttachTo(calculator_->AnswerWindowParent());
     // What is sought, as the window that asks seeks it now.
     question_->setText(calculator_->AnswerQuestion());
-    question_->setAccessibleName(question_->text());
+    question_->setAccessibleName(calculator_->SpokenQuestion());
     // Nothing is kept from an earlier check.
     answer_->clear();
     verdict_->clear();
@@ -147,10 +154,10 @@ bool TAnswerWindow::NarrowTo(int frameWidth) {
 }
 
 void TAnswerWindow::Check() {
-    const auto [verdict, solvable, html] = calculator_->CheckTypedAnswer(answer_->text());
+    const auto [verdict, solvable, html, spoken] = calculator_->CheckTypedAnswer(answer_->text());
     verdict_->setText(html);
-    verdict_->setAccessibleName(verdict);
-    verdict_->setAccessibleDescription(verdict);
+    verdict_->setAccessibleName(spoken);
+    verdict_->setAccessibleDescription(spoken);
     verdict_->show();
     // The solution is offered where there is one.
     solution_->setVisible(solvable);
@@ -169,9 +176,9 @@ void TAnswerWindow::Check() {
 }
 
 void TAnswerWindow::ShowSolution() {
-    const auto [plain, html] = calculator_->SolutionOfFields();
+    const auto [plain, html, spoken] = calculator_->SolutionOfFields();
     if (plain.isEmpty()) return;
-    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html);
+    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html, spoken);
 }
 
 }  // namespace kalorin::calculators

@@ -12,6 +12,7 @@
 
 #include <QRect>
 #include <QString>
+#include <string>
 #include <utility>
 
 #include "calculators/tool_window.h"
@@ -30,19 +31,30 @@ public:
     virtual ~AnswerSource() = default;
     // The window the check stands over.
     virtual QWidget* AnswerWindowParent() = 0;
-    // What is sought: «Найти: Q (в Дж)».
+    // What is sought: «Найти: Q (в Дж)»; said «Найти: ку, в джоулях».
     virtual QString AnswerQuestion() const = 0;
+    virtual QString SpokenQuestion() const = 0;
     // The verdict on a typed answer, against the fields as they are now,
-    // and whether those fields have a solution to show.
+    // whether those fields have a solution to show, and the verdict in the
+    // words a screen reader is given (its notation said: «Верный шаг: ку
+    // равно 2 умножить на 4200 …»).
     struct Verdict {
         QString text;
         bool solvable;
-        QString html;  // the same as rich text (verdict_html.h)
+        QString html;    // the same as rich text (verdict_html.h)
+        QString spoken;  // the same as a screen reader says it
+        static Verdict Of(const std::string& text, bool solvable, const std::string& html);
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
-    // The worked solution (plain text and HTML) of the fields as they are
-    // now, built without writing anything into the window.
-    virtual std::pair<QString, QString> SolutionOfFields() = 0;
+    // The worked solution of the fields as they are now, built without
+    // writing anything into the window: plain text, HTML, and the lines a
+    // screen reader reads; empty where there is none.
+    struct Solution {
+        QString plain;
+        QString html;
+        QString spoken;
+    };
+    virtual Solution SolutionOfFields() = 0;
     // The fields the check reads, on the screen: where the window has no
     // room beside it, the check stands beside these. None: the whole window.
     virtual QRect AnswerFieldsOnScreen() const { return {}; }

@@ -9,6 +9,7 @@
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/verdict_html.h"
+#include "core/notebook/spoken_words.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
 
@@ -50,20 +51,23 @@ void TCalculatorForm::PlaceRowSubscripts() {
 
 namespace {
 
-// What a field holds, for a screen reader: its quantity and unit.
-QString FieldDescription(const QString& name, bool capacityOfList) {
-    if (name == QLatin1StringView("Q")) return QStringLiteral("количество теплоты, Дж");
-    if (name == QLatin1StringView("m")) return QStringLiteral("масса тела, кг");
-    if (name == QLatin1StringView("t1")) return QStringLiteral("начальная температура, °С");
-    if (name == QLatin1StringView("t2")) return QStringLiteral("конечная температура, °С");
-    if (name == QLatin1StringView("c")) {
-        return capacityOfList ? QStringLiteral("удельная теплоёмкость выбранного вещества, Дж/(кг·°С)")
-                              : QStringLiteral("удельная теплоёмкость, Дж/(кг·°С)");
+// What a field holds, for a screen reader: its quantity and unit, in words
+// («начальная температура, в градусах Цельсия»).
+QString FieldDescription(Quantity quantity, bool capacityOfList) {
+    std::string words;
+    switch (quantity) {
+        case Quantity::Q: words = "количество теплоты"; break;
+        case Quantity::m: words = "масса тела"; break;
+        case Quantity::t1: words = "начальная температура"; break;
+        case Quantity::t2: words = "конечная температура"; break;
+        case Quantity::c:
+            words = capacityOfList ? "удельная теплоёмкость выбранного вещества" : "удельная теплоёмкость";
+            break;
     }
-    return {};
+    return QString::fromStdString(words + ", " + spoken::UnitIn(QuantityUnit(quantity)));
 }
 
-// The quantity a field carries, by its accessible name.
+// The quantity a field carries, by its symbol.
 std::optional<Quantity> QuantityOf(const QString& name) {
     if (name == QLatin1StringView("Q")) return Quantity::Q;
     if (name == QLatin1StringView("m")) return Quantity::m;
@@ -102,7 +106,9 @@ void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field) continue;
         const bool input = !field->isReadOnly();
-        field->setAccessibleDescription(FieldDescription(field->accessibleName(), !input && field != result));
+        if (const std::optional<Quantity> quantity = QuantityOf(FieldSymbol(field))) {
+            SayFieldAs(field, FieldDescription(*quantity, !input && field != result));
+        }
         // Enter runs the press exactly as a click on the calculate button.
         if (input) {
             QObject::connect(field, &QLineEdit::returnPressed, this,
@@ -114,6 +120,18 @@ void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
         AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
                                                             [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
+}
+
+QString FieldSymbol(const QWidget* field) {
+    const QVariant symbol = field->property(kSymbol);
+    return symbol.isValid() ? symbol.toString() : field->accessibleName();
+}
+
+void SayFieldAs(QWidget* field, const QString& description) {
+    const QString symbol = FieldSymbol(field);
+    field->setProperty(kSymbol, symbol);
+    field->setAccessibleName(QString::fromStdString(spoken::Symbol(symbol.toStdString())));
+    field->setAccessibleDescription(description);
 }
 
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions) {
@@ -145,26 +163,26 @@ void TCalculatorForm::PressByEnter(TEdit* field) {
     if (field->isVisible() && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
 }
 
-void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html) {
-    if (!plain.isEmpty()) TSolutionWindow::Open(window, plain, html);
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html, const QString& spoken) {
+    if (!plain.isEmpty()) TSolutionWindow::Open(window, plain, html, spoken);
 }
 
 void CopyAnySolution(const QString& plain, const QString& html) {
     if (!plain.isEmpty()) CopySolution(plain, html);
 }
 
-void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_); }
+void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_, spokenSolution_); }
 
 void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
-Quantity TCalculatorForm::Unknown() const { return QuantityOf(resultField_->accessibleName()).value_or(Quantity::Q); }
+Quantity TCalculatorForm::Unknown() const { return QuantityOf(FieldSymbol(resultField_)).value_or(Quantity::Q); }
 
 CalculatorTexts TCalculatorForm::TextsOfFields() const {
     CalculatorTexts texts;
     for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field || field->isReadOnly()) continue;
         std::string text = field->text().toStdString();
-        switch (QuantityOf(field->accessibleName()).value_or(Quantity::c)) {
+        switch (QuantityOf(FieldSymbol(field)).value_or(Quantity::c)) {
             case Quantity::Q: texts.Q = std::move(text); break;
             case Quantity::m: texts.m = std::move(text); break;
             case Quantity::t1: texts.t1 = std::move(text); break;
@@ -177,10 +195,11 @@ CalculatorTexts TCalculatorForm::TextsOfFields() const {
 
 AnswerTask TCalculatorForm::TaskOfFields() const { return CalculatorTask(Unknown(), TextsOfFields()); }
 
-std::pair<QString, QString> TCalculatorForm::SolutionOfFields() {
+AnswerSource::Solution TCalculatorForm::SolutionOfFields() {
     const CalculatorPress press = PressCalculator(Unknown(), TextsOfFields());
     press.RaiseFault();
-    return {QString::fromStdString(press.solution), QString::fromStdString(press.solutionHtml)};
+    return {QString::fromStdString(press.solution), QString::fromStdString(press.solutionHtml),
+            QString::fromStdString(press.spokenSolution)};
 }
 
 void TCalculatorForm::SpeedButton1Click(TObject*) { ShowPress(PressCalculator(Unknown(), TextsOfFields())); }
@@ -189,11 +208,14 @@ void TCalculatorForm::CheckAnswer() { TAnswerWindow::Open(this); }
 
 QString TCalculatorForm::AnswerQuestion() const { return QString::fromStdString(QuestionText(Unknown())); }
 
+QString TCalculatorForm::SpokenQuestion() const {
+    return QString::fromStdString(kalorin::SpokenQuestion(QuantitySymbol(Unknown()), QuantityUnit(Unknown())));
+}
+
 AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
     const AnswerTask task = TaskOfFields();
     const std::string verdict = kalorin::CheckAnswer(task, answer.toStdString());
-    return {QString::fromStdString(verdict), Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable,
-            QString::fromStdString(VerdictHtml(verdict))};
+    return Verdict::Of(verdict, Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable, VerdictHtml(verdict));
 }
 
 void TCalculatorForm::ShowPress(const CalculatorPress& press) {
@@ -203,7 +225,9 @@ void TCalculatorForm::ShowPress(const CalculatorPress& press) {
     solution_ = QString::fromStdString(press.solution);
     solutionHtml_ = QString::fromStdString(press.solutionHtml);
     resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
-    resultField_->setAccessibleDescription(solution_);
+    // A screen reader reads the solution in words.
+    spokenSolution_ = QString::fromStdString(press.spokenSolution);
+    resultField_->setAccessibleDescription(spokenSolution_);
     curve_ = press.curve;
     FollowWithGraph(this, *curve_);
     // The answer is heard where the pupil is, the keyboard staying there.
@@ -211,7 +235,7 @@ void TCalculatorForm::ShowPress(const CalculatorPress& press) {
     // An open solution window of this calculator follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this) {
-        window->SetSolution(solution_, solutionHtml_);
+        window->SetSolution(solution_, solutionHtml_, spokenSolution_);
     }
 }
 

@@ -49,6 +49,14 @@ inline constexpr Settings kFraction{.spreadBlanks = true};
 
 }  // namespace calculator
 
+// A field's symbol, as its window's table names it («t1», «m2», «θ»); a
+// screen reader is given its spoken name (SayFieldAs).
+inline constexpr char kSymbol[] = "symbol";
+QString FieldSymbol(const QWidget* field);
+// Names a field for a screen reader in words, «тэ один» for «t1», and
+// describes what it holds; its symbol stays for FieldSymbol.
+void SayFieldAs(QWidget* field, const QString& description);
+
 // The solution's items of a result field's context menu: «Копировать
 // решение», «Показать график» and «Показать решение» (enabled once there is
 // a solution) and «Проверить свой ответ…», each run through the guard.
@@ -62,7 +70,7 @@ void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionAc
 
 // A window's worked solution (plain text and HTML), shown in the solution
 // window over it or put on the clipboard; nothing while there is none.
-void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html);
+void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html, const QString& spoken);
 void CopyAnySolution(const QString& plain, const QString& html);
 
 class TCalculatorForm : public TForm, public AnswerSource, public CurveSource {
@@ -148,7 +156,7 @@ public:
     // The worked solution (plain text and HTML) of a press on the fields as
     // they are now, without writing anything into the window. Raises the
     // press's fault.
-    std::pair<QString, QString> SolutionOfFields() override;
+    AnswerSource::Solution SolutionOfFields() override;
     // Opens the answer check over this window.
     void CheckAnswer();
 
@@ -156,6 +164,7 @@ public:
     // CheckAnswer (answer_check.h) on the task of the fields.
     QWidget* AnswerWindowParent() override { return this; }
     QString AnswerQuestion() const override;
+    QString SpokenQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
 
 protected:
@@ -192,6 +201,7 @@ private:
     TLabel* suggestionLabel_ = nullptr;
     QString solution_;
     QString solutionHtml_;
+    QString spokenSolution_;
     std::optional<HeatingCurve> curve_;
 };
 

@@ -19,6 +19,7 @@
 #include "calculators/graph_window.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
+#include "toolkit/spoken_view.h"
 
 namespace kalorin::calculators {
 
@@ -35,9 +36,10 @@ int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
 
 TSolutionWindow* TSolutionWindow::Existing() { return instance; }
 
-TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain, const QString& html) {
+TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain, const QString& html,
+                                       const QString& spoken) {
     if (!instance) instance = new TSolutionWindow();
-    instance->Show(calculator, plain, html);
+    instance->Show(calculator, plain, html, spoken);
     return *instance;
 }
 
@@ -50,6 +52,9 @@ TSolutionWindow::TSolutionWindow() {
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFont(toolkit::SansFontWithSerifFallback(kTextHeight));
     text_->setAccessibleName(QStringLiteral("Решение"));
+    // A screen reader reads it line by line in words, the eye sees the
+    // notation.
+    toolkit::SetSpokenLines(text_, {});
     // Lines wrap only in a window the screen has made narrower than its text.
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -79,8 +84,8 @@ TSolutionWindow::~TSolutionWindow() {
     if (instance == this) instance = nullptr;
 }
 
-void TSolutionWindow::SetSolution(const QString& plain, const QString& html) {
-    Fill(plain, html);
+void TSolutionWindow::SetSolution(const QString& plain, const QString& html, const QString& spoken) {
+    Fill(plain, html, spoken);
     if (isVisible()) {
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
@@ -88,15 +93,16 @@ void TSolutionWindow::SetSolution(const QString& plain, const QString& html) {
     }
 }
 
-void TSolutionWindow::Fill(const QString& plain, const QString& html) {
+void TSolutionWindow::Fill(const QString& plain, const QString& html, const QString& spoken) {
     plain_ = plain;
     html_ = html;
     text_->setHtml(html);
+    toolkit::SetSpokenLines(text_, spoken.split(QLatin1Char('\n')));
 }
 
-void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html) {
+void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken) {
     AttachTo(calculator);
-    Fill(plain, html);
+    Fill(plain, html, spoken);
     FitToText();
     PlaceBesideCalculator();
     ShowActive();

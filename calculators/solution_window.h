@@ -24,12 +24,15 @@ public:
     // The window, or nullptr while no one has asked for it.
     static TSolutionWindow* Existing();
     // Shows the solution over `calculator`, creating the window on first use.
-    static TSolutionWindow& Open(QWidget* calculator, const QString& plain, const QString& html);
+    // `spoken`: the same solution as a screen reader reads it, line for line
+    // as `plain` (SpokenLines, spoken_render.h).
+    static TSolutionWindow& Open(QWidget* calculator, const QString& plain, const QString& html,
+                                 const QString& spoken);
     ~TSolutionWindow() override;
 
     // Replaces the solution shown; an open window is fitted to the new text,
     // its frame's corner staying where it stands as far as the screen allows.
-    void SetSolution(const QString& plain, const QString& html);
+    void SetSolution(const QString& plain, const QString& html, const QString& spoken);
     // The solution as shown, in plain text.
     const QString& PlainText() const { return plain_; }
     QTextEdit* TextView() const { return text_; }
@@ -39,8 +42,8 @@ public:
 
 private:
     TSolutionWindow();
-    void Show(QWidget* calculator, const QString& plain, const QString& html);
-    void Fill(const QString& plain, const QString& html);
+    void Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken);
+    void Fill(const QString& plain, const QString& html, const QString& spoken);
     // Sizes the window to its text, within the screen's free area.
     void FitToText();
     QTextEdit* text_ = nullptr;

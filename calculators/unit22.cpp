@@ -9,6 +9,7 @@
 #include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
 #include "core/notebook/verdict_html.h"
+#include "core/notebook/spoken_words.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "toolkit/announcement.h"
@@ -162,18 +163,24 @@ std::optional<std::int32_t> CapacityOfRow(int row) {
     return CapacityOf(item.row, *item.state);
 }
 
-// What each field holds, for a screen reader.
+// What each field holds, for a screen reader, its unit in words («масса
+// тела 1, в килограммах»).
 QString DescriptionOf(const QString& name) {
     const QChar kind = name.front();
-    const QString body = name.mid(1);
-    if (name == QStringLiteral("mт")) return QStringLiteral("масса топлива, кг");
-    if (name == QStringLiteral("P")) return QStringLiteral("мощность нагревателя, Вт");
-    if (name == QStringLiteral("τ")) return QStringLiteral("время работы нагревателя, с");
-    if (name == QStringLiteral("η")) return QStringLiteral("КПД, %; пустое поле — 100 %");
-    if (name == QStringLiteral("θ")) return QStringLiteral("общая температура после теплообмена, °С");
-    if (kind == u'm') return QStringLiteral("масса тела ") + body + QStringLiteral(", кг");
-    if (kind == u't') return QStringLiteral("начальная температура тела ") + body + QStringLiteral(", °С");
-    if (kind == u'c') return QStringLiteral("удельная теплоёмкость тела ") + body + QStringLiteral(", Дж/(кг·°С)");
+    const std::string body = name.mid(1).toStdString();
+    const auto in = [](const char* words, std::string_view unit) {
+        return Text(std::string(words) + ", " + spoken::UnitIn(unit));
+    };
+    if (name == QStringLiteral("mт")) return in("масса топлива", "кг");
+    if (name == QStringLiteral("P")) return in("мощность нагревателя", "Вт");
+    if (name == QStringLiteral("τ")) return in("время работы нагревателя", "с");
+    if (name == QStringLiteral("η")) {
+        return Text("КПД, " + spoken::UnitIn("%") + "; пустое поле — " + spoken::Quantity("100", "%"));
+    }
+    if (name == QStringLiteral("θ")) return in("общая температура после теплообмена", "°С");
+    if (kind == u'm') return in(("масса тела " + body).c_str(), "кг");
+    if (kind == u't') return in(("начальная температура тела " + body).c_str(), "°С");
+    if (kind == u'c') return in(("удельная теплоёмкость тела " + body).c_str(), "Дж/(кг·°С)");
     return {};
 }
 
@@ -191,7 +198,7 @@ TForm22::TForm22() : TForm(kWindow) {
     Label28->setFont(SansFontWithSerifFallback(Label28->font().pixelSize(), Bold));
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12,
                          Edit13, Edit14, Edit15, Edit16, Edit17}) {
-        field->setAccessibleDescription(DescriptionOf(field->accessibleName()));
+        SayFieldAs(field, DescriptionOf(FieldSymbol(field)));
         AddSolutionMenu(field);
     }
     Label28->setAccessibleName(QStringLiteral("Сообщение"));
@@ -315,7 +322,7 @@ void TForm22::TakeResultField() {
     if (TEdit* before = resultField_) {
         resultField_ = nullptr;
         before->setToolTip({});
-        before->setAccessibleDescription(DescriptionOf(before->accessibleName()));
+        before->setAccessibleDescription(DescriptionOf(FieldSymbol(before)));
         // A body's c shows the table's again; any other field what was
         // typed in it.
         const auto rows = Bodies();
@@ -389,7 +396,9 @@ void TForm22::WritePress(const ExchangePress& press) {
     solutionHtml_ = solution_.isEmpty() ? QString() : Text(SolutionHtml(press.document));
     resultField_->setToolTip(solution_.isEmpty() ? message
                                                  : QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
-    resultField_->setAccessibleDescription(solution_.isEmpty() ? message : solution_);
+    spokenSolution_ = Text(SpokenSolution(press.document));
+    // A screen reader reads the solution, or the message, in words.
+    resultField_->setAccessibleDescription(solution_.isEmpty() ? Text(spoken::Prose(press.message)) : spokenSolution_);
     curve_ = ExchangeGraph(press);
     FollowWithGraph(this, *curve_);
     // The answer, or why there is none, is heard where the keyboard stays.
@@ -398,13 +407,13 @@ void TForm22::WritePress(const ExchangePress& press) {
     // An open solution window over this window follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this && !solution_.isEmpty()) {
-        window->SetSolution(solution_, solutionHtml_);
+        window->SetSolution(solution_, solutionHtml_, spokenSolution_);
     }
 }
 
 void TForm22::SpeedButton2Click(TObject*) { Close(); }
 
-void TForm22::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_); }
+void TForm22::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_, spokenSolution_); }
 
 void TForm22::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
@@ -412,16 +421,20 @@ void TForm22::CheckAnswer() { TAnswerWindow::Open(this); }
 
 QString TForm22::AnswerQuestion() const { return Text(ExchangeQuestionText(unknown_)); }
 
+QString TForm22::SpokenQuestion() const {
+    return Text(kalorin::SpokenQuestion(ExchangeSymbol(unknown_), ShownUnit(unknown_.unknown)));
+}
+
 AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
     const ExchangePress press = PressExchange(TextsOfFields());
     const ExchangeVerdict verdict = CheckExchangeAnswer(press, answer.toStdString());
-    return {Text(verdict.text), verdict.solvable, Text(VerdictHtml(verdict.text, &press.document))};
+    return Verdict::Of(verdict.text, verdict.solvable, VerdictHtml(verdict.text, &press.document));
 }
 
-std::pair<QString, QString> TForm22::SolutionOfFields() {
+AnswerSource::Solution TForm22::SolutionOfFields() {
     const ExchangePress press = PressExchange(TextsOfFields());
     if (press.solutionText.empty()) return {};
-    return {Text(press.solutionText), Text(SolutionHtml(press.document))};
+    return {Text(press.solutionText), Text(SolutionHtml(press.document)), Text(SpokenSolution(press.document))};
 }
 
 QRect TForm22::AnswerFieldsOnScreen() const {

@@ -129,8 +129,9 @@ public:
     // CheckExchangeAnswer on the fields as they are now.
     QWidget* AnswerWindowParent() override { return this; }
     QString AnswerQuestion() const override;
+    QString SpokenQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
-    std::pair<QString, QString> SolutionOfFields() override;
+    AnswerSource::Solution SolutionOfFields() override;
     // Every body's list and fields, the source's and θ's, on the screen.
     QRect AnswerFieldsOnScreen() const override;
 
@@ -165,6 +166,7 @@ private:
     QString typedInResultField_;
     QString solution_;
     QString solutionHtml_;
+    QString spokenSolution_;
     std::optional<HeatingCurve> curve_;
 };
 

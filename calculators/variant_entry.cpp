@@ -7,16 +7,13 @@ namespace kalorin::calculators {
 
 namespace {
 
-// The input field of a quantity, by the name the window gives it.
+// The input field of a quantity, by the symbol the window gives it (the
+// layout's «Q», «m», «t1», «t2»; a screen reader hears it in words).
 TEdit* FieldOf(TCalculatorForm& calculator, Quantity quantity) {
+    static constexpr std::string_view kSymbols[] = {"Q", "m", "t1", "t2", "c"};
+    const QString wanted = Text(kSymbols[static_cast<int>(quantity)]);
     for (TEdit* field : {calculator.Edit1, calculator.Edit2, calculator.Edit3, calculator.Edit4, calculator.Edit5}) {
-        if (field && !field->isReadOnly() && field->accessibleName() == Text(QuantitySymbol(quantity)))
-            return field;
-    }
-    // The windows name their temperature fields t1 and t2.
-    const QString plain = quantity == Quantity::t1 ? QStringLiteral("t1") : QStringLiteral("t2");
-    for (TEdit* field : {calculator.Edit1, calculator.Edit2, calculator.Edit3, calculator.Edit4, calculator.Edit5}) {
-        if (field && !field->isReadOnly() && field->accessibleName() == plain) return field;
+        if (field && !field->isReadOnly() && FieldSymbol(field) == wanted) return field;
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/notebook/spoken_text.h"
+#include "core/notebook/spoken_words.h"
 #include "reference/unit10.h"
 #include "reference/unit11.h"
 #include "reference/unit12.h"
@@ -111,16 +112,17 @@ TForm1::TForm1() : TForm(kWindow) {
     // face lays its lines out.
     const std::vector<std::vector<TLabel*>> symbols = {{Label3}, {Label4}, {Label5, Label8}, {Label6, Label7}, {Label9}};
     PlaceInBlankRuns(Label2, 6, symbols);
-    // A screen reader reads the problem with the symbols in their places:
+    // A screen reader reads the problem with the symbols in their places,
+    // by their names («тэ один»):
     // the whole sentence as the window's description, said with its title
     // when the window becomes active, and as the text's own name.
-    std::vector<std::string> spoken;
+    std::vector<std::string> said;
     for (const std::vector<TLabel*>& group : symbols) {
         QString symbol;
         for (const TLabel* label : group) symbol += label->text();
-        spoken.push_back(symbol.toStdString());
+        said.push_back(spoken::Symbol(symbol.toStdString()));
     }
-    const QString problem = QString::fromStdString(SentenceWithSymbols(Label2->text().toStdString(), 6, spoken));
+    const QString problem = QString::fromStdString(SentenceWithSymbols(Label2->text().toStdString(), 6, said));
     Label2->setAccessibleName(problem);
     setAccessibleDescription(problem);
 }

@@ -142,6 +142,7 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
     press.solution = PlainText(press.document);
     press.solutionHtml = SolutionHtml(press.document);
     press.spoken = SpokenAnswer(press.document);
+    press.spokenSolution = SpokenSolution(press.document);
     press.curve = CurveOf(press.document);
     return press;
 }

@@ -25,7 +25,7 @@
 //
 //   Q, water picked, m "2", t1 "20", t2 "100"
 //       -> resultText "    672000.000000", the solution «Дано: … Ответ: Q =
-//          672 000 Дж.», spoken «Q = 672 000 Дж.»
+//          672 000 Дж.», spoken «ку равно 672000 джоулей.»
 //   m, water picked, Q "1400", t1 "0", t2 "1"      -> "         0.333333"
 //   t2, copper picked, Q "3800", m "1", t1 ""       -> "            10.00"
 //   c, Q "672000", m "2", t1 "20", t2 "100"         -> "  4200.00", suggestion «Вода»
@@ -91,6 +91,8 @@ struct CalculatorPress {
     std::string solution = {};      // the same, plain
     std::string solutionHtml = {};  // the same as HTML (SolutionHtml)
     std::string spoken = {};        // the answer as a screen reader says it
+    std::string spokenSolution = {};  // the solution as a screen reader reads it, line for
+                                      // line as `solution` (SpokenLines), lines ending in "\n"
     HeatingCurve curve = {};        // the solution's heating curve (heating_curve.h)
 
     // Raises the press's fault, if it met one.

@@ -1,5 +1,7 @@
 #include "core/notebook/heating_curve.h"
 
+#include "core/notebook/spoken_words.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -404,11 +406,8 @@ std::array<std::string, 5> SegmentCells(const CurveSegment& segment) {
 namespace {
 
 // A number read aloud: «минус 10», «50,4».
-std::string Spoken(double value) {
-    std::string text = CurveNumber(value);
-    if (text.starts_with(stage_words::kMinus)) text = "минус " + text.substr(stage_words::kMinus.size());
-    return text;
-}
+// A number of the curve in the words a speech engine reads right (spoken_words.h).
+std::string Spoken(double value) { return spoken::Number(CurveNumber(value)); }
 
 // The form of a noun after a number: one, a few, many; a fraction takes the
 // form of its own (градуса, килоджоуля).
@@ -433,8 +432,7 @@ std::string SpokenSegment(const HeatingCurve& curve, const CurveSegment& segment
     }
     out += "участок " + segment.name + ": " + segment.process;
     if (segment.plateau) {
-        out += " при температуре " + Spoken(segment.tTo) + " " +
-               std::string(Agreeing(segment.tTo, "градус", "градуса", "градусов", "градуса")) + " Цельсия";
+        out += " при температуре " + spoken::Quantity(CurveNumber(segment.tTo), "°С");
     } else {
         // After «до» a number takes the genitive: «до 1 градуса», «до 5 градусов».
         const std::string_view degrees = Agreeing(segment.tTo, "градуса", "градусов", "градусов", "градуса");
@@ -442,9 +440,9 @@ std::string SpokenSegment(const HeatingCurve& curve, const CurveSegment& segment
     }
     if (segment.heat) {
         const double kilojoules = *segment.heat / kJoulesPerKilojoule;
-        out += ", " + Spoken(kilojoules) + " " + std::string(Agreeing(kilojoules, "килоджоуль", "килоджоуля", "килоджоулей", "килоджоуля"));
+        out += ", " + spoken::Quantity(CurveNumber(kilojoules), "кДж");
     }
-    if (!segment.note.empty()) out += ", " + segment.note;
+    if (!segment.note.empty()) out += ", " + spoken::Prose(segment.note);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "core/notebook/spoken_render.h"
 
 #include "core/notebook/spoken_text.h"
+#include "core/notebook/spoken_words.h"
 
 namespace kalorin {
 
@@ -11,32 +12,79 @@ std::string RemarksSaid(std::size_t count) {
     return "Замечаний: " + std::to_string(count) + (count == 1 ? ", оно в решении." : ", они в решении.");
 }
 
-std::string SpokenTerm(const doc::Line& line, std::size_t at) {
-    const doc::Term& term = line.terms[at];
-    switch (term.kind) {
-        case doc::Term::Kind::Symbol: return SpokenSymbol(term.AsSymbol());
-        case doc::Term::Kind::Number: return SpokenNumber(term.AsNumber());
-        case doc::Term::Kind::Unit: return " " + SpokenUnit(term.text);
-        case doc::Term::Kind::Relation:
-        case doc::Term::Kind::Prose: return std::string(doc::RelationText(line, at));
-        case doc::Term::Kind::Heading:
-        case doc::Term::Kind::Operator:
-        case doc::Term::Kind::Words: break;
-    }
-    return term.text;
+// Signs that close what stands before them: no blank before them.
+bool Closes(char c) { return c == ',' || c == '.' || c == ';' || c == ':' || c == '!' || c == '?' || c == ')'; }
+
+// Appends spoken words: one blank between words, none before a closing sign,
+// blanks at either end of `words` dropped.
+void Say(std::string& out, std::string_view words) {
+    while (!words.empty() && words.front() == ' ') words.remove_prefix(1);
+    while (!words.empty() && words.back() == ' ') words.remove_suffix(1);
+    if (words.empty()) return;
+    if (!out.empty() && out.back() != ' ' && !Closes(words.front())) out += ' ';
+    out += words;
+}
+
+// Whether the term after `at` is a unit said in the feminine (минута,
+// секунда, тонна): a number before it agrees in words.
+bool BeforeFeminineUnit(const doc::Line& line, std::size_t at) {
+    if (at + 1 >= line.terms.size() || line.terms[at + 1].kind != doc::Term::Kind::Unit) return false;
+    const std::string_view unit = line.terms[at + 1].text;
+    return unit == "мин" || unit == "с" || unit == "т";
 }
 
 }  // namespace
 
-std::string SpokenNumber(const doc::Number& number) { return doc::NumberText(number); }
+std::string SpokenNumber(const doc::Number& number) { return spoken::Number(number.digits); }
 
-std::string SpokenUnit(std::string_view unit) { return std::string(unit); }
+std::string SpokenUnit(std::string_view unit, std::string_view digits) { return spoken::Unit(unit, digits); }
 
-std::string SpokenSymbol(const doc::Symbol& symbol) { return doc::SymbolText(symbol); }
+std::string SpokenSymbol(const doc::Symbol& symbol) {
+    return spoken::Symbol(symbol.letter, symbol.index, symbol.prime);
+}
 
 std::string SpokenLine(const doc::Line& line) {
     std::string out;
-    for (std::size_t i = 0; i < line.terms.size(); ++i) out += SpokenTerm(line, i);
+    std::string digits;  // the number said last, which a unit after it follows
+    bool inModulus = false;
+    for (std::size_t i = 0; i < line.terms.size(); ++i) {
+        const doc::Term& term = line.terms[i];
+        // «|Q|»: «модуль ку», the closing bar unsaid.
+        if (term.text == "|" && (term.kind == doc::Term::Kind::Operator || term.kind == doc::Term::Kind::Words)) {
+            if (!inModulus) Say(out, spoken::Sign(term.text));
+            inModulus = !inModulus;
+            continue;
+        }
+        switch (term.kind) {
+            case doc::Term::Kind::Symbol: Say(out, SpokenSymbol(term.AsSymbol())); break;
+            case doc::Term::Kind::Number:
+                Say(out, spoken::Number(term.text, BeforeFeminineUnit(line, i)));
+                digits = term.text;
+                continue;
+            case doc::Term::Kind::Unit: Say(out, SpokenUnit(term.text, digits)); break;
+            case doc::Term::Kind::Relation:
+            case doc::Term::Kind::Prose: Say(out, spoken::Sign(doc::RelationText(line, i))); break;
+            case doc::Term::Kind::Operator: Say(out, spoken::Sign(term.text)); break;
+            case doc::Term::Kind::Heading:
+            case doc::Term::Kind::Words: Say(out, spoken::Prose(term.text, digits)); break;
+        }
+        digits.clear();
+    }
+    return out;
+}
+
+std::vector<std::string> SpokenLines(const SolutionDocument& document) {
+    std::vector<std::string> lines;
+    for (const doc::Section& section : document.sections) {
+        if (section.blankBefore) lines.emplace_back();
+        for (const doc::Line& line : section.lines) lines.push_back(SpokenLine(line));
+    }
+    return lines;
+}
+
+std::string SpokenSolution(const SolutionDocument& document) {
+    std::string out;
+    for (const std::string& line : SpokenLines(document)) out += line + "\n";
     return out;
 }
 
@@ -48,29 +96,19 @@ std::string SpokenAnswer(const SolutionDocument& document) {
             if (!said.terms.empty() && said.terms.front().kind == doc::Term::Kind::Heading) {
                 said.terms.erase(said.terms.begin());
             }
-            std::string words = SpokenLine(said);
-            words.erase(0, words.find_first_not_of(' '));
-            detail::AppendSpoken(out, words);
+            Say(out, SpokenLine(said));
         }
     }
-    if (const std::size_t remarks = RemarkCount(document); remarks > 0) detail::AppendSpoken(out, RemarksSaid(remarks));
+    if (const std::size_t remarks = RemarkCount(document); remarks > 0) Say(out, RemarksSaid(remarks));
     return out;
 }
 
-std::string SpokenResult(std::string_view symbol, std::string_view resultText, std::string_view message,
+std::string SpokenResult(std::string_view, std::string_view resultText, std::string_view message,
                          const SolutionDocument& document) {
-    static constexpr std::string_view kAbout = "≈";
-    if (resultText.empty()) return std::string(message);
-    std::string out(symbol);
-    // «=» before a value; none before «≈» or a bound in words («не больше
-    // 0,202 кг», «не ниже 80 °С»).
-    const bool value = !resultText.empty() && ((resultText.front() >= '0' && resultText.front() <= '9') ||
-                                               resultText.starts_with("−") || resultText.starts_with("-"));
-    if (value) out += " =";
-    detail::AppendSpoken(out, resultText);
-    if (!out.ends_with('.')) out += '.';
-    if (const std::size_t remarks = RemarkCount(document); remarks > 0) detail::AppendSpoken(out, RemarksSaid(remarks));
-    return out;
+    if (resultText.empty() || doc::SectionOf(document, doc::SectionKind::Answer) == nullptr) {
+        return spoken::Prose(message);
+    }
+    return SpokenAnswer(document);
 }
 
 }  // namespace kalorin

@@ -1,47 +1,58 @@
 // What a screen reader says of a worked solution, rendered from its
-// document (solution_document.h), never from its text. Each term has its
-// spoken form here; for now a term is said as it is written (a number by its
-// digits, a unit and a symbol by their signs), and the Russian words of
-// numbers, units and symbols go into SpokenNumber, SpokenUnit and
-// SpokenSymbol.
+// document (solution_document.h), never from its text: each term in the
+// spoken words (spoken_words.h) — a number as the speech engine reads it
+// right, a unit declined after its number, a symbol by its Russian name, a
+// sign of a formula in words, words with the notation in them said.
 //
-//   SpokenAnswer(<the water case, no remark>)  -> "Q = 672 000 Дж."
-//   SpokenAnswer(<the same with two remarks>)  -> "Q = 672 000 Дж. Замечаний: 2, они в решении."
+//   SpokenLine([Q][=][2][·][4200][·][(][100][−][20][)][=][672 000][Дж])
+//       -> "ку равно 2 умножить на 4200 умножить на скобка открывается 100
+//           минус 20 скобка закрывается равно 672000 джоулей"
+//   SpokenLine([t][₁][=][−20][°С]) -> "тэ один равно минус 20 градусов Цельсия"
+//   SpokenLines(<the water case>) -> {"Дано:", "эм равно 2 килограмма", …,
+//       "", "Ответ: ку равно 672000 джоулей."}: one line for each line of its
+//       plain text, a blank one for each blank line
+//   SpokenAnswer(<the water case, no remark>)  -> "ку равно 672000 джоулей."
+//   SpokenAnswer(<the same with two remarks>)
+//       -> "ку равно 672000 джоулей. Замечаний: 2, они в решении."
 //   SpokenAnswer(<the specific-heat window's answer>)
-//       -> "c = 4200 Дж/(кг·°С). По таблице ближе всего: Вода (4200 Дж/(кг·°С))."
-//   SpokenResult("θ", "≈ 40 °С", "", <its document>)  -> "θ ≈ 40 °С."
-//   SpokenResult("θ", "0 °С: льда ≈ …", "", …)        -> "θ = 0 °С: льда ≈ …."
-//   SpokenResult("m₂", "не больше 0,202 кг", "", …)    -> "m₂ не больше 0,202 кг."
-//   SpokenResult("θ", "", "Не указана масса m₂ тела 2.", …) -> the message
+//       -> "це равно 4200 джоулей на килограмм-градус Цельсия. По таблице ближе
+//           всего: Вода (4200 джоулей на килограмм-градус Цельсия)."
+//   SpokenResult("θ", "≈ 40 °С", "", <its document>)  -> its answer:
+//       "тэта равно 40 градусов Цельсия."
+//   SpokenResult("θ", "", "Не указана масса m₂ тела 2.", …)
+//       -> the message said: "Не указана масса эм два тела 2."
 //
 // Nothing here raises.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/notebook/solution_document.h"
 
 namespace kalorin {
 
-// One term as it is said.
+// One term as it is said; a unit after the digits of the number before it.
 std::string SpokenNumber(const doc::Number& number);
-std::string SpokenUnit(std::string_view unit);
+std::string SpokenUnit(std::string_view unit, std::string_view digits);
 std::string SpokenSymbol(const doc::Symbol& symbol);
 
 // One line as it is said: its terms in order (a heading as its words).
 std::string SpokenLine(const doc::Line& line);
+
+// The whole solution, line for line as PlainText writes it; and the same
+// lines each ending in "\n", as PlainText ends them.
+std::vector<std::string> SpokenLines(const SolutionDocument& document);
+std::string SpokenSolution(const SolutionDocument& document);
 
 // The answer as a screen reader says it: the answer section's lines without
 // their heading, one sentence each, and the number of remarks when there are
 // any: «Замечаний: 1, оно в решении.», «Замечаний: 2, они в решении.».
 std::string SpokenAnswer(const SolutionDocument& document);
 
-// The answer of a window whose result field shows it rounded: the
-// quantity's symbol before the field's text ("θ ≈ 40 °С.", or with "=" where
-// the text starts with a value: "θ = 0 °С: льда ≈ … кг."), then the number
-// of remarks of the document when there are any. Where the field shows no
-// answer, `message`, the window's words for why.
+// The answer of the heat-exchange window: the document's answer where the
+// result field shows one, otherwise the window's message, said.
 std::string SpokenResult(std::string_view symbol, std::string_view resultText, std::string_view message,
                          const SolutionDocument& document);
 

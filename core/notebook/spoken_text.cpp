@@ -1,5 +1,6 @@
 #include "core/notebook/spoken_text.h"
 
+#include "core/notebook/spoken_words.h"
 #include "core/notebook/worked_solution.h"
 
 namespace kalorin {
@@ -36,8 +37,12 @@ std::string SentenceWithSymbols(std::string_view text, int minBlanks, const std:
 }
 
 std::string SpokenCapacity(std::int32_t capacity) {
-    return std::string(QuantitySymbol(Quantity::c)) + " = " + SchoolNumber(static_cast<double>(capacity)) + " " +
-           std::string(QuantityUnit(Quantity::c));
+    return spoken::Symbol(QuantitySymbol(Quantity::c)) + " " + spoken::Sign(" = ") + " " +
+           spoken::Quantity(SchoolNumber(static_cast<double>(capacity)), QuantityUnit(Quantity::c));
+}
+
+std::string SpokenQuestion(std::string_view symbol, std::string_view unit) {
+    return "Найти: " + spoken::Symbol(symbol) + ", " + spoken::UnitIn(unit);
 }
 
 }  // namespace kalorin

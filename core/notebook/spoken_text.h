@@ -1,10 +1,11 @@
 // What a screen reader says where the screen shows more than words: a text
 // with symbols set into its blank runs, the capacity of a picked
-// substance. Texts are UTF-8.
+// substance, the check's question. Texts are UTF-8.
 //
 //   SentenceWithSymbols("Тело имеет массу      ,  изготовлено …      .", 6, {"m", …, "Q"})
 //       -> "Тело имеет массу m, изготовлено … Q."
-//   SpokenCapacity(4200) -> "c = 4200 Дж/(кг·°С)"
+//   SpokenCapacity(4200) -> "це равно 4200 джоулей на килограмм-градус Цельсия"
+//   SpokenQuestion("t₁", "°С") -> "Найти: тэ один, в градусах Цельсия"
 //
 // The answer of a worked solution is said from its document (spoken_render.h).
 #pragma once
@@ -23,8 +24,13 @@ namespace kalorin {
 // at either end go.
 std::string SentenceWithSymbols(std::string_view text, int minBlanks, const std::vector<std::string>& symbols);
 
-// The capacity of a picked substance: "c = 4200 Дж/(кг·°С)".
+// The capacity of a picked substance, in the spoken words (spoken_words.h):
+// 4200 -> "це равно 4200 джоулей на килограмм-градус Цельсия".
 std::string SpokenCapacity(std::int32_t capacity);
+
+// What the answer check asks for, said: the symbol sought and its unit
+// ("Q", "Дж") -> "Найти: ку, в джоулях"; the screen shows «Найти: Q (в Дж)».
+std::string SpokenQuestion(std::string_view symbol, std::string_view unit);
 
 namespace detail {
 // Appends a word after one blank, or none before a closing sign

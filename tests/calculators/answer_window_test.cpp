@@ -153,7 +153,7 @@ private slots:
             QTest::addRow("%s, the result field's menu", qPrintable(window)) << window << QString() << 0;
             for (TEdit* edit : Edits(Window(window))) {
                 if (edit->isReadOnly()) continue;
-                const QString field = edit->accessibleName();
+                const QString field = FieldSymbol(edit);
                 QTest::addRow("%s, Ctrl+Return in %s", qPrintable(window), qPrintable(field))
                     << window << field << int(Qt::Key_Return);
                 QTest::addRow("%s, Ctrl+keypad Enter in %s", qPrintable(window), qPrintable(field))
@@ -228,23 +228,31 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("said");
         QTest::addColumn<bool>("solution");
-        QTest::newRow("right") << "Form4" << "Вода" << kWater << "672 000 Дж" << "Верно." << true;
+        QTest::newRow("right") << "Form4" << "Вода" << kWater << "672 000 Дж" << "Верно." << "Верно." << true;
         QTest::newRow("right in the specific-heat window") << "Form7" << "" << kWater << "4,2 кДж/(кг·°С)"
-                                                           << "Верно." << true;
+                                                           << "Верно." << "Верно." << true;
         QTest::newRow("a typical mistake")
             << "Form4" << "Вода" << kWater << "840000"
             << "Неверно: похоже, вместо изменения температуры t₂ − t₁ взята одна t₂. Верный шаг: Q = 2 · 4200 · "
                "(100 − 20)."
+            << "Неверно: похоже, вместо изменения температуры тэ два минус тэ один взята одна тэ два. Верный шаг: "
+               "ку равно 2 умножить на 4200 умножить на (100 минус 20)."
             << true;
         QTest::newRow("not understood") << "Form6" << "Вода" << kWater << "сорок"
                                         << "Не понял ответ: «сорок». Напишите число, например 672\u00a0000 или 6,72·10⁵."
+                                        << "Не понял ответ: «сорок». Напишите число, например 672000 или шесть целых "
+                                           "семьдесят две сотых умножить на десять в пятой степени."
                                         << true;
         QTest::newRow("unsolvable") << "Form3" << "Вода" << "Q=672000; t1=20; t2=20" << "2"
                                     << "С такими данными задача не решается: t₂ = t₁, а делить на t₂ − t₁ = 0 нельзя."
+                                    << "С такими данными задача не решается: тэ два равно тэ один, а делить на "
+                                       "тэ два минус тэ один равно 0 нельзя."
                                     << false;
         QTest::newRow("ice through its melting point, staged") << "Form4" << "Лёд" << "m=1; t1=-10; t2=10"
-                                                               << "403 000" << "Верно с учётом плавления." << true;
+                                                               << "403 000" << "Верно с учётом плавления."
+                                                               << "Верно с учётом плавления." << true;
     }
     void theVerdictIsShownNamedAndFocused() {
         QFETCH(QString, window);
@@ -252,6 +260,7 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, answer);
         QFETCH(QString, verdict);
+        QFETCH(QString, said);
         QFETCH(bool, solution);
         TCalculatorForm* form = Window(window);
         if (!substance.isEmpty()) Pick(SubstanceWindow(window), substance);
@@ -262,11 +271,12 @@ private slots:
         Answer(&opened, answer);
         // A verdict that differs is printed as text, not as escapes cut short.
         // It is drawn as rich text, its indices set lower (t₂ as t and a
-        // lowered 2), and read out as written.
+        // lowered 2), and a screen reader is given it in words, the
+        // notation said.
         QCOMPARE(opened.Verdict()->textFormat(), Qt::RichText);
         COMPARE_SOLUTION(Drawn(opened.Verdict()->text()), Lowered(verdict));
-        COMPARE_SOLUTION(opened.Verdict()->accessibleName(), verdict);
-        COMPARE_SOLUTION(opened.Verdict()->accessibleDescription(), verdict);
+        COMPARE_SOLUTION(opened.Verdict()->accessibleName(), said);
+        COMPARE_SOLUTION(opened.Verdict()->accessibleDescription(), said);
         QVERIFY(Within([&opened] { return QApplication::focusWidget() == opened.Verdict(); }));
         QCOMPARE(opened.SolutionButton()->isVisible(), solution);
         // The window holds its verdict inside the screen's free area.

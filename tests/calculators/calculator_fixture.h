@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "said_line_for_line.h"
+
 #include "calculators/unit3.h"
 #include "calculators/unit4.h"
 #include "calculators/unit5.h"
@@ -53,7 +55,7 @@ inline std::vector<TEdit*> Edits(TCalculatorForm* form) {
 inline TEdit* Field(TCalculatorForm* form, const QString& quantity) {
     TEdit* found = nullptr;
     for (TEdit* edit : Edits(form)) {
-        if (edit->accessibleName() == quantity) {
+        if (FieldSymbol(edit) == quantity) {
             if (found) qFatal("two fields carry %s", qPrintable(quantity));
             found = edit;
         }

@@ -5,6 +5,7 @@
 // expects them, and the wide calculate buttons without a gap.
 #include <QAccessible>
 #include <QClipboard>
+#include <QHash>
 
 #include "calculator_fixture.h"
 #include "shell_test_main.h"
@@ -64,14 +65,22 @@ private slots:
         TCalculatorForm* form = Window(window);
         QWidget* first = Field(form, order.front());
         QStringList visited;
+        QStringList heard;
         QWidget* w = first;
         do {
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-                if (!qobject_cast<QComboBox*>(w->parentWidget())) visited << AccessibleName(w);
+                if (!qobject_cast<QComboBox*>(w->parentWidget())) {
+                    visited << FieldSymbol(w);
+                    heard << AccessibleName(w);
+                }
             }
             w = w->nextInFocusChain();
         } while (w != first && visited.size() < 10);
         QCOMPARE(visited, order);
+        // A screen reader hears each symbol by its name.
+        const QHash<QString, QString> names{{"Q", "ку"},      {"m", "эм"}, {"t1", "тэ один"},
+                                            {"t2", "тэ два"}, {"c", "це"}};
+        for (qsizetype i = 0; i < order.size(); ++i) QCOMPARE(heard[i], names.value(order[i], order[i]));
         QCOMPARE(AccessibleName(form->SpeedButton1), QString("Обчислити"));
         QCOMPARE(AccessibleName(form->SpeedButton2), QString("Спочатку"));
         QCOMPARE(form->SpeedButton1->focusPolicy(), Qt::NoFocus);

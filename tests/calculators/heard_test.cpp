@@ -76,14 +76,15 @@ private slots:
         QTest::addColumn<bool>("byEnter");
         QTest::addColumn<QString>("said");
         QTest::newRow("heat by Enter in t2") << "Form4" << "Вода" << "m=2; t1=20; t2=50" << "t2" << true
-                                             << Nb("Q = 252~000 Дж.");
+                                             << "ку равно 252000 джоулей.";
         QTest::newRow("heat by the button") << "Form4" << "Вода" << "m=2; t1=20; t2=50" << "m" << false
-                                            << Nb("Q = 252~000 Дж.");
+                                            << "ку равно 252000 джоулей.";
         QTest::newRow("cooling, with its remark") << "Form4" << "Вода" << "m=2; t1=50; t2=20" << "t1" << true
-                                                  << Nb("Q = −252~000 Дж. Замечаний: 1, оно в решении.");
+                                                  << "ку равно минус 252000 джоулей. Замечаний: 1, оно в решении.";
         QTest::newRow("capacity with the substance the table suggests")
             << "Form7" << "" << "Q=252000; m=2; t1=20; t2=50" << "Q" << true
-            << "c = 4200 Дж/(кг·°С). По таблице ближе всего: Вода (4200 Дж/(кг·°С)).";
+            << "це равно 4200 джоулей на килограмм-градус Цельсия. По таблице ближе всего: Вода (4200 джоулей на "
+               "килограмм-градус Цельсия).";
     }
 
     void theAnswerIsSaidWhereTheKeyboardStays() {
@@ -133,7 +134,7 @@ private slots:
         TSubstanceForm* form = Form6;
         QVERIFY(ShowWithFocusIn(form, form->ComboBox1));
         Pick(form, "Медь");
-        QCOMPARE(LastAnnouncement(form), "c = 380 Дж/(кг·°С)");
+        QCOMPARE(LastAnnouncement(form), "це равно 380 джоулей на килограмм-градус Цельсия");
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ComboBox1));
     }
 

@@ -15,6 +15,8 @@
 #include "calculators/answer_window.h"
 #include "calculators/solution_window.h"
 #include "calculators/unit22.h"
+#include "core/notebook/spoken_words.h"
+#include "said_line_for_line.h"
 #include "shell/unit1.h"
 #include "shell/window_set.h"
 #include "shell_test_main.h"
@@ -28,10 +30,10 @@ using calculator_test::FirstDifference;
 
 namespace {
 
-// Every field and list by its accessible name.
+// Every field by its symbol and list by its accessible name.
 QWidget* Named(const QString& name) {
     for (QWidget* widget : Form22->findChildren<QWidget*>()) {
-        if (widget->accessibleName() == name && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))) {
+        if (FieldSymbol(widget) == name && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))) {
             return widget;
         }
     }
@@ -224,7 +226,7 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             QWidget* owner = at;
             while (owner && owner->accessibleName().isEmpty()) owner = owner->parentWidget();
-            order << (owner ? owner->accessibleName() : QString());
+            order << (owner ? FieldSymbol(owner) : QString());
             do {
                 at = at->nextInFocusChain();
             } while (!(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled() || at->focusProxy() ||
@@ -343,12 +345,14 @@ private slots:
         const QString solution = window.Solution();
         if (answer.isEmpty()) {
             QVERIFY(solution.isEmpty());
-            COMPARE_TEXT(window.ResultField()->accessibleDescription(), message);
+            COMPARE_TEXT(window.ResultField()->accessibleDescription(),
+                         QString::fromStdString(kalorin::spoken::Prose(message.toStdString())));
         } else {
             QVERIFY2(solution.contains("\n" + answer + "\n"), qPrintable(solution));
             QVERIFY(solution.startsWith("Дано:\n"));
-            // One source: the field's description is the whole solution.
-            COMPARE_TEXT(window.ResultField()->accessibleDescription(), solution);
+            // One source: the field's description is the whole solution, in
+            // words.
+            COMPARE_SAID(window.ResultField()->accessibleDescription(), solution);
             QVERIFY(window.ResultField()->toolTip().contains("Решение"));
         }
         // Nothing typed is changed by a press.
@@ -361,25 +365,27 @@ private slots:
     }
 
     // What a press gives is said to a screen reader from the window while
-    // the keyboard stays in the field: the unknown with the result field's
-    // text, or the window's message when there is no answer.
+    // the keyboard stays in the field, in words: the solution's answer, or
+    // the window's message when there is no answer.
     void aPressIsHeardWhereTheKeyboardStays_data() {
         QTest::addColumn<QStringList>("setup");
         QTest::addColumn<QString>("said");
-        QTest::newRow("water into water") << QStringList{} << "θ = 40 °С.";
+        QTest::newRow("water into water") << QStringList{} << "тэта равно 40 градусов Цельсия.";
         QTest::newRow("ice thrown into hot water, stopping part way")
             << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
-            << "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг. Замечаний: 2, они в решении.";
+            << "тэта равно 0 градусов Цельсия; растает примерно три целых сорок пять сотых килограмма льда из восемь "
+               "целых тридцать шесть сотых килограмма. Замечаний: 2, они в решении.";
         // Both masses in grams: a remark for each unit typed.
         QTest::newRow("an efficiency sought") << QStringList{"m1=290 г", "t1=20", "Тело 2=", "m2=", "t2=",
                                                              "Источник=топливо", "Топливо=Спирт", "mт=8 г", "Найти=η",
                                                              "θ=80"}
-                                              << "η ≈ 33,8 %. Замечаний: 2, они в решении.";
+                                              << "эта примерно 33,8 процента. Замечаний: 2, они в решении.";
         QTest::newRow("a bound where part of the ice melts")
             << QStringList{"Тело 1=Лёд", "m1=50 г", "t1=0", "t2=20", "Найти=m2", "θ=0"}
-            << "m₂ не больше 0,202 кг. Замечаний: 1, оно в решении.";
+            << "эм два не больше ноль целых двести две тысячных килограмма. Замечаний: 1, оно в решении.";
         QTest::newRow("an unreadable field")
-            << QStringList{"m2=0,8 кгг"} << "Не понял значение m₂: «0,8 кгг». Напишите число, например 0,2 или 200 г.";
+            << QStringList{"m2=0,8 кгг"}
+            << "Не понял значение эм два: «0,8 кгг». Напишите число, например 0,2 или 200 граммов.";
         QTest::newRow("a value the tables lack")
             << QStringList{"Тело 1=Жидкое железо", "m1=1", "t1=1600", "m2=1", "t2=20"}
             << "В таблицах нет удельной теплоёмкости жидкого железа (тело 1).";
@@ -411,13 +417,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Reset();
         Pick("Тело 2", "Лёд");
-        COMPARE_TEXT(LastAnnouncement(&window), "c = 2100 Дж/(кг·°С)");
+        COMPARE_TEXT(LastAnnouncement(&window), QString("це равно 2100 джоулей на килограмм-градус Цельсия"));
         COMPARE_TEXT(Field("c2")->text(), "2100");
         Pick("Тело 1", "Медь");
-        COMPARE_TEXT(LastAnnouncement(&window), "c = 380 Дж/(кг·°С)");
+        COMPARE_TEXT(LastAnnouncement(&window), QString("це равно 380 джоулей на килограмм-градус Цельсия"));
         Pick("Найти", "c2");
         Pick("Тело 2", "Вода");
-        COMPARE_TEXT(LastAnnouncement(&window), "c = 380 Дж/(кг·°С)");
+        COMPARE_TEXT(LastAnnouncement(&window), QString("це равно 380 джоулей на килограмм-градус Цельсия"));
         Reset();
     }
 

@@ -8,6 +8,7 @@
 // The size test also runs on offscreen screens of 1280×1024 and 1024×768
 // pixels at the scales 1, 1.25 and 2 (tests/calculators/CMakeLists.txt);
 // SOLUTION_TEST_SCREEN then names the screen's size in pixels.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -393,6 +394,36 @@ private slots:
         QVERIFY(byButton && byButton->hasText() && byButton->hasHtml());
         QCOMPARE(byButton->text(), text);
         QCOMPARE(byButton->html(), html);
+    }
+
+    // A screen reader reads the solution line by line in words, the caret's
+    // line as the eye sees it on the screen.
+    void aScreenReaderReadsTheLinesInWordsWhileTheViewShowsTheNotation() {
+        OpenShortSolution();
+        if (QTest::currentTestFailed()) return;
+        QTextEdit* view = TSolutionWindow::Existing()->TextView();
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(heard && heard->textInterface());
+        QAccessibleTextInterface* text = heard->textInterface();
+        const auto lineAtCaret = [text] {
+            int start = 0;
+            int end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        };
+        QTextCursor top = view->textCursor();
+        top.movePosition(QTextCursor::Start);
+        view->setTextCursor(top);
+        QCOMPARE(lineAtCaret(), QString("Дано:"));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(lineAtCaret(), QString("эм равно 2 килограмма"));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(lineAtCaret(), QString("тэ один равно 20 градусов Цельсия"));
+        QVERIFY(text->text(0, text->characterCount())
+                    .contains("ку равно 2 умножить на 4200 умножить на скобка открывается 100 минус 20 скобка "
+                              "закрывается равно 672000 джоулей"));
+        // The eye sees the notation.
+        QVERIFY(view->toPlainText().contains("m = 2 кг\n"));
+        QVERIFY(view->toPlainText().contains(" = 20 °С\n"));
     }
 
     void theTextsMenuSpeaksRussianAndWorks() {

@@ -156,7 +156,9 @@ private slots:
         QCOMPARE(form->ResultField()->text(), QString::fromStdString(press.resultText));
         COMPARE_SOLUTION(form->Solution(), QString::fromStdString(press.solution));
         QCOMPARE(form->ResultField()->toolTip(), "<qt>" + QString::fromStdString(press.solutionHtml) + "</qt>");
-        QCOMPARE(form->ResultField()->accessibleDescription(), form->Solution());
+        // A screen reader reads the same solution, in words.
+        COMPARE_SAID(form->ResultField()->accessibleDescription(), form->Solution());
+        QCOMPARE(form->ResultField()->accessibleDescription(), QString::fromStdString(press.spokenSolution));
         if (form == Form7) QCOMPARE(Form7->Label9->text(), QString::fromStdString(press.suggestionText));
     }
 
@@ -167,8 +169,9 @@ private slots:
         QVERIFY(solution.startsWith("Дано:"));
         QCOMPARE(WithoutScripts(PlainOfHtml(result->toolTip())), WithoutScripts(solution));
         QVERIFY(result->toolTip().contains("t<sub>1</sub>"));
-        QCOMPARE(result->accessibleDescription(), solution);
-        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description), solution);
+        COMPARE_SAID(result->accessibleDescription(), solution);
+        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
+                 result->accessibleDescription());
 
         QGuiApplication::clipboard()->clear();
         std::unique_ptr<QMenu> menu(result->CreateContextMenu());
@@ -191,7 +194,7 @@ private slots:
         QCOMPARE(boxes.Texts(), QStringList{"Floating point division by zero."});
         COMPARE_SOLUTION(Form3->Solution(), solution);
         QCOMPARE(Form3->ResultField()->toolTip(), tooltip);
-        QCOMPARE(Form3->ResultField()->accessibleDescription(), solution);
+        COMPARE_SAID(Form3->ResultField()->accessibleDescription(), solution);
 
         // The next good press gives what it read, and nothing the faulting
         // press had read before it stopped.
@@ -210,7 +213,7 @@ private slots:
         for (const QString& window : CalculatorNames()) {
             for (TEdit* edit : Edits(Window(window))) {
                 if (edit->isReadOnly()) continue;
-                const QString field = edit->accessibleName();
+                const QString field = FieldSymbol(edit);
                 QTest::addRow("%s, Return in %s", qPrintable(window), qPrintable(field))
                     << window << field << int(Qt::Key_Return);
                 QTest::addRow("%s, keypad Enter in %s", qPrintable(window), qPrintable(field))
@@ -333,12 +336,13 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("description");
-        QTest::newRow("mass") << "Form4" << "m" << "масса тела, кг";
-        QTest::newRow("heat") << "Form3" << "Q" << "количество теплоты, Дж";
-        QTest::newRow("initial temperature") << "Form6" << "t1" << "начальная температура, °С";
-        QTest::newRow("final temperature") << "Form5" << "t2" << "конечная температура, °С";
-        QTest::newRow("capacity of the list") << "Form4" << "c"
-                                              << "удельная теплоёмкость выбранного вещества, Дж/(кг·°С)";
+        QTest::newRow("mass") << "Form4" << "m" << "масса тела, в килограммах";
+        QTest::newRow("heat") << "Form3" << "Q" << "количество теплоты, в джоулях";
+        QTest::newRow("initial temperature") << "Form6" << "t1" << "начальная температура, в градусах Цельсия";
+        QTest::newRow("final temperature") << "Form5" << "t2" << "конечная температура, в градусах Цельсия";
+        QTest::newRow("capacity of the list")
+            << "Form4" << "c"
+            << "удельная теплоёмкость выбранного вещества, в джоулях на килограмм-градус Цельсия";
     }
     void eachFieldDescribesItsQuantityAndUnit() {
         QFETCH(QString, window);

@@ -4,6 +4,8 @@
 // (CalculatorTask).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -245,7 +247,12 @@ TEST(CalculatorPressTest, TheListGivesItsCapacityItsRowAndItsText) {
 
 TEST(CalculatorPressTest, TheAnswerIsHeardAndTheHtmlWrittenFromTheSolution) {
     const CalculatorPress press = PressCalculator(Quantity::c, {.Q = "672000", .m = "2", .t1 = "20", .t2 = "100"});
-    EXPECT_TRUE(SameText(press.spoken, Nb("c = 4200 Дж/(кг·°С). По таблице ближе всего: Вода (4200 Дж/(кг·°С)).")));
+    EXPECT_TRUE(SameText(press.spoken, "це равно 4200 джоулей на килограмм-градус Цельсия. По таблице ближе всего: "
+                                       "Вода (4200 джоулей на килограмм-градус Цельсия)."));
+    // The solution as a screen reader reads it: line for line, in words.
+    EXPECT_NE(press.spokenSolution.find("\nэм равно 2 килограмма\n"), std::string::npos) << press.spokenSolution;
+    EXPECT_EQ(std::count(press.spokenSolution.begin(), press.spokenSolution.end(), '\n'),
+              std::count(press.solution.begin(), press.solution.end(), '\n'));
     EXPECT_NE(press.solutionHtml.find("<b>Дано:</b><br>"), std::string::npos) << Readable(press.solutionHtml);
     EXPECT_NE(press.solutionHtml.find("t<sub>1</sub> = 20 °С<br>"), std::string::npos) << Readable(press.solutionHtml);
 }

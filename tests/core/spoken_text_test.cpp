@@ -61,7 +61,7 @@ Press CapacityPress(double c, const std::string& suggested) {
                  .suggestion = RowNamed(suggested)};
 }
 
-TEST(SpokenAnswerTest, SaysTheAnswerLineAndCountsTheRemarks) {
+TEST(SpokenAnswerTest, SaysTheAnswerLineInWordsAndCountsTheRemarks) {
     struct Row {
         const char* what;
         Press press;
@@ -69,19 +69,59 @@ TEST(SpokenAnswerTest, SaysTheAnswerLineAndCountsTheRemarks) {
         std::string spoken;
     };
     const std::vector<Row> rows = {
-        {"no remark", HeatPress(2, 20, 100, "Вода"), "    672000.000000", Nb("Q = 672~000 Дж.")},
+        {"no remark", HeatPress(2, 20, 100, "Вода"), "    672000.000000", "ку равно 672000 джоулей."},
         {"one remark (cooling)", HeatPress(2, 100, 20, "Вода"), "   -672000.000000",
-         Nb("Q = −672~000 Дж. Замечаний: 1, оно в решении.")},
+         "ку равно минус 672000 джоулей. Замечаний: 1, оно в решении."},
         {"two remarks (cooling, negative mass)", HeatPress(-2, 10, 20, "Вода"), "    -84000.000000",
-         Nb("Q = −84~000 Дж. Замечаний: 2, они в решении.")},
+         "ку равно минус 84000 джоулей. Замечаний: 2, они в решении."},
         {"the substance the table suggests for c", CapacityPress(4200, Nb("Вода")), "  4200.00",
-         "c = 4200 Дж/(кг·°С). По таблице ближе всего: Вода (4200 Дж/(кг·°С))."},
+         "це равно 4200 джоулей на килограмм-градус Цельсия. По таблице ближе всего: Вода (4200 джоулей на "
+         "килограмм-градус Цельсия)."},
     };
     for (Row row : rows) {
         row.press.resultText = row.resultText;
         const SolutionDocument document = WorkedSolutionDocument(row.press);
-        EXPECT_EQ(SpokenAnswer(document), row.spoken) << row.what << "\n" << PlainText(document);
+        EXPECT_TRUE(SaidAs(row.what, SpokenAnswer(document), row.spoken)) << PlainText(document);
     }
+}
+
+TEST(SpokenLinesTest, EachLineOfTheSolutionIsSaidInWordsLineForLine) {
+    Press press = HeatPress(2, 20, 100, "Вода");
+    press.resultText = "    672000.000000";
+    const SolutionDocument document = WorkedSolutionDocument(press);
+    const std::vector<std::string> said = SpokenLines(document);
+    const std::string plain = PlainText(document);
+    // As many lines as the plain text has, the blank ones blank.
+    std::vector<std::string> shown;
+    for (std::size_t at = 0, end; (end = plain.find('\n', at)) != std::string::npos; at = end + 1) {
+        shown.push_back(plain.substr(at, end - at));
+    }
+    ASSERT_EQ(said.size(), shown.size()) << plain;
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(said[i].empty(), shown[i].empty()) << shown[i];
+    const std::vector<std::pair<const char*, const char*>> lines = {
+        {"Дано:", "Дано:"},
+        {"m = 2 кг", "эм равно 2 килограмма"},
+        {"t₁ = 20 °С", "тэ один равно 20 градусов Цельсия"},
+        {"t₂ = 100 °С", "тэ два равно 100 градусов Цельсия"},
+        {"c", "це равно 4200 джоулей на килограмм-градус Цельсия (Вода)"},
+        {"Найти:", "Найти: ку"},
+        {"Q = m·c·(t₂ − t₁)",
+         "ку равно эм умножить на це умножить на скобка открывается тэ два минус тэ один скобка закрывается"},
+        {"Q = 2 · 4200", "ку равно 2 умножить на 4200 умножить на скобка открывается 100 минус 20 скобка "
+                         "закрывается равно 672000 джоулей"},
+        {"Ответ:", "Ответ: ку равно 672000 джоулей."},
+    };
+    for (const auto& [start, spoken] : lines) {
+        std::size_t i = 0;
+        while (i < shown.size() && !shown[i].starts_with(start)) ++i;
+        ASSERT_LT(i, shown.size()) << start << " is not in\n" << plain;
+        EXPECT_TRUE(SaidAs(shown[i], said[i], spoken));
+    }
+    EXPECT_EQ(SpokenSolution(document).size(), [&] {
+        std::size_t size = 0;
+        for (const std::string& line : said) size += line.size() + 1;
+        return size;
+    }());
 }
 
 // A document with an answer and `remarks` remarks.
@@ -96,7 +136,7 @@ SolutionDocument WithRemarks(int remarks) {
     return document;
 }
 
-TEST(SpokenResultTest, SaysTheSymbolWithTheResultFieldOrTheMessageWhenThereIsNone) {
+TEST(SpokenResultTest, SaysTheDocumentsAnswerOrTheMessageWhenThereIsNone) {
     struct Row {
         const char* what;
         const char* resultText;
@@ -105,24 +145,29 @@ TEST(SpokenResultTest, SaysTheSymbolWithTheResultFieldOrTheMessageWhenThereIsNon
         const char* spoken;
     };
     const Row rows[] = {
-        {"a rounded value", "≈ 40 °С", "", 0, "θ ≈ 40 °С."},
-        {"a text that starts with the value", "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг", "", 0,
-         "θ = 0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг."},
-        {"with the solution's remarks counted", "≈ 0 °С", "", 2, "θ ≈ 0 °С. Замечаний: 2, они в решении."},
-        {"one remark", "≈ 0 °С", "", 1, "θ ≈ 0 °С. Замечаний: 1, оно в решении."},
-        {"an exact value", "40 °С", "", 0, "θ = 40 °С."},
-        {"a value below zero", "−5 °С", "", 0, "θ = −5 °С."},
-        {"a bound in words", "не ниже 80 °С", "", 0, "θ не ниже 80 °С."},
-        {"no answer: the message", "", "Не указана масса m₂ тела 2.", 0, "Не указана масса m₂ тела 2."},
+        {"an answer", "≈ 0 °С", "", 0, "тэта равно 0 градусов Цельсия."},
+        {"with the solution's remarks counted", "≈ 0 °С", "", 2,
+         "тэта равно 0 градусов Цельсия. Замечаний: 2, они в решении."},
+        {"one remark", "≈ 0 °С", "", 1, "тэта равно 0 градусов Цельсия. Замечаний: 1, оно в решении."},
+        {"no answer: the message, said", "", "Не указана масса m₂ тела 2.", 0, "Не указана масса эм два тела 2."},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(SpokenResult("θ", row.resultText, row.message, WithRemarks(row.remarks)), row.spoken) << row.what;
+        EXPECT_TRUE(SaidAs(row.what, SpokenResult("θ", row.resultText, row.message, WithRemarks(row.remarks)),
+                           row.spoken));
     }
 }
 
-TEST(SpokenCapacityTest, SaysTheCapacityWithItsSymbolAndUnit) {
-    EXPECT_EQ(SpokenCapacity(4200), "c = 4200 Дж/(кг·°С)");
-    EXPECT_EQ(SpokenCapacity(130000), Nb("c = 130~000 Дж/(кг·°С)"));
+TEST(SpokenCapacityTest, SaysTheCapacityWithItsSymbolAndUnitInWords) {
+    EXPECT_TRUE(SaidAs("4200", SpokenCapacity(4200), "це равно 4200 джоулей на килограмм-градус Цельсия"));
+    EXPECT_TRUE(SaidAs("130000", SpokenCapacity(130000), "це равно 130000 джоулей на килограмм-градус Цельсия"));
+    EXPECT_TRUE(SaidAs("921", SpokenCapacity(921), "це равно 921 джоуль на килограмм-градус Цельсия"));
+}
+
+TEST(SpokenQuestionTest, SaysTheSymbolSoughtAndItsUnitInWords) {
+    EXPECT_TRUE(SaidAs("\"Q\", \"Дж\"", SpokenQuestion("Q", "Дж"), "Найти: ку, в джоулях"));
+    EXPECT_TRUE(SaidAs("\"t₁\", \"°С\"", SpokenQuestion("t₁", "°С"), "Найти: тэ один, в градусах Цельсия"));
+    EXPECT_TRUE(SaidAs("\"mт\", \"кг\"", SpokenQuestion("mт", "кг"), "Найти: эм топлива, в килограммах"));
+    EXPECT_TRUE(SaidAs("\"η\", \"%\"", SpokenQuestion("η", "%"), "Найти: эта, в процентах"));
 }
 
 }  // namespace

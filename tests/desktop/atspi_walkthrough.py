@@ -13,12 +13,12 @@ import time
 
 import pyatspi
 
-from desktop import check, find, focused, press, run, shown_window, showing, text_of, wait_for, window
+from desktop import check, find, find_field, focused, press, run, showing, shown_window, text_of, wait_for, window
 
 
 def calculate_mass(mass):
     """Picks water, types Q, t1 and t2, presses "Обчислити" and reads m."""
-    fields = {name: find(mass, "text", name) for name in ("Q", "t1", "t2", "m", "c")}
+    fields = {name: find_field(mass, name) for name in ("Q", "t1", "t2", "m", "c")}
     for name, field in fields.items():
         check(field is not None, f"the mass window has a field named \"{name}\"")
     if None in fields.values():

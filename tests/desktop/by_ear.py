@@ -22,9 +22,11 @@ from desktop import check, summary
 from screen_reader import ScreenReader, missing_tools
 
 MAIN = "Калорин"
-PROBLEM = ("Тело имеет массу m, изготовлено с некоторого материала, удельной теплоемкостью с, "
-           "нагревается от температуры t1 до температуры t2. "
-           "Количество теплоты, нужное для нагревания тела равно Q.")
+# Every symbol, number and unit is said in words the speech engine reads
+# right: «тэ один», not the English voice's «tee».
+PROBLEM = ("Тело имеет массу эм, изготовлено с некоторого материала, удельной теплоемкостью це, "
+           "нагревается от температуры тэ один до температуры тэ два. "
+           "Количество теплоты, нужное для нагревания тела равно ку.")
 CALCULATOR = "Определение количества теплоты"
 CHECK = "Проверка ответа"
 
@@ -102,17 +104,17 @@ STEPS = [
     ("F10", "F10 opens the menu «Файл» on «Запустить»", ["Запустить"]),
     ("Return", "«Запустить» opens the question window, said with its question", ["Вопрос", "Что вам нужно найти?"]),
     ("Tab", "Tab reaches the first choice", ["Количество теплоты, необходимое для нагревания"]),
-    ("space", "Space chooses it: the calculator is said with the field that has the keyboard", [CALCULATOR, "m"]),
+    ("space", "Space chooses it: the calculator is said with the field that has the keyboard", [CALCULATOR, "эм"]),
     ("shift+Tab", "Shift+Tab reaches the substance list", ["Название вещества"]),
-    ("=Во", "typing «Во» picks water and its c is said", ["c = 4200 Дж/(кг·°С)"]),
-    ("Tab", "Tab goes on to m", ["m", "масса тела, кг"]),
+    ("=Во", "typing «Во» picks water and its c is said", ["це равно 4200 джоулей на килограмм-градус Цельсия"]),
+    ("Tab", "Tab goes on to m", ["эм", "масса тела, в килограммах"]),
     ("=2", None, None),
-    ("Tab Tab", "Tab, past the result Q, reaches t1", ["t1", "начальная температура"]),
+    ("Tab Tab", "Tab, past the result Q, reaches t1", ["тэ один", "начальная температура, в градусах Цельсия"]),
     ("=20", None, None),
-    ("Tab", "Tab reaches t2", ["t2", "конечная температура"]),
+    ("Tab", "Tab reaches t2", ["тэ два", "конечная температура, в градусах Цельсия"]),
     ("=50", None, None),
-    ("Return", "Enter in t2 says the answer while the keyboard stays there", ["Q = 252 000 Дж."]),
-    ("ctrl+Return", "Ctrl+Enter opens the answer check, said with its question", [CHECK, "Найти: Q (в Дж)", "Ваш ответ"]),
+    ("Return", "Enter in t2 says the answer while the keyboard stays there", ["ку равно 252000 джоулей."]),
+    ("ctrl+Return", "Ctrl+Enter opens the answer check, said with its question", [CHECK, "Найти: ку, в джоулях", "Ваш ответ"]),
     ("=252000", None, None),
     ("Return", "a right answer is said to be right", ["Верно."]),
     ("shift+Tab", "Shift+Tab goes back to the answer", ["Ваш ответ"]),
@@ -121,10 +123,13 @@ STEPS = [
     ("Return", "a wrong answer is said to be wrong", ["Неверно"]),
     ("Tab Tab", "Tab reaches «Показать решение»", ["Показать решение"]),
     ("space", "«Показать решение» opens the solution", ["Решение", "Дано"]),
+    ("Down", "Down reads the solution's next line in words, the screen showing «m = 2 кг»",
+     ["эм равно 2 килограмма"]),
+    ("Down", "and the next", ["тэ один равно 20 градусов Цельсия"]),
     ("Escape", "Escape closes the solution: the keyboard is back in the answer check, on «Показать решение»",
      [CHECK, "Показать решение"]),
     ("Escape", "Escape closes the answer check: the keyboard is back in the calculator's field t2",
-     [CALCULATOR, "t2", "конечная температура"]),
+     [CALCULATOR, "тэ два", "конечная температура"]),
     ("Escape", "Escape hides the calculator: the main window is said with its problem again", [MAIN, PROBLEM]),
 ]
 

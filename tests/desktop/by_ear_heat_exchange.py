@@ -21,10 +21,10 @@ STEPS = [
     ("F10", "F10 opens the menu «Файл»", ["Запустить"]),
     ("Right Right Right", "Right three times reaches «Задачи» on its item", ["Теплообмен тел"]),
     ("Return", "Return opens the window, said with the first body's list", [WINDOW, "Тело 1"]),
-    ("Tab", "Tab reaches m1", ["m1", "масса тела 1"]),
-    ("Return", "Enter in m1 says the textbook case's answer while the keyboard stays there", ["θ = 40 °С."]),
+    ("Tab", "Tab reaches m1", ["эм один", "масса тела 1, в килограммах"]),
+    ("Return", "Enter in m1 says the textbook case's answer while the keyboard stays there", ["тэта равно 40 градусов Цельсия."]),
     ("ctrl+Return", "Ctrl+Enter opens the answer check, said with its question",
-     [CHECK, "Найти: θ (в °С)", "Ваш ответ"]),
+     [CHECK, "Найти: тэта, в градусах Цельсия", "Ваш ответ"]),
     ("=40", None, None),
     ("Return", "a right answer is said to be right", ["Верно."]),
     ("shift+Tab", "Shift+Tab goes back to the answer", ["Ваш ответ"]),
@@ -32,7 +32,7 @@ STEPS = [
     ("=62,5", None, None),
     ("Return", "a wrong answer is said to be wrong", ["Неверно"]),
     ("Escape", "Escape closes the answer check: the keyboard is back in the window's field m1",
-     [WINDOW, "m1", "масса тела 1"]),
+     [WINDOW, "эм один", "масса тела 1"]),
     ("Escape", "Escape closes the window: the main window is said with its problem again", [MAIN, PROBLEM]),
 ]
 

@@ -61,6 +61,26 @@ def find(root, role, name):
     return pyatspi.findDescendant(root, lambda a: a is not None and a.getRoleName() == role and a.name == name)
 
 
+# A field's symbol, as the window draws it, and the name a screen reader is
+# given for it.
+NUMBERS = {"1": "один", "2": "два", "3": "три", "4": "четыре"}
+LETTERS = {"Q": "ку", "m": "эм", "t": "тэ", "c": "це", "θ": "тэта", "P": "пэ", "τ": "тау", "η": "эта"}
+
+
+def spoken_symbol(symbol):
+    """«t1» -> «тэ один», «mт» -> «эм топлива», «θ» -> «тэта»."""
+    said = LETTERS[symbol[0]]
+    index = symbol[1:]
+    if index == "т":
+        return said + " топлива"
+    return said + (" " + NUMBERS[index] if index else "")
+
+
+def find_field(root, symbol):
+    """The text field of a symbol, by the name a screen reader hears."""
+    return find(root, "text", spoken_symbol(symbol))
+
+
 def find_all(root, role):
     return pyatspi.findAllDescendants(root, lambda a: a is not None and a.getRoleName() == role)
 

@@ -18,8 +18,8 @@ import time
 
 import pyatspi
 
-from desktop import (check, exit_code, find, main_window_of, press, set_text, shown_window, start, summary, text_of,
-                     wait_for)
+from desktop import (check, exit_code, find, find_field, main_window_of, press, set_text, shown_window, start, summary,
+                     text_of, wait_for)
 
 CALCULATOR = "Определение удельной теплоемкости"
 SOLUTION = "Решение"
@@ -42,9 +42,9 @@ def open_solution_window(app, main_window):
     if not check(calculator is not None, f"choosing the specific heat shows \"{CALCULATOR}\""):
         return False
     for name, value in (("Q", "23000"), ("m", "0.25"), ("t1", "-20"), ("t2", "80")):
-        set_text(wait_for(lambda: find(calculator, "text", name)), value)
+        set_text(wait_for(lambda: find_field(calculator, name)), value)
     press(find(calculator, "push button", "Обчислити"))
-    result = find(calculator, "text", "c")
+    result = find_field(calculator, "c")
     if not check(wait_for(lambda: text_of(result).strip() == "920.00", 5) is True,
                  f"the calculation shows c = 920.00 (reads \"{text_of(result)}\")"):
         return False

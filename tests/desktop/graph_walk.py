@@ -19,8 +19,8 @@ import time
 
 import pyatspi
 
-from desktop import (FocusEvents, check, find, find_all, focused, hidden, press, run, screen_size, settled_frame,
-                     shown_window, text_of, wait_for, x_window)
+from desktop import (FocusEvents, check, find, find_field, find_all, focused, hidden, press, run, screen_size,
+                     settled_frame, shown_window, text_of, wait_for, x_window)
 
 HEAT = "Определение количества теплоты"
 GRAPH = "График"
@@ -67,7 +67,7 @@ def solve_ice(app, main_window):
     heat = shown_window(app, HEAT)
     if not check(heat is not None, f"the choice shows «{HEAT}»"):
         return None, None
-    fields = {name: wait_for(lambda: find(heat, "text", name)) for name in ("m", "t1", "t2", "c", "Q")}
+    fields = {name: wait_for(lambda: find_field(heat, name)) for name in ("m", "t1", "t2", "c", "Q")}
     if not check(all(fields.values()), f"«{HEAT}» has the fields m, t1, t2, c and Q"):
         return None, None
     # The list takes the keyboard by Tab from the field c before it.

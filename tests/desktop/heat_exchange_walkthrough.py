@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from desktop import check, find, find_all, focused, run, shown_window, showing, text_of, wait_for, window
+from desktop import check, find, find_all, find_field, focused, run, showing, shown_window, text_of, wait_for, window
 
 RIGHT, DOWN, RETURN, ESCAPE = 0xFF53, 0xFF54, 0xFF0D, 0xFF1B
 ALT_KEYCODE = 64  # Alt_L in the X server's default keymap
@@ -63,7 +63,7 @@ def walk(app, main_window):
     if not check(exchange is not None, "Alt, Right ×3, Down and Return open the window «Теплообмен тел»"):
         return
     names = ["m1", "t1", "c1", "m2", "t2", "c2", "θ", "mт", "P", "τ", "η"]
-    fields = {name: wait_for(lambda: find(exchange, "text", name)) for name in names}
+    fields = {name: wait_for(lambda: find_field(exchange, name)) for name in names}
     missing = [name for name, field in fields.items() if field is None]
     if not check(not missing, f"the window has the fields {names} (missing: {missing})"):
         return
@@ -88,10 +88,14 @@ def walk(app, main_window):
     expected = "0 °С: льда ≈ 8,36 − 3,45 = 4,91 кг, воды ≈ 6,55 кг"
     check(wait_for(lambda: text_of(fields["θ"]) == expected, 5) is True,
           f"Enter solves: θ shows \"{expected}\" (got \"{text_of(fields['θ'])}\")")
+    # A screen reader is handed the solution in words.
     solution = fields["θ"].description
-    check("Дано:" in solution and "Ответ: θ = 0 °С; растает ≈ 3,45 кг льда из 8,36 кг." in solution,
-          f"the result field's description is the worked solution (got \"{solution[:80]}…\")")
-    check("вышло бы θ ≈ −34,7 °С" in solution, "the solution remarks what melting all the ice would give")
+    answer = ("Ответ: тэта равно 0 градусов Цельсия; растает примерно три целых сорок пять сотых килограмма льда "
+              "из восемь целых тридцать шесть сотых килограмма.")
+    check("Дано:" in solution and answer in solution,
+          f"the result field's description is the worked solution in words (got \"{solution[:80]}…\")")
+    check("вышло бы тэта примерно минус 34,7 градуса Цельсия" in solution,
+          "the solution remarks what melting all the ice would give")
     check(focused(fields["t2"]), "the keyboard stays in the field Enter was pressed in")
     key(ESCAPE)
     check(wait_for(lambda: not showing(window(app, CAPTION)), 5) is True, "Escape closes the window")

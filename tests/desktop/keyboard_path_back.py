@@ -16,8 +16,8 @@ import time
 import pyatspi
 
 from desktop import (activate_by_window_manager, active_x_window, check, close_by_window_manager, find, find_all,
-                     focused, hidden, press, run, screen_size, set_text, settled_frame, shown_window, text_of,
-                     wait_for, x_window)
+                     find_field, focused, hidden, press, run, screen_size, set_text, settled_frame, shown_window,
+                     text_of, wait_for, x_window)
 
 MASS = "Определение массы"
 SOLUTION = "Решение"
@@ -59,7 +59,7 @@ def open_mass_window(app, main_window):
 
 
 def fields_of(mass):
-    fields = {name: wait_for(lambda: find(mass, "text", name)) for name in ("Q", "t1", "t2", "m", "c")}
+    fields = {name: wait_for(lambda: find_field(mass, name)) for name in ("Q", "t1", "t2", "m", "c")}
     missing = [name for name, field in fields.items() if field is None]
     check(not missing, f"\"{MASS}\" has the fields Q, t1, t2, m and c (missing: {missing})")
     return None if missing else fields

@@ -5,7 +5,14 @@ says read live from its debug log (its "SPEECH OUTPUT:" lines).
 Everything it needs is set up in a scratch folder of its own (home, runtime
 and configuration folders, a Russian locale, Orca's preferences), inside the
 X session and session bus that run_desktop_test.sh gives the test. The
-processes it starts are ended by stop()."""
+processes it starts are ended by stop().
+
+Orca refuses to start while another Orca of the same user runs anywhere on
+the machine (it looks for a process named «orca»), and `orca --replace`
+would end the other one. So when the test runs as root, Orca starts in a
+process space of its own (`unshare --pid --fork --mount-proc`), where no
+other Orca is seen; otherwise the test waits, at most OTHER_ORCA_WAIT
+seconds, for any other Orca of the user to end. start() says which."""
 import os
 import re
 import shutil
@@ -34,6 +41,10 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 # One utterance: its text (which may run over several lines) between quotes,
 # then the voice it is said in, to the end of the line.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\[?\{[^{}\n]*\}\]?$", re.S | re.M)
+
+# How long a test that cannot have a process space of its own waits for
+# another Orca of the same user to end.
+OTHER_ORCA_WAIT = 240
 
 TOOLS = ["orca", "speech-dispatcher", "pulseaudio", "gsettings", "localedef", "xdotool"]
 
@@ -85,9 +96,45 @@ class ScreenReader:
         self.processes.append(process)
         return process
 
+    @staticmethod
+    def own_process_space():
+        """The command that starts a process in a process space of its own, or
+        None where that cannot be had (not root, or no unshare)."""
+        if os.geteuid() != 0 or shutil.which("unshare") is None:
+            return None
+        command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+        probe = subprocess.run(command + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        return command if probe.returncode == 0 else None
+
+    @staticmethod
+    def other_orcas():
+        found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True,
+                               check=False)
+        return found.stdout.split()
+
+    def apart_from_other_orcas(self):
+        """The command Orca is started through so that another Orca on the
+        machine does not stop it; waits for the others to end where there is
+        no process space of its own. Returns (command, how), or (None, why)
+        when another Orca has not ended within OTHER_ORCA_WAIT seconds."""
+        command = self.own_process_space()
+        if command:
+            return command, "Orca runs in a process space of its own (unshare --pid --fork --mount-proc)"
+        end = time.monotonic() + OTHER_ORCA_WAIT
+        while self.other_orcas():
+            if time.monotonic() >= end:
+                return None, "another Orca of this user ran for %d seconds; this test's Orca cannot start" % (
+                    OTHER_ORCA_WAIT)
+            time.sleep(1)
+        return [], "Orca runs beside no other: the test waited for any other Orca of this user to end"
+
     def start(self):
         """Starts the sound sink, the accessibility switches and Orca; returns
         once Orca has spoken its greeting (or False after a long wait)."""
+        apart, how = self.apart_from_other_orcas()
+        print("     " + how)
+        if apart is None:
+            return False
         self._spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                      "-L", "module-null-sink sink_name=nullsink", "-L", "module-native-protocol-unix",
                      "-L", "module-always-sink"], "pulseaudio.log")
@@ -99,7 +146,7 @@ class ScreenReader:
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
         prefs = os.path.join(self.scratch, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self._spawn(["/usr/bin/python3", "-c", ORCA_WRAPPER, self.log, "-u", prefs, "--debug-file", self.log],
+        self._spawn(apart + ["/usr/bin/python3", "-c", ORCA_WRAPPER, self.log, "-u", prefs, "--debug-file", self.log],
                     "orca.out")
         started = self.wait_for_speech(lambda said: len(said) > 0, 60) is not None
         self.settle()

@@ -15,8 +15,8 @@ Run inside run_desktop_test.sh.
 """
 import sys
 
-from desktop import (_xprop, check, choose_menu_item, close_by_window_manager, find, hidden, iconify, press, run,
-                     set_text, shown_window, wait_for, wm_state, x_window)
+from desktop import (check, choose_menu_item, close_by_window_manager, find, find_field, hidden, iconify, press, run,
+                     set_text, shown_window, wait_for, wm_state, x_window, _xprop)
 
 MAIN_CAPTION = "Калорин"
 QUESTION = "Вопрос"
@@ -113,7 +113,7 @@ def open_error_box(app):
     if not check(calculator is not None, "the capacity calculator is open"):
         return
     for name, value in (("Q", "0"), ("m", "0"), ("t1", "0"), ("t2", "1")):
-        edit = wait_for(lambda: find(calculator, "text", name))
+        edit = wait_for(lambda: find_field(calculator, name))
         if not check(edit is not None, f"the capacity calculator has a field named \"{name}\""):
             return
         set_text(edit, value)

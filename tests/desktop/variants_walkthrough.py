@@ -144,7 +144,7 @@ def bring_in_a_variant(app):
     calculator = shown_window(app, "Определение количества теплоты")
     if not check(calculator is not None, "Return opens the heat-quantity calculator"):
         return
-    mass = wait_for(lambda: find(calculator, "text", "m"))
+    mass = wait_for(lambda: find(calculator, "text", "эм"))
     check(mass is not None and text_of(mass) == "3", f"its field m holds the variant's 3 kg (holds «{text_of(mass) if mass else ''}»)")
     key(ESCAPE)
 

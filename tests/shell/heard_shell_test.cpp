@@ -19,9 +19,9 @@ class HeardShellTest : public QObject {
 private slots:
     void theMainWindowSaysTheProblemWithItsSymbolsInTheirPlaces() {
         const QString sentence =
-            "Тело имеет массу m, изготовлено с некоторого материала, удельной теплоемкостью с, "
-            "нагревается от температуры t1 до температуры t2. "
-            "Количество теплоты, нужное для нагревания тела равно Q.";
+            "Тело имеет массу эм, изготовлено с некоторого материала, удельной теплоемкостью це, "
+            "нагревается от температуры тэ один до температуры тэ два. "
+            "Количество теплоты, нужное для нагревания тела равно ку.";
         QCOMPARE(Form1->accessibleDescription(), sentence);
         QCOMPARE(Form1->Label2->accessibleName(), sentence);
         // What is drawn keeps its blanks.

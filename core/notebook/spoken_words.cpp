@@ -1,0 +1,809 @@
+#include "core/notebook/spoken_words.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kalorin::spoken {
+
+namespace {
+
+// ---- Numbers in words --------------------------------------------------
+
+constexpr std::array<std::string_view, 10> kOnes = {"ноль", "один", "два",   "три",    "четыре",
+                                                    "пять", "шесть", "семь", "восемь", "девять"};
+constexpr std::array<std::string_view, 10> kTeens = {"десять",      "одиннадцать", "двенадцать",  "тринадцать",
+                                                     "четырнадцать", "пятнадцать", "шестнадцать", "семнадцать",
+                                                     "восемнадцать", "девятнадцать"};
+constexpr std::array<std::string_view, 10> kTens = {"",         "",          "двадцать",   "тридцать",  "сорок",
+                                                    "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят", "девяносто"};
+constexpr std::array<std::string_view, 10> kHundreds = {"",        "сто",      "двести",   "триста",   "четыреста",
+                                                        "пятьсот", "шестьсот", "семьсот", "восемьсот", "девятьсот"};
+
+// The three forms a noun takes after a whole number: 1, 21 -> one; 2, 3,
+// 4, 22 -> few; 5, 11, 12, 100 -> many.
+enum class Form { One, Few, Many };
+
+Form FormOf(unsigned long long n) {
+    const unsigned long long lastTwo = n % 100;
+    if (lastTwo >= 11 && lastTwo <= 14) return Form::Many;
+    const unsigned long long last = n % 10;
+    if (last == 1) return Form::One;
+    if (last >= 2 && last <= 4) return Form::Few;
+    return Form::Many;
+}
+
+void Append(std::string& out, std::string_view word) {
+    if (word.empty()) return;
+    if (!out.empty()) out += ' ';
+    out += word;
+}
+
+// 1 to 999, in the given gender.
+void AppendHundreds(std::string& out, unsigned n, bool feminine) {
+    Append(out, kHundreds[n / 100]);
+    const unsigned rest = n % 100;
+    if (rest >= 10 && rest < 20) {
+        Append(out, kTeens[rest - 10]);
+        return;
+    }
+    Append(out, kTens[rest / 10]);
+    const unsigned one = rest % 10;
+    if (one == 0) return;
+    if (feminine && one == 1) return Append(out, "одна");
+    if (feminine && one == 2) return Append(out, "две");
+    Append(out, kOnes[one]);
+}
+
+struct Scale {
+    std::string_view one, few, many;
+    bool feminine;
+};
+constexpr std::array<Scale, 6> kScales = {{
+    {"тысяча", "тысячи", "тысяч", true},
+    {"миллион", "миллиона", "миллионов", false},
+    {"миллиард", "миллиарда", "миллиардов", false},
+    {"триллион", "триллиона", "триллионов", false},
+    {"квадриллион", "квадриллиона", "квадриллионов", false},
+    {"квинтиллион", "квинтиллиона", "квинтиллионов", false},
+}};
+
+std::string_view FormWord(Form form, std::string_view one, std::string_view few, std::string_view many) {
+    return form == Form::One ? one : form == Form::Few ? few : many;
+}
+
+// ---- Ordinals: «в пятой степени» ------------------------------------
+
+constexpr std::array<std::string_view, 10> kOrdinalOnes = {"",      "первой", "второй",  "третьей",  "четвёртой",
+                                                           "пятой", "шестой", "седьмой", "восьмой", "девятой"};
+constexpr std::array<std::string_view, 10> kOrdinalTeens = {
+    "десятой",      "одиннадцатой", "двенадцатой",  "тринадцатой",  "четырнадцатой",
+    "пятнадцатой", "шестнадцатой", "семнадцатой", "восемнадцатой", "девятнадцатой"};
+constexpr std::array<std::string_view, 10> kOrdinalTens = {"",           "",            "двадцатой",  "тридцатой",
+                                                           "сороковой",  "пятидесятой", "шестидесятой",
+                                                           "семидесятой", "восьмидесятой", "девяностой"};
+constexpr std::array<std::string_view, 10> kOrdinalHundreds = {
+    "",           "сотой",       "двухсотой",   "трёхсотой",  "четырёхсотой",
+    "пятисотой", "шестисотой", "семисотой", "восьмисотой", "девятисотой"};
+
+// 1 to 999 as the feminine prepositional ordinal: 5 -> «пятой», 21 ->
+// «двадцать первой», 308 -> «триста восьмой», 300 -> «трёхсотой».
+std::string Ordinal(unsigned n) {
+    std::string out;
+    const unsigned hundreds = n / 100;
+    const unsigned rest = n % 100;
+    if (rest == 0) return std::string(kOrdinalHundreds[hundreds]);
+    Append(out, kHundreds[hundreds]);
+    if (rest >= 10 && rest < 20) {
+        Append(out, kOrdinalTeens[rest - 10]);
+    } else if (rest % 10 == 0) {
+        Append(out, kOrdinalTens[rest / 10]);
+    } else {
+        Append(out, kTens[rest / 10]);
+        Append(out, kOrdinalOnes[rest % 10]);
+    }
+    return out;
+}
+
+// ---- Reading the school's digits ---------------------------------------
+
+// The code point at `at` and its length in bytes (a broken byte is one
+// byte of its own).
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 1;
+    if (at + length > text.size()) length = 1;
+    if (length == 1) return {byte, 1};
+    char32_t point = byte & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return {point, length};
+}
+
+// The code point that ends before `at`.
+char32_t CodePointBefore(std::string_view text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return CodePointAt(text, start).first;
+}
+
+constexpr char32_t kMinusSign = U'\u2212';
+
+bool IsGroupSeparator(char32_t c) { return c == U'\u00A0' || c == U'\u202F' || c == U'\u2009'; }
+
+int SuperscriptDigit(char32_t c) {
+    switch (c) {
+        case U'⁰': return 0;
+        case U'¹': return 1;
+        case U'²': return 2;
+        case U'³': return 3;
+        default: return c >= U'⁴' && c <= U'⁹' ? static_cast<int>(c - U'⁴') + 4 : -1;
+    }
+}
+
+// A number as the school writes it, in parts.
+struct Digits {
+    bool negative = false;
+    std::string whole;     // the integer part's digits, without separators
+    std::string fraction;  // the digits after the comma
+    std::optional<int> power;  // ·10ⁿ
+    bool mantissa = true;      // false for a bare power "10⁵"
+    enum class Special { None, Infinity, NotANumber } special = Special::None;
+};
+
+// Reads a number from the start of `text`; its length in bytes (0 when
+// none stands there).
+std::pair<Digits, std::size_t> ReadDigits(std::string_view text) {
+    Digits d;
+    std::size_t at = 0;
+    const auto peek = [&](std::size_t from) {
+        return from < text.size() ? CodePointAt(text, from) : std::pair<char32_t, std::size_t>{0, 0};
+    };
+    if (auto [c, n] = peek(at); c == kMinusSign || c == U'-' || c == U'+') {
+        d.negative = c != U'+';
+        at += n;
+    }
+    for (const std::string_view word : {std::string_view("∞"), std::string_view("Inf"), std::string_view("inf")}) {
+        if (text.substr(at).starts_with(word)) {
+            d.special = Digits::Special::Infinity;
+            return {d, at + word.size()};
+        }
+    }
+    if (at == 0) {
+        for (const std::string_view word : {std::string_view("NaN"), std::string_view("Nan"), std::string_view("nan")}) {
+            if (text.starts_with(word)) {
+                d.special = Digits::Special::NotANumber;
+                return {d, word.size()};
+            }
+        }
+    }
+    const auto isDigit = [&](std::size_t from) { return from < text.size() && text[from] >= '0' && text[from] <= '9'; };
+    if (!isDigit(at)) return {d, 0};
+    while (true) {
+        if (isDigit(at)) {
+            d.whole += text[at++];
+            continue;
+        }
+        // A separator counts only between digit groups; a plain blank only
+        // before a group of three that ends the number, after at most
+        // three digits («2 000 г» as a pupil types it).
+        if (auto [c, n] = peek(at); IsGroupSeparator(c) && isDigit(at + n)) {
+            at += n;
+            continue;
+        }
+        if (text.size() > at && text[at] == ' ' && d.whole.size() <= 3 && isDigit(at + 1) && isDigit(at + 2) &&
+            isDigit(at + 3) && !isDigit(at + 4)) {
+            at += 1;
+            continue;
+        }
+        break;
+    }
+    if (at < text.size() && (text[at] == ',' || text[at] == '.') && isDigit(at + 1)) {
+        ++at;
+        while (isDigit(at)) d.fraction += text[at++];
+    }
+    // A power of ten: "·10⁵", "·10⁻⁵"; or the number itself "10⁵".
+    const auto readPower = [&](std::size_t from) -> std::optional<std::pair<int, std::size_t>> {
+        bool minus = false;
+        std::size_t i = from;
+        if (auto [c, n] = peek(i); c == U'⁻') {
+            minus = true;
+            i += n;
+        }
+        int power = 0;
+        std::size_t digits = 0;
+        while (true) {
+            auto [c, n] = peek(i);
+            const int digit = SuperscriptDigit(c);
+            if (digit < 0 || n == 0) break;
+            power = power * 10 + digit;
+            i += n;
+            if (++digits > 4) return std::nullopt;
+        }
+        if (digits == 0) return std::nullopt;
+        return std::pair{minus ? -power : power, i};
+    };
+    if (d.whole == "10" && d.fraction.empty()) {
+        if (const auto power = readPower(at)) {
+            d.mantissa = false;
+            d.power = power->first;
+            return {d, power->second};
+        }
+    }
+    static constexpr std::string_view kTimesTen = "·10";
+    if (text.substr(at).starts_with(kTimesTen)) {
+        if (const auto power = readPower(at + kTimesTen.size())) {
+            d.power = power->first;
+            at = power->second;
+        }
+    }
+    return {d, at};
+}
+
+constexpr std::array<std::string_view, 7> kDenominatorOne = {"", "десятая", "сотая", "тысячная",
+                                                             "десятитысячная", "стотысячная", "миллионная"};
+constexpr std::array<std::string_view, 7> kDenominatorMany = {"", "десятых", "сотых", "тысячных",
+                                                              "десятитысячных", "стотысячных", "миллионных"};
+
+// Digit strings the engine reads as one number: up to 12 digits.
+constexpr std::size_t kEngineDigits = 12;
+
+std::optional<unsigned long long> WholeOf(const std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    if (digits.size() - first > 18) return std::nullopt;
+    return std::stoull(digits.substr(first));
+}
+
+std::string DigitByDigit(std::string_view digits) {
+    std::string out;
+    for (const char c : digits) Append(out, kOnes[static_cast<std::size_t>(c - '0')]);
+    return out;
+}
+
+// The mantissa of a number: digits where the engine reads them right,
+// words where it does not.
+std::string MantissaWords(const Digits& d, bool feminine) {
+    const std::optional<unsigned long long> whole = WholeOf(d.whole);
+    if (!whole) return DigitByDigit(d.whole);
+    if (d.fraction.empty()) {
+        const std::string plain = std::to_string(*whole);
+        const bool genderMatters = feminine && FormOf(*whole) != Form::Many && *whole % 10 <= 2;
+        if (plain.size() <= kEngineDigits && !genderMatters) return plain;
+        return Cardinal(*whole, feminine);
+    }
+    // One decimal the engine reads right: «34,8» -> «тридцать четыре и
+    // восемь десятых».
+    if (d.fraction.size() == 1 && std::to_string(*whole).size() <= kEngineDigits) {
+        return std::to_string(*whole) + "," + d.fraction;
+    }
+    std::string out = Cardinal(*whole, true);
+    if (d.fraction.size() >= kDenominatorOne.size()) {
+        Append(out, "запятая");
+        Append(out, DigitByDigit(d.fraction));
+        return out;
+    }
+    Append(out, FormOf(*whole) == Form::One ? "целая" : "целых");
+    const unsigned long long numerator = std::stoull(d.fraction);
+    Append(out, Cardinal(numerator, true));
+    Append(out, FormOf(numerator) == Form::One ? kDenominatorOne[d.fraction.size()]
+                                               : kDenominatorMany[d.fraction.size()]);
+    return out;
+}
+
+std::string NumberWords(const Digits& d, bool feminine) {
+    std::string out = d.negative ? "минус" : "";
+    switch (d.special) {
+        case Digits::Special::Infinity: Append(out, "бесконечность"); return out;
+        case Digits::Special::NotANumber: return "не число";
+        case Digits::Special::None: break;
+    }
+    if (d.mantissa) Append(out, MantissaWords(d, feminine && !d.power));
+    if (d.power) {
+        if (d.mantissa) Append(out, "умножить на");
+        Append(out, "десять в");
+        if (*d.power < 0) Append(out, "минус");
+        const int power = *d.power < 0 ? -*d.power : *d.power;
+        Append(out, power == 0 ? "нулевой" : Ordinal(static_cast<unsigned>(power % 1000)));
+        Append(out, "степени");
+    }
+    return out;
+}
+
+// The form a unit takes after the number: a fraction and a power of ten
+// take the genitive (singular and plural), a whole number by its last
+// digits.
+enum class After { One, Few, Many, Fraction };
+
+After AfterOf(const Digits& d) {
+    if (d.special != Digits::Special::None || d.power) return After::Many;
+    if (!d.fraction.empty()) return After::Fraction;
+    const std::optional<unsigned long long> whole = WholeOf(d.whole);
+    if (!whole) return After::Many;
+    switch (FormOf(*whole)) {
+        case Form::One: return After::One;
+        case Form::Few: return After::Few;
+        case Form::Many: return After::Many;
+    }
+    return After::Many;
+}
+
+// ---- Units ---------------------------------------------------------------
+
+struct UnitWords {
+    std::string_view sign;
+    std::string_view one, few, many;  // after 1, 2, 5 (a fraction takes `few`)
+    std::string_view in;              // «в джоулях»
+    std::string_view plural;          // «джоули», a unit named alone
+    bool feminine = false;
+};
+
+constexpr std::string_view kPerDegree = " на килограмм-градус Цельсия";
+
+// The longest signs first, so that a reader of prose takes "кДж/(кг·°С)"
+// whole and not "кДж".
+const std::vector<UnitWords>& Units() {
+    static const std::vector<UnitWords> units = [] {
+        std::vector<UnitWords> list;
+        static const std::string perJ[] = {"джоуль" + std::string(kPerDegree), "джоуля" + std::string(kPerDegree),
+                                           "джоулей" + std::string(kPerDegree),
+                                           "в джоулях" + std::string(kPerDegree),
+                                           "джоули" + std::string(kPerDegree)};
+        static const std::string perKJ[] = {"килоджоуль" + std::string(kPerDegree),
+                                            "килоджоуля" + std::string(kPerDegree),
+                                            "килоджоулей" + std::string(kPerDegree),
+                                            "в килоджоулях" + std::string(kPerDegree),
+                                            "килоджоули" + std::string(kPerDegree)};
+        list.push_back({"кДж/(кг·°С)", perKJ[0], perKJ[1], perKJ[2], perKJ[3], perKJ[4]});
+        list.push_back({"Дж/(кг·°С)", perJ[0], perJ[1], perJ[2], perJ[3], perJ[4]});
+        list.push_back({"Дж/(кг·К)", perJ[0], perJ[1], perJ[2], perJ[3], perJ[4]});
+        list.push_back({"Дж/кг", "джоуль на килограмм", "джоуля на килограмм", "джоулей на килограмм",
+                        "в джоулях на килограмм", "джоули на килограмм"});
+        list.push_back({"МДж", "мегаджоуль", "мегаджоуля", "мегаджоулей", "в мегаджоулях", "мегаджоули"});
+        list.push_back({"кДж", "килоджоуль", "килоджоуля", "килоджоулей", "в килоджоулях", "килоджоули"});
+        list.push_back({"Дж", "джоуль", "джоуля", "джоулей", "в джоулях", "джоули"});
+        list.push_back({"кВт", "киловатт", "киловатта", "киловатт", "в киловаттах", "киловатты"});
+        list.push_back({"Вт", "ватт", "ватта", "ватт", "в ваттах", "ватты"});
+        list.push_back({"мин", "минута", "минуты", "минут", "в минутах", "минуты", true});
+        list.push_back({"мг", "миллиграмм", "миллиграмма", "миллиграммов", "в миллиграммах", "миллиграммы"});
+        list.push_back({"кг", "килограмм", "килограмма", "килограммов", "в килограммах", "килограммы"});
+        list.push_back({"°С", "градус Цельсия", "градуса Цельсия", "градусов Цельсия", "в градусах Цельсия",
+                        "градусы Цельсия"});
+        list.push_back({"°C", "градус Цельсия", "градуса Цельсия", "градусов Цельсия", "в градусах Цельсия",
+                        "градусы Цельсия"});
+        list.push_back({"г", "грамм", "грамма", "граммов", "в граммах", "граммы"});
+        list.push_back({"т", "тонна", "тонны", "тонн", "в тоннах", "тонны", true});
+        list.push_back({"К", "кельвин", "кельвина", "кельвинов", "в кельвинах", "кельвины"});
+        list.push_back({"с", "секунда", "секунды", "секунд", "в секундах", "секунды", true});
+        list.push_back({"ч", "час", "часа", "часов", "в часах", "часы"});
+        list.push_back({"%", "процент", "процента", "процентов", "в процентах", "проценты"});
+        return list;
+    }();
+    return units;
+}
+
+// The units by the first letter of their signs, longest signs first, so
+// that a reader of prose tries only those that can stand where it is.
+const std::vector<std::pair<char32_t, const UnitWords*>>& UnitsByFirst() {
+    static const std::vector<std::pair<char32_t, const UnitWords*>> byFirst = [] {
+        std::vector<std::pair<char32_t, const UnitWords*>> list;
+        for (const UnitWords& unit : Units()) list.emplace_back(CodePointAt(unit.sign, 0).first, &unit);
+        return list;
+    }();
+    return byFirst;
+}
+
+// A unit sign that is a word of its own in prose too: not a single letter
+// («с», «т», «г» are words as well).
+bool NamedAlone(const UnitWords& unit) {
+    return unit.sign == "%" || CodePointAt(unit.sign, 0).second < unit.sign.size();
+}
+
+const UnitWords* UnitOf(std::string_view sign) {
+    for (const UnitWords& unit : Units()) {
+        if (unit.sign == sign) return &unit;
+    }
+    return nullptr;
+}
+
+std::string_view Declined(const UnitWords& unit, After after) {
+    switch (after) {
+        case After::One: return unit.one;
+        case After::Few:
+        case After::Fraction: return unit.few;
+        case After::Many: return unit.many;
+    }
+    return unit.many;
+}
+
+// ---- Symbols ---------------------------------------------------------------
+
+struct Letter {
+    std::string_view sign, name;
+};
+// The Cyrillic «с» stands for c where a window draws the letter in it.
+constexpr std::array<Letter, 15> kLetters = {{
+    {"с", "це"},
+    {"Q", "ку"},     {"q", "ку"},      {"m", "эм"},   {"t", "тэ"},     {"c", "це"},
+    {"P", "пэ"},     {"L", "эль"},     {"θ", "тэта"}, {"η", "эта"},    {"τ", "тау"},
+    {"λ", "лямбда"}, {"Δ", "дельта"},  {"C", "це"},   {"T", "тэ"},
+}};
+
+struct Index {
+    std::string_view sign, words;
+};
+constexpr std::array<Index, 8> kIndices = {{
+    {"пл", "плавления"},
+    {"кип", "кипения"},
+    {"т", "топлива"},
+    {"ист", "источника"},
+    {"отд", "отданное"},
+    {"пол", "полученное"},
+    {"общ", "общее"},
+    {"нагр", "нагревателя"},
+}};
+
+std::optional<std::string_view> LetterName(std::string_view sign) {
+    for (const Letter& letter : kLetters) {
+        if (letter.sign == sign) return letter.name;
+    }
+    return std::nullopt;
+}
+
+bool IsLatin(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+bool IsGreek(char32_t c) { return c >= U'\u0370' && c <= U'\u03FF'; }
+bool IsCyrillic(char32_t c) { return (c >= U'\u0400' && c <= U'\u04FF'); }
+bool IsSubscriptDigit(char32_t c) { return c >= U'₀' && c <= U'₉'; }
+bool IsLetter(char32_t c) { return IsLatin(c) || IsGreek(c) || IsCyrillic(c); }
+
+std::string IndexWords(std::string_view index) {
+    // Subscript or plain digits: a number.
+    std::string digits;
+    for (std::size_t at = 0; at < index.size();) {
+        auto [c, n] = CodePointAt(index, at);
+        if (IsSubscriptDigit(c)) {
+            digits += static_cast<char>('0' + (c - U'₀'));
+        } else if (c >= U'0' && c <= U'9') {
+            digits += static_cast<char>(c);
+        } else {
+            digits.clear();
+            break;
+        }
+        at += n;
+    }
+    if (!digits.empty()) {
+        const std::optional<unsigned long long> n = WholeOf(digits);
+        return n ? Cardinal(*n) : DigitByDigit(digits);
+    }
+    for (const Index& known : kIndices) {
+        if (known.sign == index) return std::string(known.words);
+    }
+    return std::string(index);
+}
+
+// The length of a number typed with «e» for its power at `at` ("9,2e3",
+// "1.5E-4"), 0 where none stands there.
+std::size_t TypedPowerAt(std::string_view text, std::size_t at) {
+    std::size_t i = at;
+    const auto digits = [&text, &i] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    if (!digits()) return 0;
+    if (i < text.size() && (text[i] == ',' || text[i] == '.') && i + 1 < text.size() && text[i + 1] >= '0' &&
+        text[i + 1] <= '9') {
+        ++i;
+        digits();
+    }
+    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return 0;
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return 0;
+    if (i < text.size() && IsLetter(CodePointAt(text, i).first)) return 0;
+    return i - at;
+}
+
+std::string SpelledTyping(std::string_view typed) {
+    std::string out;
+    for (const char c : typed) {
+        if (c >= '0' && c <= '9') {
+            Append(out, kOnes[static_cast<std::size_t>(c - '0')]);
+        } else {
+            Append(out, c == ',' ? "запятая" : c == '.' ? "точка" : c == '-' ? "минус" : c == '+' ? "плюс" : "е");
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Cardinal(unsigned long long number, bool feminine) {
+    if (number == 0) return "ноль";
+    std::vector<unsigned> groups;
+    for (unsigned long long n = number; n > 0; n /= 1000) groups.push_back(static_cast<unsigned>(n % 1000));
+    std::string out;
+    for (std::size_t i = groups.size(); i-- > 0;) {
+        const unsigned group = groups[i];
+        if (group == 0) continue;
+        if (i == 0) {
+            AppendHundreds(out, group, feminine);
+            continue;
+        }
+        const Scale& scale = kScales[i - 1];
+        AppendHundreds(out, group, scale.feminine);
+        Append(out, FormWord(FormOf(group), scale.one, scale.few, scale.many));
+    }
+    return out;
+}
+
+std::string Number(std::string_view digits) { return Number(digits, false); }
+
+std::string Number(std::string_view digits, bool feminine) {
+    const auto [d, length] = ReadDigits(digits);
+    if (length == 0 || length != digits.size()) return std::string(digits);
+    return NumberWords(d, feminine);
+}
+
+std::string Unit(std::string_view unit, std::string_view digits) {
+    const UnitWords* words = UnitOf(unit);
+    if (!words) return std::string(unit);
+    const auto [d, length] = ReadDigits(digits);
+    return std::string(Declined(*words, length == 0 ? After::Many : AfterOf(d)));
+}
+
+std::string Quantity(std::string_view digits, std::string_view unit) {
+    const UnitWords* words = UnitOf(unit);
+    std::string out = Number(digits, words && words->feminine);
+    if (!unit.empty()) Append(out, Unit(unit, digits));
+    return out;
+}
+
+std::string UnitIn(std::string_view unit) {
+    const UnitWords* words = UnitOf(unit);
+    return words ? std::string(words->in) : "в " + std::string(unit);
+}
+
+std::string Symbol(std::string_view letter, std::string_view index, bool prime) {
+    // A symbol written whole: its letters (Latin or Greek, «Δm» two), then
+    // its index, subscript digits, plain digits or Cyrillic: "t₂", "m1", "mт".
+    if (letter.ends_with("′")) {
+        letter.remove_suffix(std::string_view("′").size());
+        prime = true;
+    }
+    std::size_t end = 0;
+    while (end < letter.size()) {
+        auto [c, n] = CodePointAt(letter, end);
+        if (!IsLatin(c) && !IsGreek(c)) break;
+        end += n;
+    }
+    if (index.empty() && end > 0 && end < letter.size()) {
+        index = letter.substr(end);
+        letter = letter.substr(0, end);
+    }
+    std::string out;
+    for (std::size_t at = 0; at < letter.size();) {
+        auto [c, n] = CodePointAt(letter, at);
+        const std::string_view sign = letter.substr(at, n);
+        Append(out, LetterName(sign).value_or(sign));
+        at += n;
+    }
+    if (!index.empty()) Append(out, IndexWords(index));
+    if (prime) Append(out, "штрих");
+    return out;
+}
+
+std::string Sign(std::string_view sign) {
+    struct Said {
+        std::string_view sign, words;
+    };
+    static constexpr Said kSigns[] = {
+        {"=", "равно"},         {"≈", "примерно"}, {"·", "умножить на"},        {"×", "умножить на"},
+        {"/", "разделить на"},  {"+", "плюс"},     {"−", "минус"},              {"-", "минус"},
+        {"(", "скобка открывается"},                {")", "скобка закрывается"}, {"|", "модуль"},
+        {"<", "меньше"},        {">", "больше"},   {"≤", "не больше"},          {"≥", "не меньше"},
+    };
+    // Each sign of the text in words, blanks between them dropped: " · ("
+    // -> "умножить на скобка открывается".
+    std::string out;
+    for (std::size_t at = 0; at < sign.size();) {
+        const std::size_t n = CodePointAt(sign, at).second;
+        const std::string_view one = sign.substr(at, n);
+        at += n;
+        if (one == " ") continue;
+        const Said* said = std::find_if(std::begin(kSigns), std::end(kSigns), [one](const Said& s) { return s.sign == one; });
+        if (said == std::end(kSigns)) return std::string(sign);
+        Append(out, said->words);
+    }
+    return out;
+}
+
+std::string Prose(std::string_view text, std::string_view numberBefore) {
+    std::string out;
+    // Appends a word, one blank after what came before unless that ends in
+    // a blank or an opening sign.
+    const auto word = [&out](std::string_view w) {
+        if (w.empty()) return;
+        if (!out.empty() && out.back() != ' ' && out.back() != '(' && !out.ends_with("«")) out += ' ';
+        out += w;
+    };
+    // A unit sign standing at `at` as a word of its own (not the start of a
+    // longer word).
+    const auto unitAt = [&text](std::size_t at) -> const UnitWords* {
+        if (at >= text.size()) return nullptr;
+        const char32_t first = CodePointAt(text, at).first;
+        for (const auto& [firstOfSign, unit] : UnitsByFirst()) {
+            if (firstOfSign != first || !text.substr(at).starts_with(unit->sign)) continue;
+            const std::size_t end = at + unit->sign.size();
+            if (end < text.size() && IsLetter(CodePointAt(text, end).first)) continue;
+            return unit;
+        }
+        return nullptr;
+    };
+    const auto skipBlanks = [&text](std::size_t at) {
+        while (at < text.size()) {
+            auto [c, n] = CodePointAt(text, at);
+            if (c != U' ' && !IsGroupSeparator(c)) break;
+            at += n;
+        }
+        return at;
+    };
+    bool inModulus = false;
+    std::string lastDigits(numberBefore);
+    bool afterNumber = !numberBefore.empty();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        auto [c, n] = CodePointAt(text, at);
+        const char32_t before = at == 0 ? U' ' : CodePointBefore(text, at);
+        // The rest of a Cyrillic word stands as it is.
+        if (!afterNumber && IsCyrillic(c) && IsCyrillic(before)) {
+            std::size_t end = at;
+            while (end < text.size()) {
+                const auto [next, m] = CodePointAt(text, end);
+                if (!IsCyrillic(next)) break;
+                end += m;
+            }
+            out += text.substr(at, end - at);
+            at = end;
+            continue;
+        }
+        // A unit after the number before it.
+        if (afterNumber) {
+            const std::size_t unitStart = skipBlanks(at);
+            if (const UnitWords* unit = unitAt(unitStart)) {
+                const auto [d, length] = ReadDigits(lastDigits);
+                word(Declined(*unit, length == 0 ? After::Many : AfterOf(d)));
+                at = unitStart + unit->sign.size();
+                afterNumber = false;
+                continue;
+            }
+        }
+        // A number typed with its power as a letter («9.2e3», a pupil's
+        // typing or what to type): said sign by sign, «девять точка два е три».
+        if (c >= U'0' && c <= U'9' && !IsLetter(before)) {
+            if (const std::size_t typed = TypedPowerAt(text, at); typed > 0) {
+                word(SpelledTyping(text.substr(at, typed)));
+                at += typed;
+                continue;
+            }
+        }
+        // A number.
+        const bool signed_ = (c == kMinusSign || c == U'-') && !IsLetter(before) && !(before >= U'0' && before <= U'9');
+        const bool special = c == U'∞' || text.substr(at).starts_with("NaN") || text.substr(at).starts_with("Inf");
+        if ((c >= U'0' && c <= U'9' && !IsLetter(before)) || signed_ || (special && !IsLetter(before))) {
+            const auto [d, length] = ReadDigits(text.substr(at));
+            if (length > 0 && !(at + length < text.size() && IsLetter(CodePointAt(text, at + length).first))) {
+                const std::size_t unitStart = skipBlanks(at + length);
+                const UnitWords* unit = unitAt(unitStart);
+                word(NumberWords(d, unit && unit->feminine));
+                lastDigits = std::string(text.substr(at, length));
+                afterNumber = true;
+                at += length;
+                continue;
+            }
+        }
+        afterNumber = afterNumber && (c == U' ' || IsGroupSeparator(c));
+        // A unit named alone: «(в Дж)», «°С или К».
+        if (!IsLetter(before)) {
+            if (const UnitWords* unit = unitAt(at); unit && NamedAlone(*unit)) {
+                const bool in = out.ends_with(" в ") || out == "в " || out.ends_with("(в ");
+                if (in) {
+                    out.resize(out.size() - std::string_view("в ").size());
+                    word(unit->in);
+                } else {
+                    word(unit->plural);
+                }
+                at += unit->sign.size();
+                continue;
+            }
+        }
+        // A symbol: a Latin or Greek letter, with its index and prime.
+        if ((IsLatin(c) || IsGreek(c)) && !IsLetter(before)) {
+            std::size_t end = at + n;
+            std::string letter(text.substr(at, n));
+            // «Δm»: the delta and its letter.
+            if (c == U'Δ' && end < text.size()) {
+                auto [next, m] = CodePointAt(text, end);
+                if (IsLatin(next) || IsGreek(next)) {
+                    letter += text.substr(end, m);
+                    end += m;
+                }
+            }
+            // A Latin word («NaN», «Inf», «KaTeX») is not a symbol.
+            bool latinWord = false;
+            if (end < text.size()) {
+                auto [next, m] = CodePointAt(text, end);
+                latinWord = IsLatin(next) && IsLatin(c);
+            }
+            if (!latinWord) {
+                std::string index;
+                while (end < text.size()) {
+                    auto [next, m] = CodePointAt(text, end);
+                    if (!IsSubscriptDigit(next)) break;
+                    index += text.substr(end, m);
+                    end += m;
+                }
+                if (index.empty()) {
+                    // A Cyrillic index glued to the letter: «tпл», «Qист», «mт».
+                    std::size_t i = end;
+                    while (i < text.size() && IsCyrillic(CodePointAt(text, i).first)) i += CodePointAt(text, i).second;
+                    index = std::string(text.substr(end, i - end));
+                    end = i;
+                    // Plain digits: a field's name «t1», «m2».
+                    if (index.empty()) {
+                        i = end;
+                        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+                        if (i > end && (i == text.size() || !IsLetter(CodePointAt(text, i).first))) {
+                            index = std::string(text.substr(end, i - end));
+                            end = i;
+                        }
+                    }
+                }
+                bool prime = false;
+                if (text.substr(end).starts_with("′")) {
+                    prime = true;
+                    end += std::string_view("′").size();
+                }
+                if (LetterName(std::string_view(letter).substr(0, CodePointAt(letter, 0).second))) {
+                    word(Symbol(letter, index, prime));
+                    at = end;
+                    continue;
+                }
+            }
+        }
+        // The signs of a formula standing between words.
+        const std::string_view sign = text.substr(at, n);
+        if (sign == "≈" || sign == "=" || sign == "·" || sign == "+" || sign == "<" || sign == ">" || sign == "≤" ||
+            sign == "≥" || (sign == "−" && before == U' ')) {
+            word(Sign(sign));
+            at += n;
+            continue;
+        }
+        if (sign == "/" && !IsLetter(before)) {
+            word(Sign(sign));
+            at += n;
+            continue;
+        }
+        if (sign == "|") {
+            if (!inModulus) word(Sign(sign));
+            inModulus = !inModulus;
+            at += n;
+            continue;
+        }
+        if (sign == "•") {
+            at += n;
+            continue;
+        }
+        if (IsGroupSeparator(c)) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            at += n;
+            continue;
+        }
+        out += sign;
+        at += n;
+    }
+    return out;
+}
+
+}  // namespace kalorin::spoken
