@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -67,6 +68,20 @@ QString Plain(QString text) {
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A PDF's text in the order it is written, without the pages' numbers, so
+// that a sentence a page's end cuts reads on whole.
+QString PdfText(const QString& path) {
+    QStringList pages = Run("pdftotext", {"-raw", path, "-"}).split(u'\f');
+    for (QString& page : pages) {
+        QStringList lines = page.split(u'\n', Qt::SkipEmptyParts);
+        if (!lines.isEmpty() && QRegularExpression(QStringLiteral("^\\d+$")).match(lines.back()).hasMatch()) {
+            lines.removeLast();
+        }
+        page = lines.join(u'\n');
+    }
+    return pages.join(u'\n');
+}
 
 // Where each part stands in `text`, in order; a part missing or out of order
 // fails with its name.
@@ -242,12 +257,22 @@ private slots:
                  qPrintable(items.join(" | ")));
     }
 
+    void thePdfHoldsEveryVariantTheKeyAndTheSolutionsInOrderOnA4Pages_data() {
+        QTest::addColumn<int>("kinds");
+        QTest::newRow("ice melting and the kettle") << 0;
+        // Solutions with a state row and its change, indices as subscripts.
+        QTest::newRow("steam and a molten metal") << 1;
+    }
+
     void thePdfHoldsEveryVariantTheKeyAndTheSolutionsInOrderOnA4Pages() {
+        QFETCH(int, kinds);
+        const std::vector<VariantKind> kKindSets[] = {
+            kTwoKinds, {VariantKind::SteamIntoWater, VariantKind::MetalSolidifying}};
         QTemporaryDir folder;
         const QString path = folder.filePath("лист 17.pdf");
-        const VariantSheet sheet = MakeSheet(17, 6, kTwoKinds);
+        const VariantSheet sheet = MakeSheet(17, 6, kKindSets[kinds]);
         COMPARE_TEXT(WriteSheetPdf(sheet, path), QString());
-        const QString text = Plain(Run("pdftotext", {path, "-"}));
+        const QString text = Plain(PdfText(path));
         QStringList parts;
         for (const Variant& variant : sheet.variants) {
             parts << Text(variant.code) << Text(variant.heading);
@@ -263,9 +288,13 @@ private slots:
             parts << "Вариант " + Text(variant.code);
             for (const VariantProblem& problem : variant.problems) {
                 parts << "(" + Text(problem.code) + ")" << Text(problem.sentence);
-                // The solution's first and last lines, then its curve's
-                // axes and its first segment's words.
-                const QStringList lines = Text(PlainText(problem.document)).split('\n', Qt::SkipEmptyParts);
+                // The solution's first and last lines as its rich text
+                // reads («m₂» as m with 2 below, read back «m2»), then its
+                // curve's axes and its first segment's words.
+                const QStringList lines = QTextDocumentFragment::fromHtml(Text(SolutionHtml(problem.document)))
+                                              .toPlainText()
+                                              .split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")),
+                                                     Qt::SkipEmptyParts);
                 parts << lines.front() << lines.back();
                 QVERIFY2(!problem.curve.segments.empty(), qPrintable(Text(problem.code) + " has no curve"));
                 parts << Text(VerticalAxisName()) << Text(problem.curve.segments.front().process);
