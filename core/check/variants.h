@@ -23,7 +23,9 @@
 //   - has its kind's trap: the mass in grams, the heat in kilojoules or
 //     given off, a change of state the plain formula leaves out, the
 //     vessel's heat, the efficiency (a kind «лёд растает не весь» has ice
-//     left in every variant);
+//     left in every variant; the steam condenses wholly and the molten metal
+//     solidifies wholly in every variant, θ at least 2 or 0,5 °С above the
+//     plain formula's, which leaves the change out);
 //   - has its answer in the kind's sensible range;
 //   - goes through the kind's stages, the same in every variant (equal work);
 //   - repeats no earlier variant of its kind on the sheet.
