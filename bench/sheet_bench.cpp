@@ -34,7 +34,7 @@ void BM_MakeSheet(benchmark::State& state) {
     const std::vector<VariantKind> kinds = Kinds(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(MakeSheet(17, 40, kinds));
 }
-BENCHMARK(BM_MakeSheet)->Arg(1)->Arg(3)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeSheet)->Arg(1)->Arg(3)->Arg(kVariantKinds)->Unit(benchmark::kMillisecond);
 
 template <QString (*Write)(const VariantSheet&, const QString&)>
 void BM_WriteSheet(benchmark::State& state) {
@@ -47,9 +47,9 @@ void BM_WriteSheet(benchmark::State& state) {
     }
 }
 BENCHMARK_TEMPLATE(BM_WriteSheet, calculators::WriteSheetPdf)
-    ->Name("BM_WritePdf40Variants")->Arg(1)->Arg(3)->Arg(14)->Unit(benchmark::kMillisecond);
+    ->Name("BM_WritePdf40Variants")->Arg(1)->Arg(3)->Arg(kVariantKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteSheet, calculators::WriteSheetOdf)
-    ->Name("BM_WriteOdf40Variants")->Arg(1)->Arg(3)->Arg(14)->Unit(benchmark::kMillisecond);
+    ->Name("BM_WriteOdf40Variants")->Arg(1)->Arg(3)->Arg(kVariantKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,11 +56,11 @@ void Line(QTextCursor& cursor, const QString& text, const QTextBlockFormat& bloc
     cursor.insertText(text, chars);
 }
 
-// A text of lines each ending in "\n", each its own block.
-void Lines(QTextCursor& cursor, const std::string& text, const QTextCharFormat& chars) {
-    QStringList lines = Text(text).split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    for (const QString& line : lines) Line(cursor, line, Block(), chars);
+// A worked solution in a block of its own, rendered from its document as
+// the rich tooltip shows it: headings in bold, indices as subscripts.
+void Solution(QTextCursor& cursor, const SolutionDocument& document) {
+    cursor.insertBlock(Block());
+    cursor.insertHtml(Text(SolutionHtml(document)));
 }
 
 void Variants(QTextCursor& cursor, const VariantSheet& sheet) {
@@ -204,7 +204,7 @@ void Solutions(QTextCursor& cursor, const VariantSheet& sheet, SheetCurves curve
                              Text(problem.code) + QStringLiteral(")"),
                  Block(Qt::AlignLeft, false, 8), Characters(kBody, true));
             Line(cursor, Text(problem.sentence), Block(), Characters(kBody, false, true));
-            Lines(cursor, problem.solution, Characters(kBody));
+            Solution(cursor, problem.document);
             if (!problem.curve.segments.empty()) Curve(cursor, problem.curve, index, curves);
             ++index;
         }

@@ -11,7 +11,9 @@
 //   - «Ответы. Лист 17»: a grid, one row per variant, one column per
 //     problem, the short answers with their units;
 //   - «Решения. Лист 17»: every problem's worked solution, variant by
-//     variant, each with its heating curve, drawn by the graph window's own
+//     variant, rendered from its solution document as rich text
+//     (SolutionHtml: «Дано:» in bold, «m₂» as m with 2 below, «10⁵» with 5
+//     above), each with its heating curve, drawn by the graph window's own
 //     routine (curve_painter.h): in the PDF as lines and text, 16 × 9 cm;
 //     in the ODF as a picture of the same size.
 //

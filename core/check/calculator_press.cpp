@@ -138,12 +138,12 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
     // The stages solved once, the document written from them, and each
     // text and the curve rendered from the one document.
     const std::optional<StagedSolution> stages = PressStages(worked);
-    const SolutionDocument document = WorkedSolutionDocument(worked, stages);
-    press.solution = PlainText(document);
-    press.solutionHtml = SolutionHtml(document);
-    press.spoken = SpokenAnswer(document);
-    press.spokenSolution = SpokenSolution(document);
-    press.curve = CurveOf(document);
+    press.document = WorkedSolutionDocument(worked, stages);
+    press.solution = PlainText(press.document);
+    press.solutionHtml = SolutionHtml(press.document);
+    press.spoken = SpokenAnswer(press.document);
+    press.spokenSolution = SpokenSolution(press.document);
+    press.curve = CurveOf(press.document);
     return press;
 }
 

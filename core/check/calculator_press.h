@@ -87,7 +87,8 @@ struct CalculatorPress {
     // empty so that no earlier name stands beside the new value).
     std::optional<int> suggestion = {};
     std::string suggestionText = {};
-    std::string solution = {};      // the worked solution, plain
+    SolutionDocument document = {};  // the worked solution, as written once
+    std::string solution = {};      // the same, plain
     std::string solutionHtml = {};  // the same as HTML (SolutionHtml)
     std::string spoken = {};        // the answer as a screen reader says it
     std::string spokenSolution = {};  // the solution as a screen reader reads it, line for

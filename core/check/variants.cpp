@@ -55,6 +55,8 @@ const std::array<VariantKindItem, kVariantKinds>& VariantKinds() {
         {VariantKind::IceMeltsInPart, "θ — лёд в воде растает не весь"},
         {VariantKind::FuelBurnt, "mт — масса топлива, с КПД"},
         {VariantKind::Heater, "τ — время работы нагревателя, с КПД"},
+        {VariantKind::SteamIntoWater, "θ — пар впустили в воду"},
+        {VariantKind::MetalSolidifying, "θ — жидкий металл влили в воду"},
     }};
     return kItems;
 }
@@ -79,7 +81,7 @@ namespace {
 struct Posed {
     std::string sentence;
     std::string answer;
-    std::string solution;
+    SolutionDocument document;
     HeatingCurve curve;
     std::optional<CalculatorVariant> calculator;
     std::optional<ExchangeTexts> exchange;
@@ -145,7 +147,7 @@ std::string_view Genitive(int row) { return NameOf(row).genitive; }
 // solution; none where the press faults.
 struct CalculatorResult {
     double value = 0;
-    std::string solution;
+    SolutionDocument document;
     HeatingCurve curve;
 };
 
@@ -168,7 +170,7 @@ std::optional<CalculatorResult> Pressed(const CalculatorVariant& variant) {
     }
     const CalculatorPress press = PressCalculator(variant.unknown, texts);
     if (press.fault) return std::nullopt;
-    return CalculatorResult{press.result, press.solution, press.curve};
+    return CalculatorResult{press.result, press.document, press.curve};
 }
 
 std::vector<StageKind> KindsOf(const std::vector<Stage>& stages) {
@@ -184,7 +186,7 @@ std::optional<Posed> Calculator(CalculatorVariant variant, std::string sentence,
     if (!pressed || !std::isfinite(pressed->value)) return std::nullopt;
     std::optional<std::string> answer = answerOf(pressed->value);
     if (!answer) return std::nullopt;
-    return Posed{std::move(sentence), std::move(*answer), pressed->solution, pressed->curve, std::move(variant),
+    return Posed{std::move(sentence), std::move(*answer), pressed->document, pressed->curve, std::move(variant),
                  std::nullopt};
 }
 
@@ -378,6 +380,18 @@ ExchangeBodyTexts BodyTexts(int row, std::string mass, std::string temperature) 
     return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
 }
 
+// A body in the state a row after the table's 28 gives («Водяной пар»,
+// «Жидкий свинец»): the list's row of the substance in that state.
+ExchangeBodyTexts StateBodyTexts(int row, State state, std::string mass, std::string temperature) {
+    const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].row == row && list[i].state == state) {
+            return {static_cast<int>(i), list[i].name, std::move(mass), std::move(temperature)};
+        }
+    }
+    return {};
+}
+
 ExchangeTexts Texts(std::vector<ExchangeBodyTexts> bodies, ExchangeChoice unknown) {
     ExchangeTexts texts;
     for (std::size_t i = 0; i < bodies.size(); ++i) texts.bodies[i] = std::move(bodies[i]);
@@ -398,7 +412,7 @@ std::optional<Posed> Exchanged(ExchangeTexts texts, std::string sentence,
     }
     std::optional<std::string> answer = check(press);
     if (!answer) return std::nullopt;
-    return Posed{std::move(sentence), std::move(*answer), press.solutionText,
+    return Posed{std::move(sentence), std::move(*answer), press.document,
                  CurveOf(press.document), std::nullopt, std::move(texts)};
 }
 
@@ -566,6 +580,64 @@ std::optional<Posed> Heater(VariantRandom& random) {
                      });
 }
 
+// A hot body at its transition temperature (steam, a molten metal) put
+// into water: it changes state wholly, then cools to θ, and the heat of its
+// change moves θ by more than `shift` from the plain formula's, which takes
+// it in the state it ends in (`plainRow`, at the same temperature); θ stays
+// at least 2 °С above the water's `tWater` and below its boiling.
+std::optional<Posed> IntoWater(ExchangeTexts texts, std::string sentence, double tWater, StageKind change,
+                               int plainRow, double shift) {
+    ExchangeTexts plain = texts;
+    plain.bodies[1].row = plainRow;
+    plain.bodies[1].substance = std::string(Substances[static_cast<std::size_t>(plainRow)].Name);
+    return Exchanged(std::move(texts), std::move(sentence), {{StageKind::Heating}, {change, StageKind::Cooling}},
+                     [&](const ExchangePress& press) -> std::optional<std::string> {
+                         const double theta = press.solution.value;
+                         if (press.solution.regime != Regime::Whole || theta > 90 || theta < tWater + 2) {
+                             return std::nullopt;
+                         }
+                         const ExchangePress left = PressExchange(plain);
+                         if (!left.read || left.solution.outcome != Balance::Balanced ||
+                             theta - left.solution.value < shift) {
+                             return std::nullopt;
+                         }
+                         return ExchangeAnswer(press);
+                     });
+}
+
+std::optional<Posed> SteamIntoWater(VariantRandom& random) {
+    const double mSteam = Pick(random, std::array<double, 9>{0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.15});
+    const double mWater = Pick(random, std::array<double, 10>{0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1, 1.2, 1.5, 2});
+    const int tWater = Step(random, 5, 30, 1);
+    return IntoWater(Texts({BodyTexts(row::kWater, Kilograms(mWater), Degrees(tWater)),
+                            StateBodyTexts(row::kWater, State::Gas, Grams(mSteam), Degrees(100))},
+                           kTheta),
+                     Grams(mSteam) + " пара при 100 °С впустили в " + Kilograms(mWater) + " воды при " +
+                         Degrees(tWater) + ". Какая температура установится?",
+                     tWater, StageKind::Condensing, row::kWater, 2);
+}
+
+struct Molten {
+    int row;
+    std::string_view genitive;  // «жидкого свинца»
+};
+constexpr std::array<Molten, 2> kMolten{{{row::kLead, "жидкого свинца"}, {row::kTin, "жидкого олова"}}};
+
+std::optional<Posed> MetalSolidifying(VariantRandom& random) {
+    const Molten metal = Pick(random, kMolten);
+    const double mMetal = Pick(random, std::array<double, 9>{0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.8});
+    const double mWater = Pick(random, std::array<double, 8>{0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.8, 1});
+    const int tWater = Step(random, 5, 30, 1);
+    const int melting = static_cast<int>(*PhasesOf(metal.row)->meltingPoint);
+    return IntoWater(Texts({BodyTexts(row::kWater, Kilograms(mWater), Degrees(tWater)),
+                            StateBodyTexts(metal.row, State::Liquid, Grams(mMetal), Degrees(melting))},
+                           kTheta),
+                     "В " + Kilograms(mWater) + " воды при " + Degrees(tWater) + " влили " + Grams(mMetal) + " " +
+                         std::string(metal.genitive) + ", взятого при температуре плавления " + Degrees(melting) +
+                         ". Какая температура установится?",
+                     tWater, StageKind::Solidifying, metal.row, 0.5);
+}
+
 std::optional<Posed> Pose(VariantKind kind, VariantRandom& random) {
     switch (kind) {
         case VariantKind::HeatQuantity: return HeatQuantity(random);
@@ -582,6 +654,8 @@ std::optional<Posed> Pose(VariantKind kind, VariantRandom& random) {
         case VariantKind::IceMeltsInPart: return IceMeltsInPart(random);
         case VariantKind::FuelBurnt: return FuelBurnt(random);
         case VariantKind::Heater: return Heater(random);
+        case VariantKind::SteamIntoWater: return SteamIntoWater(random);
+        case VariantKind::MetalSolidifying: return MetalSolidifying(random);
     }
     return std::nullopt;
 }
@@ -612,7 +686,7 @@ std::vector<VariantProblem> SeriesOf(std::int64_t sheet, int count, VariantKind 
                               .code = ProblemCode(sheet, variant, kind),
                               .sentence = std::move(problem->sentence),
                               .answer = std::move(problem->answer),
-                              .solution = std::move(problem->solution),
+                              .document = std::move(problem->document),
                               .curve = std::move(problem->curve),
                               .calculator = std::move(problem->calculator),
                               .exchange = std::move(problem->exchange)});

@@ -23,7 +23,9 @@
 //   - has its kind's trap: the mass in grams, the heat in kilojoules or
 //     given off, a change of state the plain formula leaves out, the
 //     vessel's heat, the efficiency (a kind «лёд растает не весь» has ice
-//     left in every variant);
+//     left in every variant; the steam condenses wholly and the molten metal
+//     solidifies wholly in every variant, θ at least 2 or 0,5 °С above the
+//     plain formula's, which leaves the change out);
 //   - has its answer in the kind's sensible range;
 //   - goes through the kind's stages, the same in every variant (equal work);
 //   - repeats no earlier variant of its kind on the sheet.
@@ -38,14 +40,17 @@
 //   ReadProblemCode("17-05-6")  -> {17, 5, IceMelting}
 //   ReadProblemCode("17-05")    -> message: the kind's number is missing
 //   ReadProblemCode("17-41-6")  -> «Варианта 41 не бывает: на листе варианты от 1 до 40.»
-//   ReadProblemCode("17-05-15") -> «Вида задачи 15 нет: …»; ("абв") -> «Не понял код «абв»: …»
+//   ReadProblemCode("17-05-17") -> «Вида задачи 17 нет: …»; ("абв") -> «Не понял код «абв»: …»
 //   ReadProblemCode(" 17 – 05 – 6 ") -> the same as "17-05-6" (a dash or a minus for the hyphen)
 //
-// Steam let into water is not among the kinds: a body of the energy model at
-// 100 °С is water, and the tables give no c of steam. Nor is a metal
-// solidifying: a metal at its melting point is taken as solid, and the
-// tables give no c of a molten metal; water freezing stands for
-// solidifying. Nothing here raises.
+// Steam and a molten metal are bodies of «Теплообмен тел» in the states its
+// lists give after the table's rows («Водяной пар» at 100 °С, «Жидкий
+// свинец» at 327 °С, «Жидкое олово» at 232 °С): the steam condenses, the
+// metal solidifies, each then cools to θ.
+//   ProblemOf(17, 1, VariantKind::SteamIntoWater).sentence
+//     -> «… г пара при 100 °С впустили в … кг воды при … °С. Какая
+//         температура установится?»
+// Nothing here raises.
 #pragma once
 
 #include <array>
@@ -88,8 +93,10 @@ enum class VariantKind : int {
     IceMeltsInPart = 12,  // θ = 0 °С: ice thrown into water, part of it melts
     FuelBurnt = 13,       // mт: fuel burnt to heat water, with η
     Heater = 14,          // τ: an electric heater, P in kW, with η
+    SteamIntoWater = 15,  // θ: steam at 100 °С let into water, all of it condenses
+    MetalSolidifying = 16,  // θ: molten lead or tin at its melting point poured into water
 };
-inline constexpr int kVariantKinds = 14;
+inline constexpr int kVariantKinds = 16;
 inline constexpr int kMaxVariants = 40;
 // Sheet numbers the codes take.
 inline constexpr std::int64_t kMaxSheet = 999999;
@@ -124,7 +131,7 @@ struct VariantProblem {
     std::string code;      // «17-05-6»
     std::string sentence;  // the problem, with the values as a pupil copies them
     std::string answer;    // the short answer of the key: «Q = 13 500 Дж»
-    std::string solution;  // the worked solution, plain text, lines ending in "\n"
+    SolutionDocument document;  // the worked solution, as its window writes it
     HeatingCurve curve;    // the solution's heating curve, as its window draws it
     std::optional<CalculatorVariant> calculator;
     std::optional<ExchangeTexts> exchange;

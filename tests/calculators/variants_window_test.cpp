@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -67,6 +68,20 @@ QString Plain(QString text) {
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A PDF's text in the order it is written, without the pages' numbers, so
+// that a sentence a page's end cuts reads on whole.
+QString PdfText(const QString& path) {
+    QStringList pages = Run("pdftotext", {"-raw", path, "-"}).split(u'\f');
+    for (QString& page : pages) {
+        QStringList lines = page.split(u'\n', Qt::SkipEmptyParts);
+        if (!lines.isEmpty() && QRegularExpression(QStringLiteral("^\\d+$")).match(lines.back()).hasMatch()) {
+            lines.removeLast();
+        }
+        page = lines.join(u'\n');
+    }
+    return pages.join(u'\n');
+}
 
 // Where each part stands in `text`, in order; a part missing or out of order
 // fails with its name.
@@ -242,12 +257,22 @@ private slots:
                  qPrintable(items.join(" | ")));
     }
 
+    void thePdfHoldsEveryVariantTheKeyAndTheSolutionsInOrderOnA4Pages_data() {
+        QTest::addColumn<int>("kinds");
+        QTest::newRow("ice melting and the kettle") << 0;
+        // Solutions with a state row and its change, indices as subscripts.
+        QTest::newRow("steam and a molten metal") << 1;
+    }
+
     void thePdfHoldsEveryVariantTheKeyAndTheSolutionsInOrderOnA4Pages() {
+        QFETCH(int, kinds);
+        const std::vector<VariantKind> kKindSets[] = {
+            kTwoKinds, {VariantKind::SteamIntoWater, VariantKind::MetalSolidifying}};
         QTemporaryDir folder;
         const QString path = folder.filePath("лист 17.pdf");
-        const VariantSheet sheet = MakeSheet(17, 6, kTwoKinds);
+        const VariantSheet sheet = MakeSheet(17, 6, kKindSets[kinds]);
         COMPARE_TEXT(WriteSheetPdf(sheet, path), QString());
-        const QString text = Plain(Run("pdftotext", {path, "-"}));
+        const QString text = Plain(PdfText(path));
         QStringList parts;
         for (const Variant& variant : sheet.variants) {
             parts << Text(variant.code) << Text(variant.heading);
@@ -263,9 +288,13 @@ private slots:
             parts << "Вариант " + Text(variant.code);
             for (const VariantProblem& problem : variant.problems) {
                 parts << "(" + Text(problem.code) + ")" << Text(problem.sentence);
-                // The solution's first and last lines, then its curve's
-                // axes and its first segment's words.
-                const QStringList lines = Text(problem.solution).split('\n', Qt::SkipEmptyParts);
+                // The solution's first and last lines as its rich text
+                // reads («m₂» as m with 2 below, read back «m2»), then its
+                // curve's axes and its first segment's words.
+                const QStringList lines = QTextDocumentFragment::fromHtml(Text(SolutionHtml(problem.document)))
+                                              .toPlainText()
+                                              .split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")),
+                                                     Qt::SkipEmptyParts);
                 parts << lines.front() << lines.back();
                 QVERIFY2(!problem.curve.segments.empty(), qPrintable(Text(problem.code) + " has no curve"));
                 parts << Text(VerticalAxisName()) << Text(problem.curve.segments.front().process);
@@ -324,6 +353,11 @@ private slots:
             if (xml.isCharacters()) words += xml.text().toString() + u' ';
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // The solutions rendered from their documents as rich text: the
+        // indices written as subscripts («t₁» as t with 1 below), not as
+        // the plain text's characters.
+        QVERIFY2(content.contains("style:text-position=\"sub"), "the solutions' indices are subscripts");
+        QVERIFY2(!words.contains(QString::fromUtf8("t₁")), "no plain-text index in the solutions");
         ExpectInOrder(Plain(words), {"Лист 5, вариант 1", Text(sheet.variants[0].problems[0].sentence),
                                      "Лист 5, вариант 3", "Ответы. Лист 5", Text(sheet.variants[2].problems[0].answer),
                                      "Решения. Лист 5"});
@@ -441,6 +475,50 @@ private slots:
         COMPARE_TEXT(rows[1].substance->currentText(), QString());
         exchange.SpeedButton1->click();
         COMPARE_TEXT("mт " + exchange.ResultField()->text(), Text(fuel->answer));
+        exchange.Close();
+    }
+
+    void aCodeOfSteamOrAMoltenMetalPicksItsStateRow() {
+        // After a fuel's problem, so that the source is put back to «нет».
+        TForm24& code = VariantCodeWindow();
+        code.Show();
+        Retype(code.Edit1, "17-01-13");
+        code.Button1->click();
+        TForm22& exchange = HeatExchangeWindow();
+        const struct {
+            const char* code;
+            const char* state;  // body 2's row, after the table's 28
+            const char* mass;
+            const char* temperature;
+            const char* water;  // body 1
+        } kCases[] = {
+            // «10 г пара при 100 °С впустили в 1,5 кг воды при 21 °С.»
+            {"17-01-15", "Водяной пар", "10 г", "100 °С", "1,5 кг"},
+            // «В 0,4 кг воды при 29 °С влили 500 г жидкого олова … 232 °С.»
+            {"17-04-16", "Жидкое олово", "500 г", "232 °С", "0,4 кг"},
+        };
+        for (const auto& c : kCases) {
+            const ProblemCodeReading reading = ReadProblemCode(c.code);
+            QVERIFY2(reading.problem, c.code);
+            code.Show();
+            Retype(code.Edit1, c.code);
+            QTest::keyClick(code.Edit1, Qt::Key_Return);
+            QVERIFY(exchange.isVisible());
+            const auto rows = exchange.Bodies();
+            COMPARE_TEXT(rows[0].substance->currentText(), QString("Вода"));
+            COMPARE_TEXT(rows[0].mass->text(), QString(c.water));
+            COMPARE_TEXT(rows[1].substance->currentText(), QString(c.state));
+            COMPARE_TEXT(rows[1].mass->text(), QString(c.mass));
+            COMPARE_TEXT(rows[1].temperature->text(), QString(c.temperature));
+            COMPARE_TEXT(exchange.ComboBox5->currentText(), QString("нет"));
+            QCOMPARE(exchange.ResultField(), exchange.Edit17);
+            exchange.SpeedButton1->click();
+            COMPARE_TEXT("θ " + exchange.ResultField()->text(), Text(reading.problem->answer));
+            // The state's change is in the solution the window writes.
+            const QString solution = Text(PlainText(PressExchange(*reading.problem->exchange).document));
+            QVERIFY2(solution.contains(c.code == std::string_view("17-01-15") ? "конденсац" : "отвердева"),
+                     qPrintable(solution));
+        }
         exchange.Close();
     }
 

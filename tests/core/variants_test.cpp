@@ -102,6 +102,12 @@ const Pinned kPinned[] = {
      "За какое время электрический чайник мощностью 0,8 кВт нагреет 2,5 кг воды от 25 до 50 °С, если его КПД "
      "60 %?",
      "τ ≈ 547 с"},
+    {17, 1, VariantKind::SteamIntoWater,
+     "10 г пара при 100 °С впустили в 1,5 кг воды при 21 °С. Какая температура установится?", "θ ≈ 25,1 °С"},
+    {17, 4, VariantKind::MetalSolidifying,
+     "В 0,4 кг воды при 29 °С влили 500 г жидкого олова, взятого при температуре плавления 232 °С. Какая "
+     "температура установится?",
+     "θ ≈ 58,4 °С"},
 };
 
 TEST(PinnedSheetTest, SheetSeventeenHoldsItsProblems) {
@@ -159,7 +165,7 @@ TEST(PinnedSheetTest, AVariantStaysWhateverElseTheSheetHolds) {
                                           [](const VariantProblem& p) { return p.kind == VariantKind::Calorimeter; });
         ASSERT_NE(problem, fifth.problems.end());
         EXPECT_EQ(problem->sentence, alone->sentence);
-        EXPECT_EQ(problem->solution, alone->solution);
+        EXPECT_EQ(PlainText(problem->document), PlainText(alone->document));
     }
 }
 
@@ -185,7 +191,7 @@ TEST(SheetTest, ASheetOutsideTheRangesIsEmpty) {
     EXPECT_TRUE(MakeSheet(0, 5, AllKinds()).variants.empty());
     EXPECT_TRUE(MakeSheet(kMaxSheet + 1, 5, AllKinds()).variants.empty());
     EXPECT_TRUE(MakeSheet(17, 5, {}).variants.empty());
-    EXPECT_TRUE(MakeSheet(17, 5, {static_cast<VariantKind>(15)}).variants.empty());
+    EXPECT_TRUE(MakeSheet(17, 5, {static_cast<VariantKind>(kVariantKinds + 1)}).variants.empty());
     EXPECT_EQ(MakeSheet(17, kMaxVariants, {VariantKind::Mass}).variants.size(), static_cast<std::size_t>(kMaxVariants));
 }
 
@@ -317,6 +323,40 @@ void CheckExchangeKind(const VariantProblem& p) {
             EXPECT_LT(press.task.exchange.source.efficiency, 1) << p.code;
             EXPECT_TRUE(Contains(p.exchange->power, "кВт")) << p.code;
             break;
+        case VariantKind::SteamIntoWater:
+        case VariantKind::MetalSolidifying: {
+            // Body 2 (steam, or lead or tin molten) at its transition
+            // temperature gives off its heat of condensing or solidifying,
+            // then cools to θ; the water takes it all.
+            ASSERT_EQ(s.bodies.size(), 2u);
+            const Body& water = press.task.exchange.bodies[0];
+            const Body& hot = press.task.exchange.bodies[1];
+            const PhaseRow& phases = *PhasesOf(hot.row);
+            const bool steam = p.kind == VariantKind::SteamIntoWater;
+            EXPECT_EQ(hot.row, steam ? row::kWater : hot.row) << p.code;
+            if (!steam) EXPECT_TRUE(hot.row == row::kLead || hot.row == row::kTin) << p.code;
+            EXPECT_TRUE(hot.state == (steam ? State::Gas : State::Liquid))
+                << p.code << ": body 2 is given " << (steam ? "as steam" : "molten");
+            const double transition = steam ? *phases.boilingPoint : *phases.meltingPoint;
+            const double change = steam ? *phases.vaporisationHeat : *phases.fusionHeat;
+            EXPECT_EQ(hot.temperature, transition) << p.code;
+            EXPECT_TRUE(s.regime == Regime::Whole) << p.code << ": all of body 2 changes state";
+            const double cHot = Substances[static_cast<std::size_t>(steam ? row::kWater : hot.row)].HeatCapacity;
+            const double cWater = Substances[row::kWater].HeatCapacity;
+            const double theta = s.finalTemperature;
+            EXPECT_GT(theta, water.temperature) << p.code;
+            EXPECT_LT(theta, 100) << p.code << ": the water does not boil";
+            EXPECT_NEAR(change * hot.mass + cHot * hot.mass * (transition - theta),
+                        cWater * water.mass * (theta - water.temperature), 1e-6 * change * hot.mass)
+                << p.code << ": the heat balance";
+            // The plain formula, without the change of state, gives θ
+            // visibly lower.
+            const double plain = (cHot * hot.mass * transition + cWater * water.mass * water.temperature) /
+                                 (cHot * hot.mass + cWater * water.mass);
+            EXPECT_GT(theta - plain, steam ? 2 : 0.5) << p.code;
+            EXPECT_TRUE(Contains(p.sentence, steam ? " пара при 100 °С" : "при температуре плавления")) << p.sentence;
+            break;
+        }
         default: ADD_FAILURE() << p.code << " is not a heat-exchange kind";
     }
 }
@@ -353,13 +393,14 @@ TEST(VariantKindsTest, AThousandVariantsOfEachKindSolveCarryTheirTrapAndNoneRepe
         const std::string firstStages = StagesOf(series.front());
         for (const VariantProblem& p : series) {
             EXPECT_TRUE(sentences.insert(p.sentence).second) << p.code << " repeats: " << p.sentence;
-            EXPECT_TRUE(Contains(p.solution, "Ответ")) << p.code << ": the solution reaches its answer";
+            EXPECT_TRUE(Contains(PlainText(p.document), "Ответ")) << p.code << ": the solution reaches its answer";
             EXPECT_FALSE(p.answer.empty()) << p.code;
             // The heating curve of its solution; a change of state is its plateau.
             EXPECT_FALSE(p.curve.segments.empty()) << p.code << ": " << p.curve.problem;
             const bool changes = kind == VariantKind::IceMelting || kind == VariantKind::WaterBoiling ||
                                  kind == VariantKind::WaterFreezing || kind == VariantKind::IceMeltsWholly ||
-                                 kind == VariantKind::IceMeltsInPart;
+                                 kind == VariantKind::IceMeltsInPart || kind == VariantKind::SteamIntoWater ||
+                                 kind == VariantKind::MetalSolidifying;
             EXPECT_EQ(std::any_of(p.curve.segments.begin(), p.curve.segments.end(),
                                   [](const CurveSegment& s) { return s.plateau; }),
                       changes)
@@ -410,7 +451,7 @@ TEST(ProblemCodeTest, ACodeGivesItsProblemOrSaysWhyThereIsNone) {
         {"0-01-1", nullptr, "Листа 0 не бывает: номера листов от 1 до 999 999."},
         {"17-41-6", nullptr, "Варианта 41 не бывает: на листе варианты от 1 до 40."},
         {"17-00-6", nullptr, "Варианта 0 не бывает: на листе варианты от 1 до 40."},
-        {"17-05-15", nullptr, "Вида задачи 15 нет: виды задач пронумерованы от 1 до 14."},
+        {"17-05-17", nullptr, "Вида задачи 17 нет: виды задач пронумерованы от 1 до 16."},
     };
     for (const auto& c : kCases) {
         const ProblemCodeReading reading = ReadProblemCode(c.typed);

@@ -83,7 +83,7 @@ def make_a_sheet(app, folder):
     if None in (kinds, count, sheet, pdf, odf):
         return
     items = find_all(kinds, "list item")
-    check(len(items) == 14, f"the list holds the 14 kinds (has {len(items)})")
+    check(len(items) == 16, f"the list holds the 16 kinds (has {len(items)})")
     check(items and items[5].name == "6. Q — лёд нагревается и плавится",
           f"its sixth row is «6. Q — лёд нагревается и плавится» (is «{items[5].name if items else ''}»)")
     kinds.queryComponent().grabFocus()
