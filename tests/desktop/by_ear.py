@@ -48,15 +48,21 @@ class Walk:
         sent before that would go to the closed window and be lost, as no
         person types that fast."""
         end = time.monotonic() + seconds
+        resting, since = None, time.monotonic()
         while time.monotonic() < end:
             focus = subprocess.run(["xdotool", "getwindowfocus"], env=self.env, capture_output=True, text=True)
             window = focus.stdout.strip()
+            shown = False
             if window:
                 info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True)
                 # A window of the program has its title; the root has none.
                 titled = re.search(r'^xwininfo: Window id: \S+ "(.+)"$', info.stdout, re.M)
-                if titled and "IsViewable" in info.stdout:
-                    return
+                shown = bool(titled) and "IsViewable" in info.stdout
+            if not shown or window != resting:
+                resting, since = (window if shown else None), time.monotonic()
+            elif time.monotonic() - since >= 0.3:
+                # The program has had the focus event a moment before the key.
+                return
             time.sleep(0.05)
 
     def keys(self, *names):
