@@ -106,7 +106,7 @@ void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field) continue;
         const bool input = !field->isReadOnly();
-        if (const std::optional<Quantity> quantity = QuantityOf(FieldSymbol(field))) {
+        if (const std::optional<Quantity> quantity = FieldQuantity(field)) {
             SayFieldAs(field, FieldDescription(*quantity, !input && field != result));
         }
         // Enter runs the press exactly as a click on the calculate button.
@@ -121,6 +121,8 @@ void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
                                                             [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }
+
+std::optional<Quantity> FieldQuantity(const QWidget* field) { return QuantityOf(FieldSymbol(field)); }
 
 QString FieldSymbol(const QWidget* field) {
     const QVariant symbol = field->property(kSymbol);
@@ -175,14 +177,14 @@ void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutio
 
 void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
 
-Quantity TCalculatorForm::Unknown() const { return QuantityOf(FieldSymbol(resultField_)).value_or(Quantity::Q); }
+Quantity TCalculatorForm::Unknown() const { return FieldQuantity(resultField_).value_or(Quantity::Q); }
 
 CalculatorTexts TCalculatorForm::TextsOfFields() const {
     CalculatorTexts texts;
     for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         if (!field || field->isReadOnly()) continue;
         std::string text = field->text().toStdString();
-        switch (QuantityOf(FieldSymbol(field)).value_or(Quantity::c)) {
+        switch (FieldQuantity(field).value_or(Quantity::c)) {
             case Quantity::Q: texts.Q = std::move(text); break;
             case Quantity::m: texts.m = std::move(text); break;
             case Quantity::t1: texts.t1 = std::move(text); break;

@@ -53,6 +53,9 @@ inline constexpr Settings kFraction{.spreadBlanks = true};
 // screen reader is given its spoken name (SayFieldAs).
 inline constexpr char kSymbol[] = "symbol";
 QString FieldSymbol(const QWidget* field);
+// The quantity a calculator's field holds, by its symbol: «t1» -> t1; none
+// for a symbol of no quantity.
+std::optional<Quantity> FieldQuantity(const QWidget* field);
 // Names a field for a screen reader in words, «тэ один» for «t1», and
 // describes what it holds; its symbol stays for FieldSymbol.
 void SayFieldAs(QWidget* field, const QString& description);

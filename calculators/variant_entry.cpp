@@ -7,13 +7,10 @@ namespace kalorin::calculators {
 
 namespace {
 
-// The input field of a quantity, by the symbol the window gives it (the
-// layout's «Q», «m», «t1», «t2»; a screen reader hears it in words).
+// The input field of a quantity (FieldQuantity).
 TEdit* FieldOf(TCalculatorForm& calculator, Quantity quantity) {
-    static constexpr std::string_view kSymbols[] = {"Q", "m", "t1", "t2", "c"};
-    const QString wanted = Text(kSymbols[static_cast<int>(quantity)]);
     for (TEdit* field : {calculator.Edit1, calculator.Edit2, calculator.Edit3, calculator.Edit4, calculator.Edit5}) {
-        if (field && !field->isReadOnly() && FieldSymbol(field) == wanted) return field;
+        if (field && !field->isReadOnly() && FieldQuantity(field) == quantity) return field;
     }
     return nullptr;
 }
