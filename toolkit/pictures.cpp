@@ -26,8 +26,9 @@ struct PictureFile {
 
 // In the order of the enumeration.
 constexpr std::array<PictureFile, 10> kPictures{{
-    {Picture::FrameStrip, ":/assets/frame-strip.jpg", Coding::Jpeg, 142, 55, ""},
-    {Picture::Scientist, ":/assets/scientist.jpg", Coding::Jpeg, 142, 163, ""},
+    // The main window's two photographs, decoded at build time.
+    {Picture::FrameStrip, ":/assets/frame-strip.bmp", Coding::Bitmap, 142, 55, ""},
+    {Picture::Scientist, ":/assets/scientist.bmp", Coding::Bitmap, 142, 163, ""},
     {Picture::Baby, ":/assets/baby.jpg", Coding::Jpeg, 256, 318, ""},
     {Picture::Triangle, ":/assets/triangle.jpg", Coding::Jpeg, 589, 349, ""},
     {Picture::Portrait, ":/assets/portrait.jpg", Coding::Jpeg, 460, 581, ""},
