@@ -257,14 +257,29 @@ TImage::TImage(QWidget* parent, Picture picture, bool proportional)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+// The rows of a picture drawn at another size in one go. Qt's raster engine
+// hands a scaled drawing of more rows to its pool of threads, which starts
+// them (four threads, each with its stack and its heap) to stretch a frame
+// strip a few pixels wide; a band of this many rows it draws on the calling
+// thread.
+constexpr int kScaledBandRows = 64;
+}  // namespace
+
 void TImage::paintEvent(QPaintEvent*) {
     const QPixmap& pixmap = LoadPicture(picture_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (proportional_) {
-        painter.drawPixmap(QRect(QPoint(0, 0), ProportionalSize(pixmap.size(), size())), pixmap);
-    } else {
-        painter.drawPixmap(rect(), pixmap);
+    const QRect target = proportional_ ? QRect(QPoint(0, 0), ProportionalSize(pixmap.size(), size())) : rect();
+    if (target.size() == pixmap.size()) {
+        painter.drawPixmap(target.topLeft(), pixmap);
+        return;
+    }
+    // Each band clipped from the one drawing of the whole picture: the pixels
+    // are those of drawing it at once.
+    for (int top = target.top(); top <= target.bottom(); top += kScaledBandRows) {
+        painter.setClipRect(QRect(target.left(), top, target.width(), kScaledBandRows));
+        painter.drawPixmap(target, pixmap);
     }
 }
 

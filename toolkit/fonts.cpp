@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
-#include <QResource>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
+
+#include "toolkit/built_in_files.h"
 
 namespace kalorin::toolkit {
 namespace {
@@ -73,16 +74,6 @@ void UseOwnFontConfiguration() {
     FcConfigDestroy(config);  // the current configuration keeps its own reference
 }
 
-// The bytes of an embedded font file, read in place where it is stored
-// uncompressed.
-QByteArray FontData(const char* file) {
-    const QResource resource(QString::fromLatin1(file));
-    if (!resource.isValid()) return {};
-    if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                   static_cast<qsizetype>(resource.size()));
-}
-
 // Registers the file of one style of a face, once. A face costs time and
 // memory to register, so only the styles that some text asks for are.
 void RegisterFace(const char* const (&files)[4], bool (&registered)[4], unsigned style) {
@@ -90,7 +81,7 @@ void RegisterFace(const char* const (&files)[4], bool (&registered)[4], unsigned
     const unsigned index = ((style & Italic) ? 2u : 0u) + ((style & Bold) ? 1u : 0u);
     if (registered[index]) return;
     registered[index] = true;
-    if (QFontDatabase::addApplicationFontFromData(FontData(files[index])) < 0) {
+    if (QFontDatabase::addApplicationFontFromData(BuiltInFile(files[index])) < 0) {
         qWarning("Kalorin: the font %s cannot be registered", files[index]);
     }
 }

@@ -1,6 +1,5 @@
 #include "toolkit/pictures.h"
 
-#include <QFile>
 #include <QImage>
 #include <QtGlobal>
 
@@ -8,6 +7,7 @@
 #include <limits>
 #include <cstddef>
 
+#include "toolkit/built_in_files.h"
 #include "toolkit/jpeg_reader.h"
 
 namespace kalorin::toolkit {
@@ -46,14 +46,8 @@ const PictureFile& FileOf(Picture picture) {
 }
 
 QImage Decode(const PictureFile& file) {
-    if (file.coding == Coding::Jpeg) {
-        QFile resource(QString::fromLatin1(file.resource));
-        if (!resource.open(QIODevice::ReadOnly)) return {};
-        return DecodeJpeg(resource.readAll());
-    }
-    QFile resource(QString::fromLatin1(file.resource));
-    if (!resource.open(QIODevice::ReadOnly)) return {};
-    return DecodeBitmap(resource.readAll());
+    const QByteArray bytes = BuiltInFile(file.resource);
+    return file.coding == Coding::Jpeg ? DecodeJpeg(bytes) : DecodeBitmap(bytes);
 }
 
 }  // namespace
@@ -207,9 +201,7 @@ const QIcon& ApplicationIcon() {
     // Decoded here: Qt's image reader would load its image plugins, every one
     // of them, to find a reader for it.
     static const QIcon* icon = [] {
-        QFile resource(QStringLiteral(":/assets/application.ico"));
-        QImage image;
-        if (resource.open(QIODevice::ReadOnly)) image = DecodeIcon(resource.readAll());
+        const QImage image = DecodeIcon(BuiltInFile(":/assets/application.ico"));
         if (image.isNull()) qWarning("Kalorin: the application icon cannot be decoded");
         return new QIcon(QPixmap::fromImage(image));
     }();

@@ -7,10 +7,12 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "toolkit/built_in_files.h"
 #include "toolkit/jpeg_reader.h"
 #include "toolkit/pictures.h"
 
 using kalorin::toolkit::ApplicationIcon;
+using kalorin::toolkit::BuiltInFile;
 using kalorin::toolkit::DecodeBitmap;
 using kalorin::toolkit::DecodeIcon;
 using kalorin::toolkit::DecodeJpeg;
@@ -22,10 +24,9 @@ Q_DECLARE_METATYPE(Picture)
 
 namespace {
 
+// A built-in picture file's bytes, as the program reads them.
 QByteArray ResourceBytes(const QString& name) {
-    QFile file(QStringLiteral(":/assets/") + name);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+    return BuiltInFile((QStringLiteral(":/assets/") + name).toLatin1().constData());
 }
 
 // A JPEG file as the assets folder holds it: the program builds in the
