@@ -9,6 +9,7 @@
 #include <QResource>
 
 #include "toolkit/built_in_files.h"
+#include "toolkit/pictures.h"
 
 #include "shell/unit1.h"
 #include "shell_test_main.h"
@@ -49,8 +50,15 @@ private slots:
     }
 
     // The faces and pictures of the other windows and Qt's Russian words wait
-    // in their block, unregistered, until one of them is asked for.
-    void theFilesOfTheOtherWindowsWaitTillTheyAreAskedFor() {
+    // in their block, unregistered, and libjpeg unloaded (the main window's
+    // pictures are bitmaps), until one of them is asked for.
+    void theFilesOfTheOtherWindowsAndLibjpegWaitTillTheyAreAskedFor() {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+        };
+        QVERIFY(!mapped().isEmpty());
+        QVERIFY2(!mapped().contains("/libjpeg"), "libjpeg is loaded at start-up");
         for (const char* waiting : {":/fonts/KalorinSerif-Regular.ttf", ":/fonts/KalorinSans-Italic.ttf",
                                     ":/assets/baby.jpg", ":/assets/calculate.bmp", ":/translations/qtbase_ru.qm"}) {
             QVERIFY2(!QResource(QString::fromLatin1(waiting)).isValid(),
@@ -61,10 +69,13 @@ private slots:
             QVERIFY2(QResource(QString::fromLatin1(shown)).isValid(),
                      qPrintable(QStringLiteral("%1 is not built in with the main window's files").arg(QLatin1String(shown))));
         }
-        // Asked for, a waiting file is there, and with it every other.
+        // Asked for, a waiting file is there, and with it every other; a
+        // photograph is decoded by libjpeg, loaded then.
         QVERIFY(BuiltInFile(":/assets/baby.jpg").startsWith("\xFF\xD8"));
         QVERIFY(QResource(QStringLiteral(":/fonts/KalorinSerif-Regular.ttf")).isValid());
         QVERIFY(BuiltInFile(":/assets/none.png").isEmpty());
+        QVERIFY(!LoadPicture(Picture::Portrait).isNull());
+        QVERIFY2(mapped().contains("/libjpeg"), "the portrait was decoded without libjpeg");
     }
 
     void theFontsOfferedAreTheProgramsOwn() {
