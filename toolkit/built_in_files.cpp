@@ -25,14 +25,21 @@ extern "C" const unsigned char kalorin_later_files[];
 namespace kalorin::toolkit {
 namespace {
 
-void RegisterLaterFiles() {
-    static const bool registered = [] {
-        if (QResource::registerResource(kalorin_later_files)) return true;
-        qWarning("Kalorin: the built-in files of the other windows cannot be registered");
-        return false;
-    }();
-    (void)registered;
-}
+// The block registered from its first use to the end of the program, when
+// Qt's resources let go of it again.
+struct LaterFiles {
+    LaterFiles() : registered(QResource::registerResource(kalorin_later_files)) {
+        if (!registered) qWarning("Kalorin: the built-in files of the other windows cannot be registered");
+    }
+    ~LaterFiles() {
+        if (registered) QResource::unregisterResource(kalorin_later_files);
+    }
+    LaterFiles(const LaterFiles&) = delete;
+    LaterFiles& operator=(const LaterFiles&) = delete;
+    const bool registered;
+};
+
+void RegisterLaterFiles() { static const LaterFiles block; }
 
 QByteArray BytesOf(const QResource& resource) {
     if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
