@@ -57,8 +57,11 @@ std::string SpokenLine(const doc::Line& line) {
         switch (term.kind) {
             case doc::Term::Kind::Symbol: Say(out, SpokenSymbol(term.AsSymbol())); break;
             case doc::Term::Kind::Number:
-                // After a preposition («из», «до»), in its case.
-                digitsCase = spoken::CaseAfter(out);
+                // After a preposition («из», «до»), in its case; after «равно»,
+                // «примерно» in the nominative.
+                digitsCase = i > 0 && line.terms[i - 1].kind == doc::Term::Kind::Relation
+                                 ? spoken::Case::Nominative
+                                 : spoken::CaseAfter(out);
                 {
                     const std::string words = spoken::Number(term.text, digitsCase, BeforeFeminineUnit(line, i));
                     spoken::SayPreposition(out, words);

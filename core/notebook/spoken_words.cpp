@@ -385,6 +385,20 @@ std::string MantissaIn(unsigned long long whole, const std::string& fraction, bo
     return out;
 }
 
+// Whether a whole number's accusative words differ from its nominative's:
+// a feminine one («одну», «двадцать одну тысячу»), or a leading one before a
+// scale word, unsaid («тысячу», «миллион»).
+bool AccusativeDiffers(unsigned long long n, bool feminine) {
+    if (feminine && FormOf(n % 1000) == Form::One) return true;
+    for (std::size_t scale = 0; n >= 1000; ++scale) {
+        n /= 1000;
+        const unsigned group = static_cast<unsigned>(n % 1000);
+        if (n < 1000 && group == 1) return true;
+        if (scale == 0 && FormOf(group) == Form::One) return true;
+    }
+    return false;
+}
+
 // The mantissa of a number: in the nominative digits where the engine
 // reads them right, words where it does not; in the accusative the same
 // where its words are the nominative's; in the other cases words.
@@ -393,8 +407,13 @@ std::string MantissaWords(const Digits& d, bool feminine, Case c) {
     if (!whole) return DigitByDigit(d.whole);
     if (Oblique(c)) return MantissaIn(*whole, d.fraction, feminine, c);
     if (c == Case::Accusative) {
-        std::string words = MantissaIn(*whole, d.fraction, feminine, c);
-        if (words != MantissaIn(*whole, d.fraction, feminine, Case::Nominative)) return words;
+        const bool fraction = !d.fraction.empty() && d.fraction.size() <= kMostDecimals;
+        const unsigned long long numerator = fraction ? std::stoull(d.fraction) : 0;
+        if (AccusativeDiffers(*whole, feminine || !d.fraction.empty()) ||
+            (fraction && (FormOf(*whole) == Form::One || FormOf(numerator) == Form::One ||
+                          AccusativeDiffers(numerator, true)))) {
+            return MantissaIn(*whole, d.fraction, feminine, c);
+        }
     }
     if (d.fraction.empty()) {
         const std::string plain = std::to_string(*whole);
@@ -524,7 +543,12 @@ const UnitWords* UnitOf(std::string_view sign) {
 
 // A unit after a number, agreeing with it in its case: «градусах Цельсия».
 std::string Declined(const UnitWords& unit, After after, Case c) {
-    return std::string(Agreeing(unit.noun, after, c)) + std::string(unit.tail);
+    const std::string_view noun = Agreeing(unit.noun, after, c);
+    std::string out;
+    out.reserve(noun.size() + unit.tail.size());
+    out += noun;
+    out += unit.tail;
+    return out;
 }
 
 // «в джоулях», «в градусах Цельсия»: a unit asked for.
@@ -701,21 +725,29 @@ Case CaseAfter(std::string_view wordsBefore) {
         {"в", Case::Accusative},       {"во", Case::Accusative},    {"за", Case::Accusative},
         {"через", Case::Accusative},   {"про", Case::Accusative},
     };
-    // The last word, without the signs that open it: «(к», ««от».
+    // The last word, without the signs that open it: «(к», ««от». A
+    // Cyrillic letter is two bytes, the first 0xD0 or 0xD1; the longest
+    // preposition six letters.
+    constexpr std::size_t kLongest = 12;
     std::size_t end = wordsBefore.size();
     while (end > 0 && wordsBefore[end - 1] == ' ') --end;
     std::size_t start = end;
-    // A Cyrillic letter is two bytes.
-    while (start >= 2 && IsCyrillic(CodePointBefore(wordsBefore, start))) start -= 2;
-    if (start == end) return Case::Nominative;
-    // Its first letter small: «При», «От».
-    std::string word(wordsBefore.substr(start, end - start));
-    const char32_t first = CodePointAt(word, 0).first;
-    if (first >= U'А' && first <= U'Я') {
-        const char32_t small = first + (U'а' - U'А');
-        word.replace(0, 2, small < U'р' ? std::string{'\xD0', static_cast<char>(0x80 | (small & 0x3F))}
-                                         : std::string{'\xD1', static_cast<char>(0x80 | (small & 0x3F))});
+    while (start >= 2 && end - start <= kLongest &&
+           (wordsBefore[start - 2] == '\xD0' || wordsBefore[start - 2] == '\xD1')) {
+        start -= 2;
     }
+    if (start == end || end - start > kLongest) return Case::Nominative;
+    // Its first letter small: «При», «От» (А to П are 0xD0 0x90…0x9F, small
+    // 0xD0 0xB0…0xBF; Р to Я 0xD0 0xA0…0xAF, small 0xD1 0x80…0x8F).
+    char small[kLongest];
+    const std::size_t length = end - start;
+    wordsBefore.copy(small, length, start);
+    const auto second = static_cast<unsigned char>(small[1]);
+    if (small[0] == '\xD0' && second >= 0x90 && second <= 0xAF) {
+        small[0] = second < 0xA0 ? '\xD0' : '\xD1';
+        small[1] = static_cast<char>(second < 0xA0 ? second + 0x20 : second - 0x20);
+    }
+    const std::string_view word(small, length);
     for (const Governs& preposition : kPrepositions) {
         if (preposition.word == word) return preposition.grammaticalCase;
     }

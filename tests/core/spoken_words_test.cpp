@@ -122,6 +122,13 @@ TEST(SpokenNumberTest, AfterAPrepositionTheNumberIsSaidInItsCase) {
         {"1", Case::Accusative, true, "одну"},
         {Nb("1~000"), Case::Accusative, false, "тысячу"},
         {Nb("2~000"), Case::Accusative, false, "2000"},
+        {Nb("21~000"), Case::Accusative, false, "двадцать одну тысячу"},
+        {Nb("1~000~000"), Case::Accusative, false, "миллион"},
+        {Nb("21~000~000"), Case::Accusative, false, "21000000"},
+        {"3,1", Case::Accusative, false, "три целых одну десятую"},
+        {"0,21", Case::Accusative, false, "ноль целых двадцать одну сотую"},
+        {"21,5", Case::Accusative, false, "двадцать одну целую пять десятых"},
+        {"2,25", Case::Accusative, false, "две целых двадцать пять сотых"},
         // A power of ten: its mantissa in the case; what is not a number as
         // it stands.
         {"3,4·10⁵", Case::Genitive, false, "трёх целых четырёх десятых умножить на десять в пятой степени"},
@@ -133,6 +140,21 @@ TEST(SpokenNumberTest, AfterAPrepositionTheNumberIsSaidInItsCase) {
         const std::string what =
             row.digits + " (" + CaseName(row.grammaticalCase) + (row.feminine ? ", feminine)" : ")");
         EXPECT_TRUE(SaidAs(what, Number(row.digits, row.grammaticalCase, row.feminine), row.said));
+    }
+}
+
+// After «на», «в» the digits stay exactly where the accusative's words are
+// the nominative's.
+TEST(SpokenNumberTest, TheAccusativeKeepsTheDigitsWhereItsWordsAreTheNominatives) {
+    for (const bool feminine : {false, true}) {
+        for (unsigned long long n = 0; n < 1'100'000; n += n < 3000 ? 1 : 997) {
+            const std::string digits = std::to_string(n);
+            const std::string accusative = Cardinal(n, feminine, Case::Accusative);
+            const std::string wanted =
+                accusative == Cardinal(n, feminine) ? Number(digits, feminine) : accusative;
+            ASSERT_TRUE(SaidAs(digits + (feminine ? " (accusative, feminine)" : " (accusative)"),
+                               Number(digits, Case::Accusative, feminine), wanted));
+        }
     }
 }
 
