@@ -89,6 +89,9 @@
 //   spoken::Number("20", Case::Accusative)         -> "20"
 //   spoken::Number("3,4·10⁵", Case::Genitive)      -> "трёх целых четырёх десятых умножить на
 //                                                   десять в пятой степени"
+//   spoken::Number("0,3333333", Case::Genitive)    -> "нуля запятая три три три три три три три"
+//                                                   (more than six decimals: digit by digit)
+//   spoken::Number("12а", Case::Genitive)          -> "12а" (not a number: as it stands)
 //   spoken::Quantity("0", "°С", Case::Prepositional)   -> "нуле градусов Цельсия"
 //   spoken::Quantity("100", "°С", Case::Genitive)      -> "ста градусов Цельсия"
 //   spoken::Quantity("357", "°С", Case::Prepositional) -> "трёхстах пятидесяти семи градусах Цельсия"

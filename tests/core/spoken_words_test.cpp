@@ -134,6 +134,7 @@ TEST(SpokenNumberTest, AfterAPrepositionTheNumberIsSaidInItsCase) {
         {"3,4·10⁵", Case::Genitive, false, "трёх целых четырёх десятых умножить на десять в пятой степени"},
         {"5·10⁻⁵", Case::Prepositional, false, "пяти умножить на десять в минус пятой степени"},
         {"12а", Case::Genitive, false, "12а"},
+        {"0,3333333", Case::Genitive, false, "нуля запятая три три три три три три три"},
         {"20", Case::Nominative, false, "20"},
     };
     for (const Row& row : rows) {
