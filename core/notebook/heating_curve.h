@@ -18,7 +18,7 @@
 //            ВГ «нагревание воды» 0 → 10, Q 42 000 J
 //   plateaus {0}; horizontal 0 … 450 step 50; vertical −15 … 15 step 5
 //            (a twentieth of the span left above and below: −11 … 11)
-//   spoken   «участок АБ: нагревание льда от минус 10 до 0 градусов
+//   spoken   «участок АБ: нагревание льда от минус десяти до нуля градусов
 //            Цельсия, 21 килоджоуль»
 //   table    «АБ» «нагревание льда» «−10» «0» «21 кДж»
 //
@@ -82,7 +82,8 @@ struct CurveSegment {
     std::optional<double> heat;  // J, negative when given off; none: missing
     bool missing = false;        // dashed: the tables lack a value
     bool plateau = false;        // a change of state
-    std::string note;            // a change carried through in part only
+    doc::Line note;              // a change carried through in part only:
+                                 // «растает ≈ 3,45 кг льда из 8,36 кг»
 };
 
 struct CurveBody {
@@ -144,9 +145,12 @@ std::string SegmentHeat(const CurveSegment& segment);
 std::array<std::string, 5> SegmentCells(const CurveSegment& segment);
 
 // What a screen reader says for a segment: «участок АБ: нагревание льда от
-// минус 10 до 0 градусов Цельсия, 21 килоджоуль»; a plateau «участок БВ:
-// плавление льда при температуре 0 градусов Цельсия, 340 килоджоулей»; with the body's
-// legend first in a heat exchange («тело 1: вода, участок АБ: …»).
+// минус десяти до нуля градусов Цельсия, 21 килоджоуль» (after «от» and «до»
+// the genitive, «до одного градуса»); a plateau «участок БВ: плавление льда
+// при температуре 0 градусов Цельсия, 340 килоджоулей»; with the body's legend
+// first in a heat exchange («тело 1: вода, участок АБ: …»), and a note said
+// from its terms («…, растает примерно три целых сорок пять сотых килограмма
+// льда из восьми целых тридцати шести сотых килограмма»).
 std::string SpokenSegment(const HeatingCurve& curve, const CurveSegment& segment);
 
 }  // namespace kalorin
