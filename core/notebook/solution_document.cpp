@@ -65,24 +65,6 @@ Number Result(Number number) {
     return number;
 }
 
-Term Head(std::string_view text) { return {.kind = Term::Kind::Heading, .text = std::string(text)}; }
-Term Sym(std::string_view letter, std::string_view index, bool prime) {
-    return {.kind = Term::Kind::Symbol, .prime = prime, .text = std::string(letter), .index = std::string(index)};
-}
-Term Num(Number number) {
-    return {.kind = Term::Kind::Number,
-            .bracketed = number.bracketed,
-            .result = number.result,
-            .text = std::move(number.digits),
-            .value = number.value,
-            .shown = number.shown};
-}
-Term Unit(std::string_view unit) { return {.kind = Term::Kind::Unit, .text = std::string(unit)}; }
-Term Op(std::string_view text) { return {.kind = Term::Kind::Operator, .text = std::string(text)}; }
-Term Rel() { return {.kind = Term::Kind::Relation}; }
-Term ProseRel() { return {.kind = Term::Kind::Prose}; }
-Term Text(std::string_view words) { return {.kind = Term::Kind::Words, .text = std::string(words)}; }
-Term TextTaken(std::string words) { return {.kind = Term::Kind::Words, .text = std::move(words)}; }
 std::vector<Term> OneTerm(Term term) {
     std::vector<Term> terms;
     terms.reserve(1);
@@ -146,23 +128,23 @@ void AppendPlain(std::string& out, const doc::Line& line, std::size_t at) {
     const Term& term = line.terms[at];
     switch (term.kind) {
         case Term::Kind::Symbol:
-            out += term.text;
-            doc::AppendSubscript(out, term.index);
+            out += term.Text();
+            doc::AppendSubscript(out, term.Index());
             if (term.prime) out += "′";
             return;
         case Term::Kind::Number:
-            if (term.bracketed && term.text.starts_with(doc::kMinusSign)) {
-                out.append("(").append(term.text).append(")");
+            if (term.bracketed && term.Text().starts_with(doc::kMinusSign)) {
+                out.append("(").append(term.Text()).append(")");
             } else {
-                out += term.text;
+                out += term.Text();
             }
             return;
-        case Term::Kind::Unit: out.append(" ").append(term.text); return;
+        case Term::Kind::Unit: out.append(" ").append(term.Text()); return;
         case Term::Kind::Relation:
         case Term::Kind::Prose: out += doc::RelationText(line, at); return;
         case Term::Kind::Heading:
         case Term::Kind::Operator:
-        case Term::Kind::Words: out += term.text; return;
+        case Term::Kind::Words: out += term.Text(); return;
     }
 }
 
@@ -231,35 +213,35 @@ void AppendHtml(std::string& out, const doc::Line& line, std::size_t at) {
     switch (term.kind) {
         case Term::Kind::Heading:
             out += "<b>";
-            AppendHtmlText(out, term.text);
+            AppendHtmlText(out, term.Text());
             out += "</b>";
             return;
         case Term::Kind::Symbol:
-            AppendHtmlText(out, term.text);
-            if (!term.index.empty()) {
+            AppendHtmlText(out, term.Text());
+            if (!term.Index().empty()) {
                 out += "<sub>";
-                AppendHtmlText(out, term.index);
+                AppendHtmlText(out, term.Index());
                 out += "</sub>";
             }
             if (term.prime) out += "′";
             return;
         case Term::Kind::Number:
-            if (term.bracketed && term.text.starts_with(doc::kMinusSign)) {
+            if (term.bracketed && term.Text().starts_with(doc::kMinusSign)) {
                 out += "(";
-                AppendHtmlText(out, term.text);
+                AppendHtmlText(out, term.Text());
                 out += ")";
             } else {
-                AppendHtmlText(out, term.text);
+                AppendHtmlText(out, term.Text());
             }
             return;
         case Term::Kind::Unit:
             out += " ";
-            AppendHtmlText(out, term.text);
+            AppendHtmlText(out, term.Text());
             return;
         case Term::Kind::Relation:
         case Term::Kind::Prose: out += doc::RelationText(line, at); return;
         case Term::Kind::Operator:
-        case Term::Kind::Words: AppendHtmlText(out, term.text); return;
+        case Term::Kind::Words: AppendHtmlText(out, term.Text()); return;
     }
 }
 

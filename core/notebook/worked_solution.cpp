@@ -253,7 +253,7 @@ doc::Line Substitution(Quantity unknown, const std::array<double, 5>& v, std::si
     line.terms.push_back(doc::Rel());
     for (const Piece& piece : layout) {
         if (piece.is == Piece::Is::Operator) {
-            if (!piece.op.empty()) line.terms.push_back(doc::Op(piece.op));
+            if (!piece.op.empty()) line.terms.push_back(doc::Op(doc::Chars::Lasting(piece.op)));
             continue;
         }
         doc::Number number = doc::Shortest(v[static_cast<int>(piece.q)]);
@@ -463,7 +463,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     using doc::LineKind;
     using doc::Text;
     const std::array<double, 5> v = PressValues(press, false);
-    const auto unit = [](Quantity q) { return doc::Unit(QuantityUnit(q)); };
+    const auto unit = [](Quantity q) { return doc::Unit(doc::Chars::Lasting(QuantityUnit(q))); };
 
     SolutionDocument document;
     document.sections.reserve(5);
@@ -520,7 +520,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     said.lines.push_back({LineKind::Answer, doc::Head("Ответ:") + Text(" ") + QuantityTerm(press.unknown) + doc::Rel() +
                                                 doc::Num(answer) + unit(press.unknown) + Text(".")});
     const auto sayAlso = [&said](std::string words) {
-        said.lines.push_back({LineKind::Answer, doc::OneTerm(doc::TextTaken(std::move(words)))});
+        said.lines.push_back({LineKind::Answer, doc::OneTerm(doc::Text(std::move(words)))});
     };
     if (!finite) sayAlso("Такие данные лежат за пределами того, что программа может вычислить.");
     if (press.unknown == Quantity::c && finite) {
@@ -544,7 +544,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
 
     std::vector<Line> remarks;
     const auto remark = [&remarks](std::string words) {
-        remarks.push_back({LineKind::Remark, doc::OneTerm(doc::TextTaken(std::move(words)))});
+        remarks.push_back({LineKind::Remark, doc::OneTerm(doc::Text(std::move(words)))});
     };
     for (const GivenField& field : press.fields) {
         if (std::optional<std::string> words = FieldRemark(field)) remark(std::move(*words));
