@@ -55,6 +55,44 @@ TEST(RelationTest, AProseSignIsABlankBeforeAnExactNumberAndEndsTheRunOfTheRelati
     EXPECT_EQ(line(0.5), "t₂ = 100 °С: выкипит 0,5 кг");
 }
 
+TEST(PlainLineTest, WritesEveryKindOfTermWithWhatItAddsAroundIt) {
+    // Each row's terms add the most around their characters: subscript
+    // digits three bytes each, a prime, a bracketed minus, «≈», a unit's
+    // blank, a bullet before a remark.
+    struct Row {
+        const char* what;
+        Line line;
+        const char* plain;
+    };
+    const Row rows[] = {
+        {"a symbol of digits and a prime", {LineKind::Formula, {Sym("Q", "1234567890", true)}}, "Q₁₂₃₄₅₆₇₈₉₀′"},
+        {"a symbol of letters", {LineKind::Formula, {Sym("c", "жидкого свинца")}}, "cжидкого свинца"},
+        {"negative numbers after operators, bare first",
+         {LineKind::Equation,
+          {Num(Full(-10)), Op(" − "), Num(After(Full(-30.5))), Op(" · "), Num(After(Full(2)))}},
+         "−10 − (−30,5) · 2"},
+        {"a rounded result and its unit",
+         {LineKind::Equation, {Sym("m", "", true), Rel(), Num(Result(Rounded(1.0 / 3, 3))), Unit("кг")}},
+         "m′ ≈ 0,333 кг"},
+        {"relations each from their own run",
+         {LineKind::Equation,
+          {Sym("Q"), Rel(), Num(Result(Rounded(446950.725, 6))), Rel(), Num(Result(Full(2))), Unit("Дж")}},
+         "Q ≈ 446~951 = 2 Дж"},
+        {"a line of nothing", {LineKind::Words, {}}, ""},
+    };
+    for (const Row& row : rows) {
+        const std::string plain = PlainLine(row.line);
+        EXPECT_TRUE(plain == Nb(row.plain)) << row.what << ": " << Shown(plain) << ", wanted " << Shown(Nb(row.plain));
+    }
+    const SolutionDocument remarks{.sections = {{.kind = SectionKind::Remarks,
+                                                 .lines = {{LineKind::Heading, {Head("Замечания:")}},
+                                                           {LineKind::Remark, {Text("раз")}},
+                                                           {LineKind::Remark, {Sym("t", "1"), Op("′")}}},
+                                                 .blankBefore = true}}};
+    const std::string text = PlainText(remarks);
+    EXPECT_TRUE(text == "\nЗамечания:\n• раз\n• t₁′\n") << "a document of remarks: " << Shown(text);
+}
+
 // A term's text and index, as a failure prints them.
 std::string Parts(const Term& term) { return Shown(std::string(term.Text())) + " " + Shown(std::string(term.Index())); }
 
