@@ -24,8 +24,9 @@ namespace {
 // The document of a press whose staged task (none where it has none) is
 // solved in `stages`.
 SolutionDocument DocumentOf(const Press& press, const std::optional<StagedTask>& task, const StagedSolution* stages) {
-    if (!task || !stages) return WorkedDocument(press, std::nullopt, stages);
-    return WorkedDocument(press, StagedPartOf(*task, *stages), stages);
+    if (!task || !stages) return WorkedDocument(press, std::nullopt, nullptr);
+    const SolvedTask solved{*task, *stages};
+    return WorkedDocument(press, StagedPartOf(*task, *stages), &solved);
 }
 
 }  // namespace

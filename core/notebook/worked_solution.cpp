@@ -471,7 +471,7 @@ std::optional<StagedTask> StagedTaskOf(const Press& press) {
                       at(Quantity::t1), at(Quantity::t2)};
 }
 
-SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const StagedSolution* solved) {
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const SolvedTask* solved) {
     using doc::Line;
     using doc::LineKind;
     using doc::Text;
@@ -622,7 +622,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
         }
         document.sections.push_back(std::move(staged->section));
     }
-    PutPressBodies(document, press, solved);
+    PutPressBodies(document, press, v, solved);
     return document;
 }
 
