@@ -173,7 +173,19 @@ struct Term {
         if (text.Copied()) to = std::copy(text.View().begin(), text.View().end(), to);
         if (index.Copied()) std::copy(index.View().begin(), index.View().end(), to);
     }
-    Term(const Term& other) { *this = other; }
+    Term(const Term& other)
+        : kind(other.kind),
+          prime(other.prime),
+          bracketed(other.bracketed),
+          result(other.result),
+          value(other.value),
+          shown(other.shown),
+          text_(other.text_),
+          index_(other.index_),
+          textSize_(other.textSize_),
+          indexSize_(other.indexSize_) {
+        if (const std::size_t owned = OwnedSize(); owned > 0) std::memcpy(Room(owned), other.Own(), owned);
+    }
     Term(Term&&) noexcept = default;
     Term& operator=(Term&&) noexcept = default;
     Term& operator=(const Term& other) {
