@@ -186,6 +186,7 @@ struct Term {
           indexSize_(other.indexSize_) {
         if (const std::size_t owned = OwnedSize(); owned > 0) std::memcpy(Room(owned), other.Own(), owned);
     }
+    // A term moved from is only assigned to or dropped.
     Term(Term&&) noexcept = default;
     Term& operator=(Term&&) noexcept = default;
     Term& operator=(const Term& other) {
@@ -213,9 +214,9 @@ struct Term {
 private:
     static constexpr std::size_t kInside = 24;
     // The bytes the term owns: its text's (where text_ is null), then its
-    // index's (where index_ is null).
+    // index's (where index_ is null); on the heap (heap_ set) beyond kInside.
     std::size_t OwnedSize() const { return (text_ ? 0 : textSize_) + (index_ ? 0 : indexSize_); }
-    const char* Own() const { return OwnedSize() <= kInside ? inside_ : heap_.get(); }
+    const char* Own() const { return heap_ ? heap_.get() : inside_; }
     char* Room(std::size_t owned) {
         if (owned <= kInside) return inside_;
         heap_ = std::make_unique_for_overwrite<char[]>(owned);
