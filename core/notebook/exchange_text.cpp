@@ -66,7 +66,7 @@ public:
     doc::Term SoughtTerm() const { return ExchangeSymbolTerm(task_.unknown); }
 
     std::string Index(std::size_t body) const { return std::to_string(task_.numbers[body]); }
-    doc::Term Indexed(doc::Chars letter, std::size_t body) const { return doc::Sym(std::move(letter), Index(body)); }
+    doc::Term Indexed(doc::Chars letter, std::size_t body) const { return doc::Sym(letter, Index(body)); }
 
     // «m₁ = 200 г = 0,2 кг», «t₁ = 100 °С», «η = 40 % = 0,4».
     static Terms GivenText(const GivenValue& given, doc::Chars unit) {
@@ -76,7 +76,7 @@ public:
             if (given.fraction) return symbol + Rel() + Full(given.value) + Rel() + Full(given.value * 100) + doc::Unit("%");
             return symbol + Rel() + Full(given.value * 100) + doc::Unit("%") + Rel() + Full(given.value);
         }
-        const Terms own = unit.View().empty() ? Terms{Full(given.value)} : Full(given.value) + doc::Unit(std::move(unit));
+        const Terms own = unit.View().empty() ? Terms{Full(given.value)} : Full(given.value) + doc::Unit(unit);
         if (!given.unit) return symbol + Rel() + own;
         return symbol + Rel() + Full(given.written) + doc::Unit(doc::Chars::Lasting(UnitSymbol(*given.unit))) + Rel() + own;
     }

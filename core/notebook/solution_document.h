@@ -232,9 +232,9 @@ private:
     std::unique_ptr<char[]> heap_ = {};
 };
 
-inline Term Head(Chars text) { return Term(Term::Kind::Heading, std::move(text)); }
+inline Term Head(Chars text) { return Term(Term::Kind::Heading, text); }
 inline Term Sym(Chars letter, Chars index = {}, bool prime = false) {
-    Term term(Term::Kind::Symbol, std::move(letter), std::move(index));
+    Term term(Term::Kind::Symbol, letter, index);
     term.prime = prime;
     return term;
 }
@@ -246,11 +246,11 @@ inline Term Num(const Number& number) {
     term.shown = number.shown;
     return term;
 }
-inline Term Unit(Chars unit) { return Term(Term::Kind::Unit, std::move(unit)); }
-inline Term Op(Chars text) { return Term(Term::Kind::Operator, std::move(text)); }
+inline Term Unit(Chars unit) { return Term(Term::Kind::Unit, unit); }
+inline Term Op(Chars text) { return Term(Term::Kind::Operator, text); }
 inline Term Rel() { return Term(Term::Kind::Relation, {}); }
 inline Term ProseRel() { return Term(Term::Kind::Prose, {}); }
-inline Term Text(Chars words) { return Term(Term::Kind::Words, std::move(words)); }
+inline Term Text(Chars words) { return Term(Term::Kind::Words, words); }
 // A line of one term, moved in: [Head «Решение:»], [Words «• …»].
 std::vector<Term> OneTerm(Term term);
 
