@@ -66,19 +66,19 @@ public:
     doc::Term SoughtTerm() const { return ExchangeSymbolTerm(task_.unknown); }
 
     std::string Index(std::size_t body) const { return std::to_string(task_.numbers[body]); }
-    doc::Term Indexed(std::string_view letter, std::size_t body) const { return doc::Sym(letter, Index(body)); }
+    doc::Term Indexed(doc::Chars letter, std::size_t body) const { return doc::Sym(letter, Index(body)); }
 
     // «m₁ = 200 г = 0,2 кг», «t₁ = 100 °С», «η = 40 % = 0,4».
-    static Terms GivenText(const GivenValue& given, std::string_view unit) {
+    static Terms GivenText(const GivenValue& given, doc::Chars unit) {
         const doc::Term symbol = Text(given.symbol);
         if (given.symbol == "η") {
             if (given.empty) return symbol + Text(" = 100 % = 1 (не указан)");
             if (given.fraction) return symbol + Rel() + Full(given.value) + Rel() + Full(given.value * 100) + doc::Unit("%");
             return symbol + Rel() + Full(given.value * 100) + doc::Unit("%") + Rel() + Full(given.value);
         }
-        const Terms own = unit.empty() ? Terms{Full(given.value)} : Full(given.value) + doc::Unit(unit);
+        const Terms own = unit.View().empty() ? Terms{Full(given.value)} : Full(given.value) + doc::Unit(unit);
         if (!given.unit) return symbol + Rel() + own;
-        return symbol + Rel() + Full(given.written) + doc::Unit(UnitSymbol(*given.unit)) + Rel() + own;
+        return symbol + Rel() + Full(given.written) + doc::Unit(doc::Chars::Lasting(UnitSymbol(*given.unit))) + Rel() + own;
     }
 
     doc::Section GivenSection() const {
@@ -90,7 +90,7 @@ public:
                 const GivenValue* given = Given(letter + Subscript(task_.numbers[i]));
                 if (!given) continue;
                 if (!first) line += Text(", ");
-                line += GivenText(*given, unit);
+                line += GivenText(*given, doc::Chars::Lasting(unit));
                 first = false;
             }
             out.lines.push_back({LineKind::Given, line});
@@ -99,7 +99,7 @@ public:
                                            std::pair{"τ", "с"}, std::pair{"η", ""}}) {
             const GivenValue* given = Given(symbol);
             if (!given) continue;
-            Terms line = GivenText(*given, unit);
+            Terms line = GivenText(*given, doc::Chars::Lasting(unit));
             if (given->symbol == "mт") line += Text(" (" + FuelName() + ")");
             out.lines.push_back({LineKind::Given, line});
         }
@@ -165,7 +165,7 @@ public:
             const Terms plus = k > 0 ? Terms{Op(" + ")} : Terms{};
             const bool whole = stage.mass == MassOf(body);
             const std::optional<doc::Term> mass =
-                perKilogram ? std::nullopt : std::optional(Indexed(whole ? "m" : "Δm", body));
+                perKilogram ? std::nullopt : std::optional(Indexed(doc::Chars::Lasting(whole ? "m" : "Δm"), body));
             // The data in full; a mass or temperature found, and θ, as computed.
             const doc::Number massNumber = whole && !(found && x_.unknown == ExchangeUnknown::BodyMass)
                                                ? doc::Full(stage.mass)
@@ -178,7 +178,7 @@ public:
                                          : doc::Full(stage.from);
             const std::optional<Words> words = WordsOf(body);
             if (IsChange(stage.kind)) {
-                const Terms sign = GivesOut(stage.kind) ? Terms{Op(k > 0 ? " − " : "−")} : plus;
+                const Terms sign = GivesOut(stage.kind) ? Terms{Op(doc::Chars::Lasting(k > 0 ? " − " : "−"))} : plus;
                 out.letters += sign;
                 AppendHeatLetters(out.letters, stage, CapacitySymbol(body, stage.state), mass, doc::Sym("θ"),
                                   doc::Sym("θ"));
@@ -453,7 +453,7 @@ public:
     // The answer's value after its symbol: « = 40 °С», « ≈ 0,0476 кг».
     Terms StatementValue() const {
         const double shown = ShownValue(x_.unknown, s_.value);
-        return Rel() + doc::Num(doc::Result(doc::Rounded(shown, 3))) + doc::Unit(ShownUnit(x_.unknown));
+        return Rel() + doc::Num(doc::Result(doc::Rounded(shown, 3))) + doc::Unit(doc::Chars::Lasting(ShownUnit(x_.unknown)));
     }
 
     // The masses at θ where a change stopped part way.
@@ -504,7 +504,7 @@ public:
     // A value of the unknown as the answer writes it: « ≈ 0,656 кг».
     Terms ValueOfUnknown(double value) const {
         return Rel() + doc::Num(doc::Result(doc::Rounded(ShownValue(x_.unknown, value), 3))) +
-               doc::Unit(ShownUnit(x_.unknown));
+               doc::Unit(doc::Chars::Lasting(ShownUnit(x_.unknown)));
     }
     std::string RoundedValue(double value) const {
         return Rounded(ShownValue(x_.unknown, value)) + " " + std::string(ShownUnit(x_.unknown));
@@ -684,9 +684,9 @@ public:
             // A per cent is no unit to convert: «Дано» writes η = 80 % = 0,8.
             if (given.unit && KindOf(*given.unit) != UnitKind::Share) {
                 const bool celsius = KindOf(*given.unit) == UnitKind::Temperature;
-                remark(Text(given.symbol) + Rel() + Full(given.written) + doc::Unit(UnitSymbol(*given.unit)) +
-                       Text(celsius ? " переведено в градусы Цельсия: " : " переведено в единицы СИ: ") +
-                       Full(given.value) + doc::Unit(ProgramUnitOf(given)) + Text("."));
+                remark(Text(given.symbol) + Rel() + Full(given.written) + doc::Unit(doc::Chars::Lasting(UnitSymbol(*given.unit))) +
+                       Text(doc::Chars::Lasting(celsius ? " переведено в градусы Цельсия: " : " переведено в единицы СИ: ")) +
+                       Full(given.value) + doc::Unit(doc::Chars::Lasting(ProgramUnitOf(given))) + Text("."));
             }
             if (given.symbol == "η" && given.fraction) {
                 remark(Text("η = " + given.text + " прочитано как доля: ") + Full(given.value * 100) + doc::Unit("%") +
@@ -703,7 +703,7 @@ public:
         if (s_.suggested) {
             const tdani& row = Substances[static_cast<std::size_t>(*s_.suggested)];
             remark(Text("Ближе всего по таблице — " + LowerFirst(row.Name) + " (") + Full(row.HeatCapacity) +
-                   doc::Unit(kCapacityUnit) + Text(")."));
+                   doc::Unit(doc::Chars::Lasting(kCapacityUnit)) + Text(")."));
         }
         return remarks;
     }
@@ -852,7 +852,7 @@ public:
                 if (!IsChange(stage.kind)) continue;
                 const std::string noun(ChangeNoun(stage.kind));
                 return {LineKind::Words,
-                        Text(One() ? "когда тело придёт к " : "когда все тела придут к ") + Full(part.change.temperature) +
+                        Text(doc::Chars::Lasting(One() ? "когда тело придёт к " : "когда все тела придут к ")) + Full(part.change.temperature) +
                             doc::Unit("°С") +
                             Text(", на " + noun + " остаётся ") + doc::Num(Calc(std::fabs(stage.heat))) +
                             doc::Unit("Дж") +

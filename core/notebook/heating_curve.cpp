@@ -166,15 +166,15 @@ std::string BelowZeroProblem() {
 
 }  // namespace
 
-void PutPressBodies(SolutionDocument& document, const Press& press, const StagedSolution* solved) {
+void PutPressBodies(SolutionDocument& document, const Press& press, const std::array<double, 5>& v,
+                    const SolvedTask* solved) {
     document.bodies.clear();
     document.noCurve.clear();
-    const std::array<double, 5> v = PressValues(press, false);
     const auto value = [](const std::array<double, 5>& a, Quantity q) { return a[static_cast<int>(q)]; };
-    const int row = press.substance && !press.substance->name.empty() ? RowNamed(press.substance->name) : -1;
-    if (row >= 0 && press.unknown != Quantity::c && solved) {
-        const std::array<double, 5> meant = PressValues(press, true);
-        const StagedSolution& staged = *solved;
+    if (solved && solved->task.row >= 0 && press.unknown != Quantity::c) {
+        const int row = solved->task.row;
+        const StagedTask& meant = solved->task;
+        const StagedSolution& staged = solved->stages;
         const bool whole = staged.outcome == Staging::Staged && staged.result && !staged.stages.empty();
         const bool upToMissing = staged.outcome == Staging::StagedUpToMissing && staged.missing;
         if (whole || upToMissing) {
@@ -199,10 +199,10 @@ void PutPressBodies(SolutionDocument& document, const Press& press, const Staged
             body.partial = staged.partial;
             const bool fromUnknownStart = press.unknown == Quantity::t1;
             body.partialAtStart = fromUnknownStart;
-            if (!fromUnknownStart) body.start = value(meant, Quantity::t1);
+            if (!fromUnknownStart) body.start = meant.t1;
             if (whole && fromUnknownStart) body.start = staged.stages.front().from;
-            if (press.unknown != Quantity::t2) body.end = value(meant, Quantity::t2);
-            body.mass = press.unknown == Quantity::m ? *staged.result : value(meant, Quantity::m);
+            if (press.unknown != Quantity::t2) body.end = meant.t2;
+            body.mass = press.unknown == Quantity::m ? *staged.result : meant.m;
             body.heating = staged.heat >= 0;
             document.bodies.push_back(std::move(body));
             return;
@@ -215,6 +215,7 @@ void PutPressBodies(SolutionDocument& document, const Press& press, const Staged
     const double t2 = value(v, Quantity::t2);
     document.noCurve = PlainProblem(Q, m, value(v, Quantity::c), t1, t2);
     if (!document.noCurve.empty()) return;
+    const int row = press.substance && !press.substance->name.empty() ? RowNamed(press.substance->name) : -1;
     State own = State::Solid;
     if (const PhaseRow* phases = row >= 0 ? PhasesOf(row) : nullptr) own = phases->own;
     const StageKind kind = t2 > t1 ? StageKind::Heating : StageKind::Cooling;

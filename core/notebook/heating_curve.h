@@ -111,14 +111,17 @@ struct HeatingCurve {
 };
 
 // The bodies a calculator's press's document carries for its curve (and
-// why it draws none), from the staged solution of its window (`solved`, as
-// solved once for the press's document), where the press has one;
+// why it draws none), from the staged solution of its window (`solved`, the
+// task as meant and solved once for the press's document), where the press
+// has one;
 // otherwise the plain formula's one segment from (0; t₁) to (|Q|; t₂). The
 // document's writer calls it; the curve is then drawn from the document.
 //   Q window, «Вода», m 2, t₁ 20, t₂ 100 -> АБ «нагревание воды», 672 000 J
 //   c window, m 1, t₁ 20, t₂ 10, Q −4200 -> АБ «охлаждение тела»
 //   m window, Q 100, t₁ 20, t₂ 10, «Вода» -> noCurve: m ≤ 0
-void PutPressBodies(SolutionDocument& document, const Press& press, const StagedSolution* solved);
+// `values`: the press's PressValues as read.
+void PutPressBodies(SolutionDocument& document, const Press& press, const std::array<double, 5>& values,
+                    const SolvedTask* solved);
 
 // The curve of a solution, from its document alone: its bodies, its heater
 // (the time axis) and why it draws none (`noCurve`, or a balance of the

@@ -29,7 +29,7 @@ void Say(std::string& out, std::string_view words) {
 // секунда, тонна): a number before it agrees in words.
 bool BeforeFeminineUnit(const doc::Line& line, std::size_t at) {
     if (at + 1 >= line.terms.size() || line.terms[at + 1].kind != doc::Term::Kind::Unit) return false;
-    const std::string_view unit = line.terms[at + 1].text;
+    const std::string_view unit = line.terms[at + 1].Text();
     return unit == "мин" || unit == "с" || unit == "т";
 }
 
@@ -49,8 +49,8 @@ std::string SpokenLine(const doc::Line& line) {
     for (std::size_t i = 0; i < line.terms.size(); ++i) {
         const doc::Term& term = line.terms[i];
         // «|Q|»: «модуль ку», the closing bar unsaid.
-        if (term.text == "|" && (term.kind == doc::Term::Kind::Operator || term.kind == doc::Term::Kind::Words)) {
-            if (!inModulus) Say(out, spoken::Sign(term.text));
+        if (term.Text() == "|" && (term.kind == doc::Term::Kind::Operator || term.kind == doc::Term::Kind::Words)) {
+            if (!inModulus) Say(out, spoken::Sign(term.Text()));
             inModulus = !inModulus;
             continue;
         }
@@ -63,18 +63,18 @@ std::string SpokenLine(const doc::Line& line) {
                                  ? spoken::Case::Nominative
                                  : spoken::CaseAfter(out);
                 {
-                    const std::string words = spoken::Number(term.text, digitsCase, BeforeFeminineUnit(line, i));
+                    const std::string words = spoken::Number(term.Text(), digitsCase, BeforeFeminineUnit(line, i));
                     spoken::SayPreposition(out, words);
                     Say(out, words);
                 }
-                digits = term.text;
+                digits = term.Text();
                 continue;
-            case doc::Term::Kind::Unit: Say(out, spoken::Unit(term.text, digits, digitsCase)); break;
+            case doc::Term::Kind::Unit: Say(out, spoken::Unit(term.Text(), digits, digitsCase)); break;
             case doc::Term::Kind::Relation:
             case doc::Term::Kind::Prose: Say(out, spoken::Sign(doc::RelationText(line, i))); break;
-            case doc::Term::Kind::Operator: Say(out, spoken::Sign(term.text)); break;
+            case doc::Term::Kind::Operator: Say(out, spoken::Sign(term.Text())); break;
             case doc::Term::Kind::Heading:
-            case doc::Term::Kind::Words: Say(out, spoken::Prose(term.text, digits, digitsCase)); break;
+            case doc::Term::Kind::Words: Say(out, spoken::Prose(term.Text(), digits, digitsCase)); break;
         }
         digits.clear();
         digitsCase = spoken::Case::Nominative;

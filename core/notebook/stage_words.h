@@ -215,8 +215,8 @@ inline bool IsFusion(StageKind kind) { return kind == StageKind::Melting || kind
 inline bool GivesOut(StageKind kind) { return kind == StageKind::Solidifying || kind == StageKind::Condensing; }
 
 // The symbols of the tables: «tпл», «λ», «cльда».
-inline doc::Term PointSymbol(StageKind kind) { return doc::Sym("t", IsFusion(kind) ? "пл" : "кип"); }
-inline doc::Term HeatSymbol(StageKind kind) { return doc::Sym(IsFusion(kind) ? "λ" : "L"); }
+inline doc::Term PointSymbol(StageKind kind) { return doc::Sym("t", doc::Chars::Lasting(IsFusion(kind) ? "пл" : "кип")); }
+inline doc::Term HeatSymbol(StageKind kind) { return doc::Sym(doc::Chars::Lasting(IsFusion(kind) ? "λ" : "L")); }
 inline doc::Term CapacitySymbol(const Words& words, State state) { return doc::Sym("c", words.Short(state)); }
 
 // A number of the model in full, and after an operator.
@@ -276,7 +276,7 @@ public:
         const auto same = [&item](const doc::Terms& known) {
             return std::equal(known.begin(), known.end(), item.begin(), item.end(),
                               [](const doc::Term& a, const doc::Term& b) {
-                                  return a.kind == b.kind && a.text == b.text && a.index == b.index &&
+                                  return a.kind == b.kind && a.Text() == b.Text() && a.Index() == b.Index() &&
                                          a.prime == b.prime && a.bracketed == b.bracketed;
                               });
         };

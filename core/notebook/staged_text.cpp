@@ -215,11 +215,11 @@ private:
     }
 
     // «Q₁ + Q₂ + Q₃» and «21 000 + 340 000 + 42 000» over stages [from, to).
-    Terms Names(std::string_view letter, std::size_t from, std::size_t to) const {
+    Terms Names(std::string_view letter, std::size_t from, std::size_t to) const {  // letter: a literal
         Terms out;
         for (std::size_t i = from; i < to; ++i) {
             if (i > from) out += Op(" + ");
-            out += doc::Sym(letter, std::to_string(i + 1));
+            out += doc::Sym(doc::Chars::Lasting(letter), std::to_string(i + 1));
         }
         return out;
     }
@@ -342,7 +342,7 @@ private:
         Terms lead;
         if (unknown_ == Quantity::t1) {
             // Written before the stages that came after it.
-            lead = Text(change ? "Сначала, при " : "Сначала, до ") + Full(missing.at) + doc::Unit("°С") + Text(", шло ");
+            lead = Text(doc::Chars::Lasting(change ? "Сначала, при " : "Сначала, до ")) + Full(missing.at) + doc::Unit("°С") + Text(", шло ");
         } else {
             lead = first ? Text("Сразу с ") + Full(missing.at) + doc::Unit("°С") + Text(" идёт ") : Terms{Text("Дальше идёт ")};
         }

@@ -7,11 +7,11 @@ std::string VerdictHtml(std::string_view verdict, const SolutionDocument* docume
     const std::string step = document ? RightStepText(*document) : std::string();
     const std::size_t at = step.empty() ? std::string_view::npos : verdict.rfind(step);
     if (at == std::string_view::npos) {
-        line.terms.push_back(doc::Text(verdict));
+        line.terms.push_back(doc::Text(std::string(verdict)));
     } else {
-        line.terms.push_back(doc::Text(verdict.substr(0, at)));
+        line.terms.push_back(doc::Text(std::string(verdict.substr(0, at))));
         line.terms.insert(line.terms.end(), document->rightStep->terms.begin(), document->rightStep->terms.end());
-        line.terms.push_back(doc::Text(verdict.substr(at + step.size())));
+        line.terms.push_back(doc::Text(std::string(verdict.substr(at + step.size()))));
     }
     const SolutionDocument alone{.sections = {{.kind = doc::SectionKind::Answer, .lines = {line}}}};
     std::string html = SolutionHtml(alone);
