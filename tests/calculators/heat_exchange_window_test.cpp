@@ -345,15 +345,15 @@ private slots:
         const QString solution = window.Solution();
         if (answer.isEmpty()) {
             QVERIFY(solution.isEmpty());
-            COMPARE_TEXT(window.ResultField()->accessibleDescription(),
+            COMPARE_TEXT(calculator_test::DescriptionHeard(window.ResultField()),
                          QString::fromStdString(kalorin::spoken::Prose(message.toStdString())));
         } else {
             QVERIFY2(solution.contains("\n" + answer + "\n"), qPrintable(solution));
             QVERIFY(solution.startsWith("Дано:\n"));
             // One source: the field's description is the whole solution, in
             // words.
-            COMPARE_SAID(window.ResultField()->accessibleDescription(), solution);
-            QVERIFY(window.ResultField()->toolTip().contains("Решение"));
+            COMPARE_SAID(calculator_test::DescriptionHeard(window.ResultField()), solution);
+            QVERIFY(calculator_test::TipShown(window.ResultField()).contains("Решение"));
         }
         // Nothing typed is changed by a press.
         for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
