@@ -10,8 +10,9 @@ namespace kalorin::calculators {
 
 struct ShownSolution::Kept {
     SolutionDocument document;
-    QString plain;
+    std::string plain;
     // Made on first asking.
+    std::optional<QString> shownPlain;
     std::optional<QString> html;
     std::optional<QString> spoken;
     std::optional<QStringList> spokenLines;
@@ -19,7 +20,7 @@ struct ShownSolution::Kept {
 };
 
 ShownSolution::ShownSolution(SolutionDocument document, const std::string& plain)
-    : kept_(std::make_shared<Kept>(Kept{.document = std::move(document), .plain = Text(plain)})) {}
+    : kept_(std::make_shared<Kept>(Kept{.document = std::move(document), .plain = plain})) {}
 
 ShownSolution ShownSolution::Problem(const std::string& message) {
     ShownSolution problem;
@@ -36,22 +37,28 @@ const QStringList kNoLines;
 
 }  // namespace
 
-const QString& ShownSolution::Plain() const { return kept_ ? kept_->plain : kNone; }
+bool ShownSolution::Empty() const { return !kept_ || kept_->plain.empty(); }
+
+const QString& ShownSolution::Plain() const {
+    if (Empty()) return kNone;
+    if (!kept_->shownPlain) kept_->shownPlain = Text(kept_->plain);
+    return *kept_->shownPlain;
+}
 
 const QString& ShownSolution::Html() const {
-    if (!kept_ || kept_->plain.isEmpty()) return kNone;
+    if (Empty()) return kNone;
     if (!kept_->html) kept_->html = Text(SolutionHtml(kept_->document));
     return *kept_->html;
 }
 
 const QString& ShownSolution::Spoken() const {
-    if (!kept_ || kept_->plain.isEmpty()) return kNone;
+    if (Empty()) return kNone;
     if (!kept_->spoken) kept_->spoken = Text(SpokenSolution(kept_->document));
     return *kept_->spoken;
 }
 
 const QStringList& ShownSolution::SpokenLines() const {
-    if (!kept_ || kept_->plain.isEmpty()) return kNoLines;
+    if (Empty()) return kNoLines;
     if (!kept_->spokenLines) kept_->spokenLines = Spoken().split(QLatin1Char('\n'));
     return *kept_->spokenLines;
 }

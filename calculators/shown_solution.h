@@ -1,14 +1,15 @@
 // The worked solution of a window's last press, as the windows keep it: the
-// solution document and its plain text, made with the press; its HTML, its
-// spoken lines and its heating curve rendered from the document the first
-// time a window asks for them (the solution window shown, the tooltip, a
-// screen reader, the graph), then kept. Copies share what is rendered, so a
+// solution document and its plain text, made with the press; the plain text
+// as a window's text, the HTML, the spoken lines and the heating curve
+// rendered the first time a window asks for them (the solution window shown,
+// the tooltip, a screen reader, the graph, the clipboard), then kept. Copies share what is rendered, so a
 // solution shown in the result field and in the solution window is rendered
 // once; the next press makes a new one.
 //
 //   ShownSolution(<the water case>, "Дано: …")
-//       Plain() -> «Дано:\nm = 2 кг\n…Ответ: Q = 672 000 Дж.\n», rendered
-//       nothing more yet
+//       Empty() -> false, nothing rendered yet
+//       Plain() -> «Дано:\nm = 2 кг\n…Ответ: Q = 672 000 Дж.\n», the plain
+//       text the press wrote
 //       Html()  -> «<b>Дано:</b><br>m = 2 кг<br>…» (SolutionHtml), made now
 //       Spoken() -> «Дано:\nэм равно 2 килограмма\n…» (SpokenSolution), a
 //       spoken line for each line of Plain(), each ending in "\n"
@@ -43,7 +44,7 @@ public:
     // A press has made it (with a solution or with a problem).
     bool Pressed() const { return kept_ != nullptr; }
     // There is no solution to show.
-    bool Empty() const { return Plain().isEmpty(); }
+    bool Empty() const;
 
     const QString& Plain() const;
     const QString& Html() const;
