@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QStyle>
 #include <utility>
 
 #include "toolkit/application.h"
@@ -131,20 +130,15 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
         if (selectionIndex == 0) Field()->setSelection(startOffset, endOffset - startOffset);
     }
-    // A character's box on the screen: the text's advance to it from the
-    // side the field aligns its text to.
+    // A character's box on the screen, as Qt's own line edit gives it: the
+    // text's advance to it from the field's left edge, at the top text
+    // margin (whatever the alignment, the frame and the scrolling).
     QRect characterRect(int offset) const override {
         const QString character = text(offset, offset + 1);
         if (character.isEmpty()) return {};
         const QFontMetrics metrics(Field()->font());
-        const QRect room = Field()->contentsRect().marginsRemoved(Field()->textMargins());
-        const int before = metrics.horizontalAdvance(Field()->text().left(offset));
-        const int whole = metrics.horizontalAdvance(Field()->text());
-        const Qt::Alignment side = QStyle::visualAlignment(Field()->layoutDirection(), Field()->alignment());
-        int x = room.left() + before;
-        if (side & Qt::AlignRight) x = room.right() - whole + before;
-        if (side & Qt::AlignHCenter) x = room.left() + (room.width() - whole) / 2 + before;
-        const QRect box(x, room.top(), metrics.horizontalAdvance(character), metrics.height());
+        const int x = static_cast<int>(QFontMetricsF(Field()->font()).horizontalAdvance(Field()->text().left(offset)));
+        const QRect box(x, Field()->textMargins().top(), metrics.horizontalAdvance(character), metrics.height());
         return QRect(Field()->mapToGlobal(box.topLeft()), box.size());
     }
     int offsetAtPoint(const QPoint& point) const override {

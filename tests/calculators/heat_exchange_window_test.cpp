@@ -126,6 +126,33 @@ private slots:
         Reset();
     }
 
+    // A field that stops being the result field reads and shows its own
+    // texts again: nothing of the solution it held is left with it.
+    void aFieldNoLongerTheResultIsDescribedAsItsOwnAgain() {
+        HeatExchangeWindow();
+        Reset();
+        TEdit* theta = Field("θ");
+        const QString own = theta->accessibleDescription();
+        QVERIFY(!own.isEmpty());
+        Form22->SpeedButton1->click();
+        QVERIFY(!Form22->Solution().isEmpty());
+        COMPARE_SAID(calculator_test::DescriptionHeard(theta), Form22->Solution());
+        QVERIFY(calculator_test::TipShown(theta).contains("Решение"));
+        Pick("Найти", "m2");
+        COMPARE_TEXT(calculator_test::DescriptionHeard(theta), own);
+        COMPARE_TEXT(calculator_test::TipShown(theta), QString());
+        // The new result field, before its first press, is read as its own;
+        // after it, the solution is the new result field's alone.
+        COMPARE_TEXT(calculator_test::DescriptionHeard(Field("m2")), Field("m2")->accessibleDescription());
+        Field("θ")->SetText("40");
+        Form22->SpeedButton1->click();
+        QVERIFY(!Form22->Solution().isEmpty());
+        COMPARE_SAID(calculator_test::DescriptionHeard(Field("m2")), Form22->Solution());
+        COMPARE_TEXT(calculator_test::DescriptionHeard(theta), own);
+        COMPARE_TEXT(calculator_test::TipShown(theta), QString());
+        Reset();
+    }
+
     // The defaults, the lists' rows and every control's accessible name.
     void theWindowHoldsItsFieldsNamedAndFilledByDefault() {
         HeatExchangeWindow();

@@ -122,6 +122,20 @@ private slots:
         }
     }
 
+    // A screen reader that found the result field before the first press
+    // finds the same object after it, now describing the solution.
+    void theResultFieldIsTheSameObjectToAScreenReaderAcrossItsFirstPress() {
+        for (const QString& name : CalculatorNames()) {
+            TCalculatorForm* form = Window(name);
+            QVERIFY2(form->Solution().isEmpty(), qPrintable(name + " was pressed before"));
+            const QAccessible::Id before = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form->ResultField()));
+            Solve(name, SubstanceWindow(name) ? "Вода" : "", "Q=672000; m=2; t1=20; t2=100");
+            QVERIFY2(!form->Solution().isEmpty(), qPrintable(name));
+            QCOMPARE(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form->ResultField())), before);
+            COMPARE_SAID(DescriptionHeard(form->ResultField()), form->Solution());
+        }
+    }
+
     // The window reads each field as the quantity it carries, and the list's
     // row, capacity and text, and shows what the core's press gives.
     void eachWindowShowsThePressOfItsFields_data() {
@@ -260,16 +274,25 @@ private slots:
         QCOMPARE(ourText->textAtOffset(last, QAccessible::WordBoundary, &ourStart, &ourEnd),
                  qtsText->textAtOffset(last, QAccessible::WordBoundary, &qtsStart, &qtsEnd));
         QCOMPARE(std::pair(ourStart, ourEnd), std::pair(qtsStart, qtsEnd));
-        // A character's box: where Qt puts it, within two pixels.
-        for (const int at : {0, last}) {
-            const QRect mineBox = ourText->characterRect(at);
-            const QRect theirBox = qtsText->characterRect(at);
-            QVERIFY2(std::abs(mineBox.x() - theirBox.x()) <= 2 && mineBox.width() == theirBox.width() &&
-                         mineBox.height() == theirBox.height() && std::abs(mineBox.y() - theirBox.y()) <= 2,
-                     qPrintable(QString("character %1: (%2, %3) %4×%5, Qt's (%6, %7) %8×%9")
-                                    .arg(at).arg(mineBox.x()).arg(mineBox.y()).arg(mineBox.width()).arg(mineBox.height())
-                                    .arg(theirBox.x()).arg(theirBox.y()).arg(theirBox.width()).arg(theirBox.height())));
+        // A character's box: where Qt puts it, whichever side the text
+        // stands on.
+        const Qt::Alignment shown = result->alignment();
+        for (const Qt::Alignment side : {shown, Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter),
+                                         Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter)}) {
+            result->setAlignment(side);
+            own.setAlignment(side);
+            for (int at = 0; at <= last; ++at) {
+                const QRect mineBox = ourText->characterRect(at);
+                const QRect theirBox = qtsText->characterRect(at);
+                QVERIFY2(mineBox == theirBox,
+                         qPrintable(QString("aligned %10, character %1: (%2, %3) %4×%5, Qt's (%6, %7) %8×%9")
+                                        .arg(at).arg(mineBox.x()).arg(mineBox.y()).arg(mineBox.width()).arg(mineBox.height())
+                                        .arg(theirBox.x()).arg(theirBox.y()).arg(theirBox.width()).arg(theirBox.height())
+                                        .arg(int(side))));
+            }
         }
+        result->setAlignment(shown);
+        own.setAlignment(shown);
         QCOMPARE(ourText->offsetAtPoint(ourText->characterRect(last).center()),
                  qtsText->offsetAtPoint(qtsText->characterRect(last).center()));
         // The description alone is the window's: the solution in words.
