@@ -176,9 +176,9 @@ void TAnswerWindow::Check() {
 }
 
 void TAnswerWindow::ShowSolution() {
-    const auto [plain, html, spoken] = calculator_->SolutionOfFields();
-    if (plain.isEmpty()) return;
-    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html, spoken);
+    const ShownSolution solution = calculator_->SolutionOfFields();
+    if (solution.Empty()) return;
+    TSolutionWindow::Open(calculator_->AnswerWindowParent(), solution);
 }
 
 }  // namespace kalorin::calculators

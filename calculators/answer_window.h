@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "calculators/shown_solution.h"
 #include "calculators/tool_window.h"
 
 class QBoxLayout;
@@ -47,14 +48,9 @@ public:
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
     // The worked solution of the fields as they are now, built without
-    // writing anything into the window: plain text, HTML, and the lines a
-    // screen reader reads; empty where there is none.
-    struct Solution {
-        QString plain;
-        QString html;
-        QString spoken;
-    };
-    virtual Solution SolutionOfFields() = 0;
+    // writing anything into the window (its HTML and spoken lines rendered
+    // when shown); empty where there is none.
+    virtual ShownSolution SolutionOfFields() = 0;
     // The fields the check reads, on the screen: where the window has no
     // room beside it, the check stands beside these. None: the whole window.
     virtual QRect AnswerFieldsOnScreen() const { return {}; }

@@ -36,10 +36,9 @@ int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
 
 TSolutionWindow* TSolutionWindow::Existing() { return instance; }
 
-TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain, const QString& html,
-                                       const QString& spoken) {
+TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const ShownSolution& solution) {
     if (!instance) instance = new TSolutionWindow();
-    instance->Show(calculator, plain, html, spoken);
+    instance->Show(calculator, solution);
     return *instance;
 }
 
@@ -54,7 +53,7 @@ TSolutionWindow::TSolutionWindow() {
     text_->setAccessibleName(QStringLiteral("Решение"));
     // A screen reader reads it line by line in words, the eye sees the
     // notation.
-    toolkit::SetSpokenLines(text_, {});
+    toolkit::SetSpokenLines(text_, [this] { return solution_.SpokenLines(); });
     // Lines wrap only in a window the screen has made narrower than its text.
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,7 +62,7 @@ TSolutionWindow::TSolutionWindow() {
     copy_->setAccessibleName(QStringLiteral("Копировать"));
     copy_->setAutoDefault(false);
     QObject::connect(copy_, &QPushButton::clicked, this,
-                     [this] { toolkit::RunGuarded([this] { CopySolution(plain_, html_); }); });
+                     [this] { toolkit::RunGuarded([this] { CopySolution(solution_); }); });
     graph_ = new QPushButton(QStringLiteral("График"), this);
     graph_->setFont(toolkit::SansFont(16));
     graph_->setAccessibleName(QStringLiteral("График"));
@@ -84,8 +83,8 @@ TSolutionWindow::~TSolutionWindow() {
     if (instance == this) instance = nullptr;
 }
 
-void TSolutionWindow::SetSolution(const QString& plain, const QString& html, const QString& spoken) {
-    Fill(plain, html, spoken);
+void TSolutionWindow::SetSolution(const ShownSolution& solution) {
+    Fill(solution);
     if (isVisible()) {
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
@@ -93,16 +92,14 @@ void TSolutionWindow::SetSolution(const QString& plain, const QString& html, con
     }
 }
 
-void TSolutionWindow::Fill(const QString& plain, const QString& html, const QString& spoken) {
-    plain_ = plain;
-    html_ = html;
-    text_->setHtml(html);
-    toolkit::SetSpokenLines(text_, spoken.split(QLatin1Char('\n')));
+void TSolutionWindow::Fill(const ShownSolution& solution) {
+    solution_ = solution;
+    text_->setHtml(solution_.Html());
 }
 
-void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken) {
+void TSolutionWindow::Show(QWidget* calculator, const ShownSolution& solution) {
     AttachTo(calculator);
-    Fill(plain, html, spoken);
+    Fill(solution);
     FitToText();
     PlaceBesideCalculator();
     ShowActive();
@@ -136,10 +133,11 @@ void TSolutionWindow::FitToText() {
     resize(QSize(width + border, height + border) + chrome);
 }
 
-void CopySolution(const QString& plain, const QString& html) {
+void CopySolution(const ShownSolution& solution) {
+    if (solution.Empty()) return;
     auto* data = new QMimeData;
-    data->setText(plain);
-    data->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
+    data->setText(solution.Plain());
+    data->setHtml(QStringLiteral("<html><body>") + solution.Html() + QStringLiteral("</body></html>"));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

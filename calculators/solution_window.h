@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "calculators/shown_solution.h"
 #include "calculators/tool_window.h"
 
 class QPushButton;
@@ -23,18 +24,17 @@ class TSolutionWindow : public TToolWindow {
 public:
     // The window, or nullptr while no one has asked for it.
     static TSolutionWindow* Existing();
-    // Shows the solution over `calculator`, creating the window on first use.
-    // `spoken`: the same solution as a screen reader reads it, line for line
-    // as `plain` (SpokenLines, spoken_render.h).
-    static TSolutionWindow& Open(QWidget* calculator, const QString& plain, const QString& html,
-                                 const QString& spoken);
+    // Shows the solution over `calculator`, creating the window on first use:
+    // its HTML to the eye, its spoken lines to a screen reader, line for line
+    // (made when a screen reader first asks for them).
+    static TSolutionWindow& Open(QWidget* calculator, const ShownSolution& solution);
     ~TSolutionWindow() override;
 
     // Replaces the solution shown; an open window is fitted to the new text,
     // its frame's corner staying where it stands as far as the screen allows.
-    void SetSolution(const QString& plain, const QString& html, const QString& spoken);
+    void SetSolution(const ShownSolution& solution);
     // The solution as shown, in plain text.
-    const QString& PlainText() const { return plain_; }
+    const QString& PlainText() const { return solution_.Plain(); }
     QTextEdit* TextView() const { return text_; }
     QPushButton* CopyButton() const { return copy_; }
     // «График»: the graph of the same press, over the same window.
@@ -42,19 +42,18 @@ public:
 
 private:
     TSolutionWindow();
-    void Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken);
-    void Fill(const QString& plain, const QString& html, const QString& spoken);
+    void Show(QWidget* calculator, const ShownSolution& solution);
+    void Fill(const ShownSolution& solution);
     // Sizes the window to its text, within the screen's free area.
     void FitToText();
     QTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* graph_ = nullptr;
-    QString plain_;
-    QString html_;
+    ShownSolution solution_;
 };
 
 // Puts a solution on the clipboard: plain text, and HTML with sub- and
-// superscripts for word processors.
-void CopySolution(const QString& plain, const QString& html);
+// superscripts for word processors; nothing while there is none.
+void CopySolution(const ShownSolution& solution);
 
 }  // namespace kalorin::calculators

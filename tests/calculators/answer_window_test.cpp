@@ -210,7 +210,7 @@ private slots:
         TCalculatorForm* form = WaterTask(window, given);
         const QStringList before = Shown(form);
         const QString solution = form->Solution();
-        const QString tip = form->ResultField()->toolTip();
+        const QString tip = TipShown(form->ResultField());
         TAnswerWindow& opened = TAnswerWindow::Open(form);
         Answer(&opened, "123");
         QVERIFY(!opened.Verdict()->text().isEmpty());
@@ -218,7 +218,7 @@ private slots:
         Answer(&opened, "сорок");
         QCOMPARE(Shown(form), before);
         QCOMPARE(form->Solution(), solution);
-        QCOMPARE(form->ResultField()->toolTip(), tip);
+        QCOMPARE(TipShown(form->ResultField()), tip);
         QCOMPARE(boxes.Texts(), QStringList());
     }
 

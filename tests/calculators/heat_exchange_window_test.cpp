@@ -126,6 +126,33 @@ private slots:
         Reset();
     }
 
+    // A field that stops being the result field reads and shows its own
+    // texts again: nothing of the solution it held is left with it.
+    void aFieldNoLongerTheResultIsDescribedAsItsOwnAgain() {
+        HeatExchangeWindow();
+        Reset();
+        TEdit* theta = Field("θ");
+        const QString own = theta->accessibleDescription();
+        QVERIFY(!own.isEmpty());
+        Form22->SpeedButton1->click();
+        QVERIFY(!Form22->Solution().isEmpty());
+        COMPARE_SAID(calculator_test::DescriptionHeard(theta), Form22->Solution());
+        QVERIFY(calculator_test::TipShown(theta).contains("Решение"));
+        Pick("Найти", "m2");
+        COMPARE_TEXT(calculator_test::DescriptionHeard(theta), own);
+        COMPARE_TEXT(calculator_test::TipShown(theta), QString());
+        // The new result field, before its first press, is read as its own;
+        // after it, the solution is the new result field's alone.
+        COMPARE_TEXT(calculator_test::DescriptionHeard(Field("m2")), Field("m2")->accessibleDescription());
+        Field("θ")->SetText("40");
+        Form22->SpeedButton1->click();
+        QVERIFY(!Form22->Solution().isEmpty());
+        COMPARE_SAID(calculator_test::DescriptionHeard(Field("m2")), Form22->Solution());
+        COMPARE_TEXT(calculator_test::DescriptionHeard(theta), own);
+        COMPARE_TEXT(calculator_test::TipShown(theta), QString());
+        Reset();
+    }
+
     // The defaults, the lists' rows and every control's accessible name.
     void theWindowHoldsItsFieldsNamedAndFilledByDefault() {
         HeatExchangeWindow();
@@ -345,15 +372,15 @@ private slots:
         const QString solution = window.Solution();
         if (answer.isEmpty()) {
             QVERIFY(solution.isEmpty());
-            COMPARE_TEXT(window.ResultField()->accessibleDescription(),
+            COMPARE_TEXT(calculator_test::DescriptionHeard(window.ResultField()),
                          QString::fromStdString(kalorin::spoken::Prose(message.toStdString())));
         } else {
             QVERIFY2(solution.contains("\n" + answer + "\n"), qPrintable(solution));
             QVERIFY(solution.startsWith("Дано:\n"));
             // One source: the field's description is the whole solution, in
             // words.
-            COMPARE_SAID(window.ResultField()->accessibleDescription(), solution);
-            QVERIFY(window.ResultField()->toolTip().contains("Решение"));
+            COMPARE_SAID(calculator_test::DescriptionHeard(window.ResultField()), solution);
+            QVERIFY(calculator_test::TipShown(window.ResultField()).contains("Решение"));
         }
         // Nothing typed is changed by a press.
         for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {

@@ -426,6 +426,24 @@ private slots:
         QVERIFY(view->toPlainText().contains(" = 20 °С\n"));
     }
 
+    // The open window follows its calculator's next press, to the eye and
+    // in words: nothing of the press before is read.
+    void theOpenWindowIsReadInTheWordsOfItsCalculatorsLastPress() {
+        OpenShortSolution();
+        if (QTest::currentTestFailed()) return;
+        TSolutionWindow* window = TSolutionWindow::Existing();
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(window->TextView());
+        QVERIFY(heard && heard->textInterface());
+        const auto said = [heard] { return heard->textInterface()->text(0, heard->textInterface()->characterCount()); };
+        QVERIFY2(said().contains("\nэм равно 2 килограмма\n"), qPrintable(said()));
+        Type(Form4, "m=3");
+        Calculate(Form4);
+        QVERIFY2(window->TextView()->toPlainText().contains("m = 3 кг\n"), qPrintable(window->TextView()->toPlainText()));
+        QVERIFY2(said().contains("\nэм равно 3 килограмма\n"), qPrintable(said()));
+        QVERIFY2(!said().contains("2 килограмма"), qPrintable(said()));
+        COMPARE_SAID(said(), window->PlainText());
+    }
+
     void theTextsMenuSpeaksRussianAndWorks() {
         OpenShortSolution();
         if (QTest::currentTestFailed()) return;

@@ -194,9 +194,9 @@ TEST(HeardByEngineTest, TheWorkedSolutionsAndTheirAnswersAreHeardRight) {
         const std::string where = "the solution of " + std::string(QuantitySymbol(row.unknown)) + " for " +
                                   row.texts.Q + " " + row.texts.m + " " + row.texts.t1 + " " + row.texts.t2 + " " +
                                   row.substance;
-        AddLines(texts, where, press.solution, press.spokenSolution);
+        AddLines(texts, where, press.solution, SpokenSolution(press.document));
         texts.push_back({where + ", its answer", press.spoken});
-        AddSegments(texts, where, press.curve);
+        AddSegments(texts, where, CurveOf(press.document));
     }
     EXPECT_GT(texts.size(), rows.size() * 10);
     EXPECT_TRUE(HeardRight(texts));
