@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +32,27 @@ TSolutionWindow* instance = nullptr;
 // The solution's character height: readable from the back of a classroom.
 constexpr int kTextHeight = 24;
 
+// The narrowest the window is made to stand beside the fields: lines of
+// this many average characters of its text, so that «Q = c·m·(t₂ − t₁)»
+// keeps to one line.
+constexpr int kNarrowestCharacters = 20;
+
 int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
+
+// The fields a calculator's solution explains, on the screen: the visible
+// text fields and lists of its own window (not of the tool windows it
+// holds); none where it has none.
+QRect FieldsOnScreen(const QWidget* calculator) {
+    QRect fields;
+    if (!calculator) return fields;
+    for (const QWidget* field : calculator->findChildren<QWidget*>()) {
+        if ((qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)) &&
+            field->window() == calculator && field->isVisibleTo(calculator)) {
+            fields |= QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+        }
+    }
+    return fields;
+}
 
 }  // namespace
 
@@ -87,9 +109,11 @@ TSolutionWindow::~TSolutionWindow() {
 void TSolutionWindow::SetSolution(const QString& plain, const QString& html, const QString& spoken) {
     Fill(plain, html, spoken);
     if (isVisible()) {
+        const bool moved = MovedByPupil();
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
         PlaceFrameAt(corner);
+        if (!moved) placedAt_ = pos();
     }
 }
 
@@ -101,10 +125,19 @@ void TSolutionWindow::Fill(const QString& plain, const QString& html, const QStr
 }
 
 void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken) {
+    // Where the pupil has put the window, over the same calculator, it stays.
+    const bool keepPlace = placedFor_ == calculator && MovedByPupil();
     AttachTo(calculator);
     Fill(plain, html, spoken);
+    narrowedTo_ = 0;
     FitToText();
-    PlaceBesideCalculator();
+    if (keepPlace) {
+        PlaceFrameAt(pos());
+    } else {
+        PlaceBesideCalculator(FieldsOnScreen(calculator));
+        placedAt_ = pos();
+        placedFor_ = calculator;
+    }
     ShowActive();
     text_->setFocus();
 }
@@ -118,7 +151,10 @@ void TSolutionWindow::FitToText() {
     const QSize chrome(margins.left() + margins.right(),
                        layout()->totalSizeHint().height() - text_->sizeHint().height());
     const int border = 2 * text_->frameWidth();
-    const QSize room = screen->availableGeometry().marginsRemoved(Frame()).size() - chrome - QSize(border, border);
+    QSize room = screen->availableGeometry().marginsRemoved(Frame()).size() - chrome - QSize(border, border);
+    if (narrowedTo_ > 0) {
+        room.setWidth(std::min(room.width(), narrowedTo_ - Frame().left() - Frame().right() - chrome.width() - border));
+    }
 
     // The text's own size: its longest line unwrapped, all its lines. A
     // narrower room wraps the lines; a lower one scrolls them, and the scroll
@@ -135,6 +171,25 @@ void TSolutionWindow::FitToText() {
     }
     resize(QSize(width + border, height + border) + chrome);
 }
+
+bool TSolutionWindow::NarrowTo(int frameWidth) {
+    const QMargins margins = layout()->contentsMargins();
+    const int textWidth = frameWidth - Frame().left() - Frame().right() - margins.left() - margins.right() -
+                          2 * text_->frameWidth() - text_->verticalScrollBar()->sizeHint().width();
+    if (textWidth >= text_->fontMetrics().averageCharWidth() * kNarrowestCharacters) {
+        narrowedTo_ = frameWidth;
+        FitToText();
+        if (size().grownBy(Frame()).width() <= frameWidth) return true;
+    }
+    // Too narrow: the window keeps the size of its text.
+    if (narrowedTo_ > 0) {
+        narrowedTo_ = 0;
+        FitToText();
+    }
+    return false;
+}
+
+bool TSolutionWindow::MovedByPupil() const { return placedFor_ && pos() != placedAt_; }
 
 void CopySolution(const QString& plain, const QString& html) {
     auto* data = new QMimeData;

@@ -3,12 +3,20 @@
 // to project in a classroom, with a button that copies it. It is created on
 // first use and hides when closed. It is as large as its text, no larger
 // than the screen's free area (there its text wraps and scrolls), and stands
-// beside the calculator that asked for it (over it only where no side has
-// room), inside the screen; its button «График» opens the graph of the same
-// press. Closed, it gives the keyboard back to the calculator,
-// to the control that had the focus when it was opened.
+// inside the screen beside the calculator that asked for it. Where no side
+// of the calculator has room, it stands beside the calculator's fields,
+// narrowed to the room there (its lines wrapped) where lines of 20 average
+// characters still fit: on a screen of 1024 × 600, right of the fields of a
+// calculator in the middle, 315 px wide, over the calculator's right margin;
+// only where neither has room (800 × 600) it stands over the calculator. Moved by the pupil, it stays
+// where it was put when it shows again over the same calculator. Its button
+// «График» opens the graph of the same press. Closed, it gives the keyboard
+// back to the calculator, to the control that had the focus when it was
+// opened.
 #pragma once
 
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include "calculators/tool_window.h"
@@ -44,13 +52,24 @@ private:
     TSolutionWindow();
     void Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken);
     void Fill(const QString& plain, const QString& html, const QString& spoken);
-    // Sizes the window to its text, within the screen's free area.
+    // Sizes the window to its text, within the screen's free area (and the
+    // width it has been narrowed to).
     void FitToText();
+    // Beside the fields: the text wraps to the room, where lines of
+    // kNarrowestCharacters still fit in it.
+    bool NarrowTo(int frameWidth) override;
+    // Whether the window stands elsewhere than where the program last put it.
+    bool MovedByPupil() const;
     QTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* graph_ = nullptr;
     QString plain_;
     QString html_;
+    // The frame's width the window is narrowed to beside the fields; 0: none.
+    int narrowedTo_ = 0;
+    // Where the program last put the window, and over which calculator.
+    QPoint placedAt_;
+    QPointer<QWidget> placedFor_;
 };
 
 // Puts a solution on the clipboard: plain text, and HTML with sub- and
