@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -113,7 +114,8 @@ void TSolutionWindow::SetSolution(const QString& plain, const QString& html, con
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
         PlaceFrameAt(corner);
-        if (!moved) placedAt_ = pos();
+        if (!moved) Placed();
+        settled_.start();
     }
 }
 
@@ -129,15 +131,16 @@ void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QStr
     const bool keepPlace = placedFor_ == calculator && MovedByPupil();
     AttachTo(calculator);
     Fill(plain, html, spoken);
-    narrowedTo_ = 0;
-    FitToText();
     if (keepPlace) {
+        pupilsPlace_ = true;
+        narrowedTo_ = 0;
+        FitToText();
         PlaceFrameAt(pos());
     } else {
-        PlaceBesideCalculator(FieldsOnScreen(calculator));
-        placedAt_ = pos();
-        placedFor_ = calculator;
+        PlaceAnew();
     }
+    settled_.start();
+    replaced_ = false;
     ShowActive();
     text_->setFocus();
 }
@@ -189,7 +192,50 @@ bool TSolutionWindow::NarrowTo(int frameWidth) {
     return false;
 }
 
-bool TSolutionWindow::MovedByPupil() const { return placedFor_ && pos() != placedAt_; }
+bool TSolutionWindow::MovedByPupil() const { return placedFor_ && (pupilsPlace_ || pos() != placedAt_); }
+
+void TSolutionWindow::Placed() { placedAt_ = pos(); }
+
+void TSolutionWindow::PlaceAnew() {
+    narrowedTo_ = 0;
+    FitToText();
+    PlaceBesideCalculator(FieldsOnScreen(parentWidget()));
+    placedFor_ = parentWidget();
+    pupilsPlace_ = false;
+    Placed();
+}
+
+void TSolutionWindow::moveEvent(QMoveEvent* event) {
+    TToolWindow::moveEvent(event);
+    toolkit::RunGuarded([this] { Settle(); });
+}
+
+void TSolutionWindow::Settle() {
+    // Only in the moment after the program has placed the window, once the
+    // window manager has framed it (before, its frame is a guess).
+    if (settling_ || !isVisible() || !settled_.isValid() || settled_.elapsed() > kWindowManagerMoment ||
+        frameGeometry() == geometry()) {
+        return;
+    }
+    const QScreen* screen = Screen();
+    if (!screen) return;
+    settling_ = true;
+    if (!pupilsPlace_ && !replaced_ && pos() != placedAt_) {
+        // The window manager has put the frame elsewhere than asked (it took
+        // the corner for the text's, the frame still unknown): placed once
+        // more, with the frame as it is now.
+        replaced_ = true;
+        PlaceAnew();
+    } else if (!screen->availableGeometry().contains(frameGeometry())) {
+        const QPoint corner = frameGeometry().topLeft();
+        FitToText();
+        PlaceFrameAt(corner);
+    }
+    // Where the window manager has put it is the program's place, not the
+    // pupil's.
+    if (!pupilsPlace_) placedAt_ = pos();
+    settling_ = false;
+}
 
 void CopySolution(const QString& plain, const QString& html) {
     auto* data = new QMimeData;

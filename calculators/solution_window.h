@@ -15,12 +15,14 @@
 // opened.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 
 #include "calculators/tool_window.h"
 
+class QMoveEvent;
 class QPushButton;
 class QTextEdit;
 class QWidget;
@@ -58,8 +60,21 @@ private:
     // Beside the fields: the text wraps to the room, where lines of
     // kNarrowestCharacters still fit in it.
     bool NarrowTo(int frameWidth) override;
-    // Whether the window stands elsewhere than where the program last put it.
+    // Whether the window stands where the pupil has put it: elsewhere than
+    // where the program (or the window manager just after) last put it.
     bool MovedByPupil() const;
+    // The program has put the window where it stands (settled_ starts the
+    // moment that follows).
+    void Placed();
+    // Beside the calculator or its fields, as the screen has room.
+    void PlaceAnew();
+    // In the moment after the window was placed (kWindowManagerMoment), a
+    // move is the window manager's: where it has framed the window reaching
+    // out of the screen (its frame was a guess until then), the window is
+    // fitted and moved inside again; where it has put the frame elsewhere
+    // than asked, the window is placed once more.
+    void moveEvent(QMoveEvent* event) override;
+    void Settle();
     QTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* graph_ = nullptr;
@@ -67,9 +82,14 @@ private:
     QString html_;
     // The frame's width the window is narrowed to beside the fields; 0: none.
     int narrowedTo_ = 0;
-    // Where the program last put the window, and over which calculator.
+    // Where the program last put the window, over which calculator, since
+    // when, and whether it now stands where the pupil put it.
     QPoint placedAt_;
     QPointer<QWidget> placedFor_;
+    QElapsedTimer settled_;
+    bool pupilsPlace_ = false;
+    bool settling_ = false;
+    bool replaced_ = false;
 };
 
 // Puts a solution on the clipboard: plain text, and HTML with sub- and

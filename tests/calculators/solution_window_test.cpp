@@ -324,6 +324,8 @@ private slots:
         TSolutionWindow* window = TSolutionWindow::Existing();
         const QRect area = window->screen()->availableGeometry();
         const QPoint put = area.topLeft() + QPoint(3, 5);
+        // The pupil's move comes after the window manager's moment.
+        QTest::qWait(TSolutionWindow::kWindowManagerMoment + 100);
         window->move(put);
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(window->isHidden());
