@@ -8,11 +8,14 @@
 // narrowed to the room there (its lines wrapped) where lines of 20 average
 // characters still fit: on a screen of 1024 × 600, right of the fields of a
 // calculator in the middle, 315 px wide, over the calculator's right margin;
-// only where neither has room (800 × 600) it stands over the calculator. Moved by the pupil, it stays
-// where it was put when it shows again over the same calculator. Its button
-// «График» opens the graph of the same press. Closed, it gives the keyboard
-// back to the calculator, to the control that had the focus when it was
-// opened.
+// only where neither has room (800 × 600) it stands over the calculator.
+// Its frame is the calculator's until the window manager has framed it:
+// framed larger (openbox gives a tool window a taller frame) or elsewhere
+// than asked, it is placed again at once, inside the screen. Moved by the
+// pupil, it stays where it was put when it shows again over the same
+// calculator. Its button «График» opens the graph of the same press.
+// Closed, it gives the keyboard back to the calculator, to the control that
+// had the focus when it was opened.
 #pragma once
 
 #include <QElapsedTimer>
@@ -63,8 +66,7 @@ private:
     // Whether the window stands where the pupil has put it: elsewhere than
     // where the program (or the window manager just after) last put it.
     bool MovedByPupil() const;
-    // The program has put the window where it stands (settled_ starts the
-    // moment that follows).
+    // The program has put the window where it stands.
     void Placed();
     // Beside the calculator or its fields, as the screen has room.
     void PlaceAnew();
