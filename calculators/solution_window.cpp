@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,7 +33,27 @@ TSolutionWindow* instance = nullptr;
 // The solution's character height: readable from the back of a classroom.
 constexpr int kTextHeight = 24;
 
+// The narrowest the window is made to stand beside the fields: lines of
+// this many average characters of its text, so that «Q = c·m·(t₂ − t₁)»
+// keeps to one line.
+constexpr int kNarrowestCharacters = 20;
+
 int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
+
+// The fields a calculator's solution explains, on the screen: the visible
+// text fields and lists of its own window (not of the tool windows it
+// holds); none where it has none.
+QRect FieldsOnScreen(const QWidget* calculator) {
+    QRect fields;
+    if (!calculator) return fields;
+    for (const QWidget* field : calculator->findChildren<QWidget*>()) {
+        if ((qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)) &&
+            field->window() == calculator && field->isVisibleTo(calculator)) {
+            fields |= QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+        }
+    }
+    return fields;
+}
 
 }  // namespace
 
@@ -86,9 +109,12 @@ TSolutionWindow::~TSolutionWindow() {
 void TSolutionWindow::SetSolution(const ShownSolution& solution) {
     Fill(solution);
     if (isVisible()) {
+        const bool moved = MovedByPupil();
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
         PlaceFrameAt(corner);
+        if (!moved) Placed();
+        settled_.start();
     }
 }
 
@@ -98,10 +124,20 @@ void TSolutionWindow::Fill(const ShownSolution& solution) {
 }
 
 void TSolutionWindow::Show(QWidget* calculator, const ShownSolution& solution) {
+    // Where the pupil has put the window, over the same calculator, it stays.
+    const bool keepPlace = placedFor_ == calculator && MovedByPupil();
     AttachTo(calculator);
     Fill(solution);
-    FitToText();
-    PlaceBesideCalculator();
+    if (keepPlace) {
+        pupilsPlace_ = true;
+        narrowedTo_ = 0;
+        FitToText();
+        PlaceFrameAt(pos());
+    } else {
+        PlaceAnew();
+    }
+    settled_.start();
+    replaced_ = false;
     ShowActive();
     text_->setFocus();
 }
@@ -115,7 +151,10 @@ void TSolutionWindow::FitToText() {
     const QSize chrome(margins.left() + margins.right(),
                        layout()->totalSizeHint().height() - text_->sizeHint().height());
     const int border = 2 * text_->frameWidth();
-    const QSize room = screen->availableGeometry().marginsRemoved(Frame()).size() - chrome - QSize(border, border);
+    QSize room = screen->availableGeometry().marginsRemoved(Frame()).size() - chrome - QSize(border, border);
+    if (narrowedTo_ > 0) {
+        room.setWidth(std::min(room.width(), narrowedTo_ - Frame().left() - Frame().right() - chrome.width() - border));
+    }
 
     // The text's own size: its longest line unwrapped, all its lines. A
     // narrower room wraps the lines; a lower one scrolls them, and the scroll
@@ -131,6 +170,68 @@ void TSolutionWindow::FitToText() {
         height = room.height();
     }
     resize(QSize(width + border, height + border) + chrome);
+}
+
+bool TSolutionWindow::NarrowTo(int frameWidth) {
+    const QMargins margins = layout()->contentsMargins();
+    const int textWidth = frameWidth - Frame().left() - Frame().right() - margins.left() - margins.right() -
+                          2 * text_->frameWidth() - text_->verticalScrollBar()->sizeHint().width();
+    if (textWidth >= text_->fontMetrics().averageCharWidth() * kNarrowestCharacters) {
+        narrowedTo_ = frameWidth;
+        FitToText();
+        if (size().grownBy(Frame()).width() <= frameWidth) return true;
+    }
+    // Too narrow: the window keeps the size of its text.
+    if (narrowedTo_ > 0) {
+        narrowedTo_ = 0;
+        FitToText();
+    }
+    return false;
+}
+
+bool TSolutionWindow::MovedByPupil() const { return placedFor_ && (pupilsPlace_ || pos() != placedAt_); }
+
+void TSolutionWindow::Placed() { placedAt_ = pos(); }
+
+void TSolutionWindow::PlaceAnew() {
+    narrowedTo_ = 0;
+    FitToText();
+    PlaceBesideCalculator(FieldsOnScreen(parentWidget()));
+    placedFor_ = parentWidget();
+    pupilsPlace_ = false;
+    Placed();
+}
+
+void TSolutionWindow::moveEvent(QMoveEvent* event) {
+    TToolWindow::moveEvent(event);
+    toolkit::RunGuarded([this] { Settle(); });
+}
+
+void TSolutionWindow::Settle() {
+    // Only in the moment after the program has placed the window, once the
+    // window manager has framed it (before, its frame is a guess).
+    if (settling_ || !isVisible() || !settled_.isValid() || settled_.elapsed() > kWindowManagerMoment ||
+        frameGeometry() == geometry()) {
+        return;
+    }
+    const QScreen* screen = Screen();
+    if (!screen) return;
+    settling_ = true;
+    if (!pupilsPlace_ && !replaced_ && pos() != placedAt_) {
+        // The window manager has put the frame elsewhere than asked (it took
+        // the corner for the text's, the frame still unknown): placed once
+        // more, with the frame as it is now.
+        replaced_ = true;
+        PlaceAnew();
+    } else if (!screen->availableGeometry().contains(frameGeometry())) {
+        const QPoint corner = frameGeometry().topLeft();
+        FitToText();
+        PlaceFrameAt(corner);
+    }
+    // Where the window manager has put it is the program's place, not the
+    // pupil's.
+    if (!pupilsPlace_) placedAt_ = pos();
+    settling_ = false;
 }
 
 void CopySolution(const ShownSolution& solution) {
