@@ -24,6 +24,7 @@
 
 #include "core/notebook/solution_document.h"
 #include "core/notebook/substance_names.h"
+#include "core/notebook/verdict.h"
 #include "core/notebook/worked_solution.h"
 #include "core/physics/phase_stages.h"
 
@@ -148,17 +149,25 @@ inline std::string_view ChangeNoun(StageKind kind) {
     }
 }
 
-// «При 0 °С лёд плавится».
-inline std::string ChangeClause(StageKind kind, double at, const Words& words) {
-    const std::string when = "при " + Number(at) + " °С ";
+// A number of the words as a term: its digits as Number writes them.
+inline doc::Term NumberTerm(double value) { return VerdictNumber(value, 15); }
+
+// «При 0 °С лёд плавится», as terms: [при ][0][°С][ лёд плавится].
+inline doc::Terms ChangeClauseTerms(StageKind kind, double at, const Words& words) {
+    std::string what;
     switch (kind) {
-        case StageKind::Melting: return when + words.Nominative(State::Solid) + " плавится";
+        case StageKind::Melting: what = words.Nominative(State::Solid) + " плавится"; break;
         case StageKind::Solidifying:
-            return when + words.Nominative(State::Liquid) + (words.Water() ? " замерзает" : " отвердевает");
-        case StageKind::Boiling: return when + words.Nominative(State::Liquid) + " кипит";
-        case StageKind::Condensing: return when + words.Nominative(State::Gas) + " конденсируется";
-        default: return "";
+            what = words.Nominative(State::Liquid) + (words.Water() ? " замерзает" : " отвердевает");
+            break;
+        case StageKind::Boiling: what = words.Nominative(State::Liquid) + " кипит"; break;
+        case StageKind::Condensing: what = words.Nominative(State::Gas) + " конденсируется"; break;
+        default: return {};
     }
+    return doc::Text("при ") + NumberTerm(at) + doc::Unit("°С") + doc::TextTaken(" " + what);
+}
+inline std::string ChangeClause(StageKind kind, double at, const Words& words) {
+    return PlainLine({.terms = ChangeClauseTerms(kind, at, words)});
 }
 
 // A part of the body that changed state: «растает ≈ 0,232 кг льда из 1 кг»
