@@ -20,10 +20,11 @@ the physics solved and computes nothing itself: no file of core/notebook/
 calls a solver of core/physics (SOLVERS below). And core/check/ writes no line of a solution: it
 takes the notebook's document whole (doc::Document) and its renderers, and
 names none of its parts (doc::Line, doc::Section, doc::Head …) nor the
-stage writer's builders. A verdict the check writes is made of the terms
-alone (VERDICT_TERMS: words, symbols, numbers, units, signs), which the
-notebook renders (verdict.h); a line of the solution it quotes as the right
-step it takes whole, as a const doc::Line& or *, and never builds.
+stage writer's builders. A verdict the check writes is made of the
+verdict's own terms (verdict::Words, verdict::Symbol …, verdict.h), which
+the notebook renders; a line of the solution it quotes as the right step it
+takes whole and holds as it is, as a const doc::Line (&, * or a pointer's
+<const doc::Line>), and never builds.
 """
 import pathlib
 import re
@@ -48,11 +49,9 @@ SOLVERS = [
     "HeatTo", "HeatToReach", "ReachWithHeat", "SolveExchange", "SuggestSubstance", "SolveStages",
 ]
 SOLVER_CALL = re.compile(r"\b(" + "|".join(SOLVERS) + r")\s*\(")
-# The terms a verdict is made of.
-VERDICT_TERMS = ["Term", "Terms", "Text", "TextTaken", "Sym", "Num", "Unit", "Op", "OneTerm", "FieldDigits"]
 # What builds a solution's lines: the document's parts and the stage writer's builders.
 LINE_BUILDING = re.compile(
-    r"\bdoc::(?!(?:Document|" + "|".join(VERDICT_TERMS) + r")\b)\w+|\busing\s+namespace\s+(?:kalorin::)?(?:doc|stage_words)\b|"
+    r"\bdoc::(?!Document\b)\w+|\busing\s+namespace\s+(?:kalorin::)?(?:doc|stage_words)\b|"
     r"\bstage_words::(?:HeatLetters|HeatNumbers|TableItems|PartialWords|Full|FullAfter|CapacitySymbol|PointSymbol|"
     r"HeatSymbol)\b")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -87,9 +86,10 @@ def check_line_building(name, text):
     found = []
     code = without_comments(text)
     for match in LINE_BUILDING.finditer(code):
-        # A solution's line taken whole, to quote: «const doc::Line&», «const doc::Line*».
+        # A solution's line taken whole, to quote: «const doc::Line&», «const doc::Line*»,
+        # «std::shared_ptr<const doc::Line>».
         if match.group(0) == "doc::Line" and code[: match.start()].endswith("const ") and \
-                code[match.end():].lstrip().startswith(("&", "*")):
+                code[match.end():].lstrip().startswith(("&", "*", ">")):
             continue
         line = code.count("\n", 0, match.start()) + 1
         found.append(f"{name}:{line} builds a solution's lines ({match.group(0)}): the check takes the notebook's "

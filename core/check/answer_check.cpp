@@ -100,26 +100,24 @@ bool StagedExpected(const AnswerTask& task) {
 // ---------------------------------------------------------------------------
 // The words
 
-using doc::Terms;
+using namespace verdict::shorthand;
+using verdict::One;
+using verdict::Term;
+using verdict::Terms;
 
-Terms W(const char* words) { return doc::OneTerm(doc::Text(words)); }
-Terms W(std::string&& words) { return doc::OneTerm(doc::TextTaken(std::move(words))); }
-doc::Term S(Quantity q) { return QuantityTerm(q); }
-doc::Term U(Quantity q) { return doc::Unit(QuantityUnit(q)); }
-doc::Term N(double value) { return VerdictNumber(value); }
 // «t₂ = t₁», «c = 0».
-Terms Equal(Quantity q, Quantity other) { return S(q) + doc::Op(" = ") + S(other); }
-Terms Zero(Quantity q) { return S(q) + doc::Op(" = ") + N(0); }
+Terms Equal(Quantity q, Quantity other) { return One(S(q)) + verdict::Group<2>{verdict::Sign(" = "), S(other)}; }
+Terms Zero(Quantity q) { return One(S(q)) + verdict::Group<2>{verdict::Sign(" = "), N(0)}; }
 
 // The divisor of the window's formula: «c·(t₂ − t₁)», «m·(t₂ − t₁)», «m·c».
 Terms Divisor(Quantity unknown) {
     const auto change = [](Quantity factor) {
-        return S(factor) + doc::Op("·(") + S(Quantity::t2) + doc::Op(" − ") + S(Quantity::t1) + doc::Op(")");
+        return S(factor) + verdict::Sign("·(") + S(Quantity::t2) + verdict::Sign(" − ") + S(Quantity::t1) + verdict::Sign(")");
     };
     switch (unknown) {
         case Quantity::m: return change(Quantity::c);
         case Quantity::c: return change(Quantity::m);
-        default: return S(Quantity::m) + doc::Op("·") + S(Quantity::c);
+        default: return S(Quantity::m) + verdict::Sign("·") + S(Quantity::c);
     }
 }
 
@@ -136,7 +134,7 @@ VerdictDocument UnsolvableVerdict(const AnswerTask& task, const Diagnosis& d) {
             why = Divisor(task.unknown) + W(" так мало, что программа считает его нулём, а делить на ноль нельзя");
             break;
         case Unsolvable::TooLarge:
-            why = W("числа слишком велики: ответ выходит за пределы того, что программа может вычислить");
+            why = One(W("числа слишком велики: ответ выходит за пределы того, что программа может вычислить"));
             break;
     }
     if (d.cause == Unsolvable::TemperaturesEqual || d.cause == Unsolvable::CapacityZero ||
@@ -145,16 +143,16 @@ VerdictDocument UnsolvableVerdict(const AnswerTask& task, const Diagnosis& d) {
             why = Zero(Quantity::Q) + W(" и ") + std::move(why) + W(", так что подходит любое значение ") +
                   S(task.unknown);
         } else if (d.cause == Unsolvable::TemperaturesEqual) {
-            why += W(", а делить на ") + S(Quantity::t2) + doc::Op(" − ") + S(Quantity::t1) + doc::Op(" = ") + N(0) +
+            why += W(", а делить на ") + S(Quantity::t2) + verdict::Sign(" − ") + S(Quantity::t1) + verdict::Sign(" = ") + N(0) +
                    W(" нельзя");
         } else {
             why += W(", а делить на ноль нельзя");
         }
     }
     VerdictDocument verdict;
-    verdict += doc::Text("С такими данными задача не решается: ");
-    verdict += why;
-    verdict += doc::Text(".");
+    verdict += verdict::Words("С такими данными задача не решается: ");
+    verdict += std::move(why);
+    verdict += verdict::Words(".");
     return verdict;
 }
 
@@ -167,14 +165,14 @@ bool ImpossibleAnswer(Quantity u, double p) {
 }
 
 // The solution's substitution line for the task, without its result.
-auto RightStep(const AnswerTask& task) {
+std::shared_ptr<const QuotedLine> RightStep(const AnswerTask& task) {
     std::array<double, 5> values{};
     values[static_cast<int>(Quantity::Q)] = task.Q;
     values[static_cast<int>(Quantity::m)] = task.m;
     values[static_cast<int>(Quantity::t1)] = task.t1;
     values[static_cast<int>(Quantity::t2)] = task.t2;
     values[static_cast<int>(Quantity::c)] = task.c;
-    return SubstitutionLine(task.unknown, values);
+    return Quote(SubstitutionLine(task.unknown, values));
 }
 
 // Why the data cannot be, where the solution says so.
@@ -274,72 +272,71 @@ VerdictDocument ImpossibleVerdict(Quantity u, Impossible why) {
     Terms reason;
     switch (why) {
         case Impossible::BelowAbsoluteZero:
-            reason = W("температура ") + S(u) + W(" выходит ниже ") + N(kAbsoluteZero) + doc::Unit("°С") +
+            reason = W("температура ") + S(u) + W(" выходит ниже ") + N(kAbsoluteZero) + verdict::Unit("°С") +
                      W(", а такой температуры не бывает");
             break;
         case Impossible::GivenBelowAbsoluteZero: reason = BelowAbsoluteZero(); break;
-        case Impossible::NegativeMass: reason = W("масса выходит нулевой или отрицательной, а так не бывает"); break;
+        case Impossible::NegativeMass: reason = One(W("масса выходит нулевой или отрицательной, а так не бывает")); break;
         case Impossible::NegativeCapacity:
-            reason = W("удельная теплоёмкость выходит нулевой или отрицательной, а так не бывает");
+            reason = One(W("удельная теплоёмкость выходит нулевой или отрицательной, а так не бывает"));
             break;
-        case Impossible::GivenNegativeMass: reason = W("масса не бывает отрицательной"); break;
+        case Impossible::GivenNegativeMass: reason = One(W("масса не бывает отрицательной")); break;
     }
     VerdictDocument verdict;
-    verdict += doc::Text("Таких данных быть не может: ");
-    verdict += reason;
-    verdict += doc::Text(". Верного ответа у этой задачи нет.");
+    verdict += verdict::Words("Таких данных быть не может: ");
+    verdict += std::move(reason);
+    verdict += verdict::Words(". Верного ответа у этой задачи нет.");
     return verdict;
 }
 
 // «тело отдаёт 420 000 Дж; по формуле Q = m·c·(t₂ − t₁) выходит −420 000 Дж:
 // минус значит, что теплота отдана».
 Terms GivenOutWords(double q, bool staged) {
-    Terms where = staged ? W("в решении ") + S(Quantity::Q) + doc::Op(" = ")
-                         : W("по формуле ") + FormulaLine(Quantity::Q).terms + W(" выходит ");
-    return W("тело отдаёт ") + N(-q) + doc::Unit("Дж") + W("; ") + std::move(where) + N(q) + doc::Unit("Дж") +
+    Terms where = staged ? W("в решении ") + S(Quantity::Q) + verdict::Sign(" = ")
+                         : W("по формуле ") + verdict::From(FormulaLine(Quantity::Q).terms, true) + W(" выходит ");
+    return W("тело отдаёт ") + N(-q) + verdict::Unit("Дж") + W("; ") + std::move(where) + N(q) + verdict::Unit("Дж") +
            W(": минус значит, что теплота отдана");
 }
 
 // The right step of a wrong answer: a step of the solution the check
 // judges by.
-auto RightStepOf(const AnswerTask& task) {
-    if (StagedExpected(task) && task.staged->rightStep && !task.staged->rightStep->terms.empty()) {
-        return *task.staged->rightStep;
+std::shared_ptr<const QuotedLine> RightStepOf(const AnswerTask& task) {
+    if (StagedExpected(task) && task.staged->rightStep && !task.staged->rightStep->line.terms.empty()) {
+        return task.staged->rightStep;
     }
     return RightStep(task);
 }
 
 VerdictDocument VerdictAlone(const AnswerTask& task, const Diagnosis& d) {
-    VerdictDocument verdict;
     switch (d.mark) {
-        case Diagnosis::Mark::Right:
-            if (d.heatGivenOut) {
-                verdict += doc::Text("Верно: ");
-                verdict += GivenOutWords(d.answer, false);
-            } else {
-                verdict += doc::Text("Верно");
-            }
-            verdict += doc::Text(".");
+        case Diagnosis::Mark::Right: {
+            if (!d.heatGivenOut) return VerdictDocument((verdict::Words("Верно.")));
+            VerdictDocument verdict;
+            verdict += verdict::Words("Верно: ");
+            verdict += GivenOutWords(d.answer, false);
+            verdict += verdict::Words(".");
             return verdict;
-        case Diagnosis::Mark::RightStaged:
-            verdict += doc::TextTaken("Верно " + task.staged->takesIntoAccount);
-            if (d.heatGivenOut) {
-                verdict += doc::Text(": ");
-                verdict += GivenOutWords(task.staged->value, true);
-            }
-            verdict += doc::Text(".");
+        }
+        case Diagnosis::Mark::RightStaged: {
+            if (!d.heatGivenOut) return VerdictDocument((verdict::Words("Верно " + task.staged->takesIntoAccount + ".")));
+            VerdictDocument verdict;
+            verdict += verdict::Words("Верно " + task.staged->takesIntoAccount + ": ");
+            verdict += GivenOutWords(task.staged->value, true);
+            verdict += verdict::Words(".");
             return verdict;
+        }
         case Diagnosis::Mark::RightByFormula: {
             // A staged mass or temperature as the solution rounds it.
             const double value = task.staged->value;
             const bool rounded = task.unknown != Quantity::Q && RoundToSignificant(value, 3) != value;
-            verdict += doc::Text("Верно по формуле, но ");
+            VerdictDocument verdict;
+            verdict += verdict::Words("Верно по формуле, но ");
             verdict += task.staged->whatHappens;
-            verdict += doc::TextTaken(": " + task.staged->takesIntoAccount + " ответ ");
-            if (rounded) verdict += doc::Op("≈ ");
-            verdict += task.unknown == Quantity::Q ? N(value) : VerdictNumber(value, 3);
+            verdict += verdict::Words(": " + task.staged->takesIntoAccount + " ответ ");
+            if (rounded) verdict += verdict::Sign("≈ ");
+            verdict += task.unknown == Quantity::Q ? N(value) : verdict::Number(value, 3);
             verdict += U(task.unknown);
-            verdict += doc::Text(".");
+            verdict += verdict::Words(".");
             return verdict;
         }
         case Diagnosis::Mark::Unsolvable: return UnsolvableVerdict(task, d);
@@ -347,21 +344,19 @@ VerdictDocument VerdictAlone(const AnswerTask& task, const Diagnosis& d) {
         case Diagnosis::Mark::WithinBound: {
             const StagedAnswer::Bound& bound = *task.staged->bound;
             if (!std::isfinite(bound.value)) {
-                verdict += doc::TextTaken("Проверить ответ по таблицам учебника нельзя: " + bound.why + ".");
-                return verdict;
+                return VerdictDocument((verdict::Words("Проверить ответ по таблицам учебника нельзя: " + bound.why + ".")));
             }
-            verdict += doc::Text("Ответ не противоречит таблицам учебника: ");
+            VerdictDocument verdict;
+            verdict += verdict::Words("Ответ не противоречит таблицам учебника: ");
             verdict += bound.statement;
-            verdict += doc::TextTaken(". Но точно проверить его нельзя: " + bound.why + ".");
+            verdict += verdict::Words(". Но точно проверить его нельзя: " + bound.why + ".");
             return verdict;
         }
         case Diagnosis::Mark::Wrong: break;
     }
     if (!d.mistake) return WrongVerdict(std::nullopt, nullptr);
     const bool step = d.mistake->mistake != Mistake::PhaseChangeLeftOut && d.mistake->mistake != Mistake::BeyondBound;
-    if (!step) return WrongVerdict(MistakeWords(task, *d.mistake, d.pupil, d.typed), nullptr);
-    const auto rightStep = RightStepOf(task);
-    return WrongVerdict(MistakeWords(task, *d.mistake, d.pupil, d.typed), &rightStep);
+    return WrongVerdict(MistakeWords(task, *d.mistake, d.pupil, d.typed), step ? RightStepOf(task) : nullptr);
 }
 
 }  // namespace
@@ -407,26 +402,32 @@ VerdictDocument VerdictOf(const AnswerTask& task, const Diagnosis& d) {
     // in its sentence.
     const bool bare = (d.mark == Diagnosis::Mark::Right || d.mark == Diagnosis::Mark::RightStaged) && !d.heatGivenOut;
     if (bare) {
-        out.line.terms.pop_back();  // its full stop
-        out += doc::Text(" для ");
+        // Its full stop left out.
+        verdict::Term& last = out.terms.back();
+        if (last.owned.empty()) {
+            last.fixed.remove_suffix(1);
+        } else {
+            last.owned.pop_back();
+        }
+        out += verdict::Words(" для ");
     } else {
-        out += doc::Text(" Ответ проверен для ");
+        out += verdict::Words(" Ответ проверен для ");
     }
     // The values the check took, where the calculator read a field otherwise.
     for (std::size_t i = 0; i < task.readings.size(); ++i) {
         const FieldReading& reading = task.readings[i];
-        if (i > 0) out += doc::Text(", ");
-        out += S(reading.quantity) + doc::Op(" = ") + N(reading.meant) + U(reading.quantity);
+        if (i > 0) out += verdict::Words(", ");
+        out += S(reading.quantity) + verdict::Sign(" = ") + N(reading.meant) + U(reading.quantity);
     }
-    out += doc::Text(": ");
+    out += verdict::Words(": ");
     for (std::size_t i = 0; i < task.readings.size(); ++i) {
         const FieldReading& reading = task.readings[i];
-        if (i > 0) out += doc::Text("; ");
+        if (i > 0) out += verdict::Words("; ");
         out += W("в поле ") + S(reading.quantity) + W(" записано «");
-        out.AddAsWritten(detail::QuotedText(reading.text));
+        out += verdict::AsWritten(detail::QuotedText(reading.text));
         out += W("», а калькулятор прочитал ") + N(reading.read) + U(reading.quantity);
     }
-    out += doc::Text(".");
+    out += verdict::Words(".");
     return out;
 }
 

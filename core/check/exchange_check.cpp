@@ -51,7 +51,7 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
     // fields show it.
     const auto notUnderstood = [&] {
         VerdictDocument example;
-        example.AddAsWritten(WrittenExample(sought));
+        example += verdict::AsWritten(std::string(WrittenExample(sought)));
         return NotUnderstoodVerdict(text, example);
     };
     const std::optional<WrittenNumber> written = ReadWrittenNumber(rest);
@@ -64,13 +64,13 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
     }
     if (KindOf(*written->unit) != sought) {
         VerdictDocument problem;
-        problem += doc::Text("В ответе «");
-        problem.AddAsWritten(detail::QuotedText(text));
-        problem += doc::TextTaken("» стоит " + std::string(UnitKindWords(KindOf(*written->unit))) + ", а ищется ");
-        problem += doc::Sym(ExchangeSymbol(choice));
-        problem += doc::Text(": напишите ответ в");
-        problem += doc::Unit(ShownUnit(choice.unknown));
-        problem += doc::Text(".");
+        problem += verdict::Words("В ответе «");
+        problem += verdict::AsWritten(detail::QuotedText(text));
+        problem += verdict::Words("» стоит " + std::string(UnitKindWords(KindOf(*written->unit))) + ", а ищется ");
+        problem += verdict::SymbolWritten(ExchangeSymbol(choice));
+        problem += verdict::Words(": напишите ответ в");
+        problem += verdict::Unit(ShownUnit(choice.unknown));
+        problem += verdict::Words(".");
         return {std::nullopt, std::move(problem)};
     }
     const double value = ToProgramUnit({written->number, *written->unit});
@@ -108,11 +108,11 @@ namespace {
 
 // A verdict of one text as it was written: the window's message, a
 // range's words.
-VerdictDocument AsWritten(std::string_view lead, std::string_view text, std::string_view end) {
+VerdictDocument AsWritten(const char* lead, std::string_view text, const char* end) {
     VerdictDocument verdict;
-    if (!lead.empty()) verdict += doc::Text(lead);
-    verdict.AddAsWritten(text);
-    if (!end.empty()) verdict += doc::Text(end);
+    if (*lead) verdict += verdict::Words(lead);
+    verdict += verdict::AsWritten(std::string(text));
+    if (*end) verdict += verdict::Words(end);
     return verdict;
 }
 
@@ -139,7 +139,7 @@ ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::strin
         Judge(p, right, undetermined ? std::vector<MistakeAnswer>{} : ExchangeMistakeAnswers(press), ToleranceOf(press));
     if (judged.right) {
         VerdictDocument verdict;
-        verdict += doc::Text("Верно.");
+        verdict += verdict::Words("Верно.");
         return {std::move(verdict), true};
     }
     if (inRange) {
@@ -150,7 +150,7 @@ ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::strin
         }
     }
     if (undetermined || !judged.mistake) return {WrongVerdict(std::nullopt, nullptr), true};
-    const doc::Line* step = press.document.rightStep ? &*press.document.rightStep : nullptr;
+    const auto step = press.document.rightStep ? Quote(*press.document.rightStep) : nullptr;
     return {WrongVerdict(MistakeWords(press, *judged.mistake), step), true};
 }
 

@@ -32,29 +32,30 @@ std::string LeftOut(const ExchangeSolution& solution) {
     return !kinds.empty() && kinds.front() == StageKind::Condensing ? "не учтена" : "не учтено";
 }
 
-using doc::Terms;
-using stage_words::NumberTerm;
 using stage_words::Words;
+using namespace verdict::shorthand;
+using verdict::One;
+using verdict::Term;
+using verdict::Terms;
 
-// Words of a mistake: plain words, a symbol, a number, a unit.
-Terms W(std::string_view words) { return doc::OneTerm(doc::Text(words)); }
-Terms W(const char* words) { return doc::OneTerm(doc::Text(words)); }
-Terms W(std::string&& words) { return doc::OneTerm(doc::TextTaken(std::move(words))); }
-doc::Term S(Quantity q) { return QuantityTerm(q); }
-doc::Term U(Quantity q) { return doc::Unit(QuantityUnit(q)); }
-doc::Term N(double value) { return VerdictNumber(value); }
+// Words of a mistake: a number to its 15 digits; a wording of the
+// notebook's; a window's formula.
+Term NumberTerm(double value) { return verdict::Number(value, 15); }
+Terms Of(const Wording& wording) { return verdict::From(wording.terms); }
+Terms Formula(Quantity unknown) { return verdict::From(FormulaLine(unknown).terms, true); }
+
 // «t₂ − t₁», «(t₂ − t₁)».
-Terms Change() { return S(Quantity::t2) + doc::Op(" − ") + S(Quantity::t1); }
+verdict::Group<3> Change() { return {S(Quantity::t2), verdict::Sign(" − "), S(Quantity::t1)}; }
 // «Q / (m·c)».
-Terms PerMassAndCapacity() {
-    return S(Quantity::Q) + doc::Op(" / (") + S(Quantity::m) + doc::Op("·") + S(Quantity::c) + doc::Op(")");
+verdict::Group<6> PerMassAndCapacity() {
+    return {S(Quantity::Q), verdict::Sign(" / ("), S(Quantity::m), verdict::Sign("·"), S(Quantity::c), verdict::Sign(")")};
 }
 // A letter with its index as the heat exchange writes it: «θ», «c₁».
-doc::Term L(std::string_view letter, std::string_view index = {}) { return doc::Sym(letter, index); }
+Term L(std::string_view letter, std::string_view index = {}) { return verdict::Symbol(letter, index); }
 // «Q = c·m·(θ − t)».
-Terms BodyHeat() {
-    return L("Q") + doc::Op(" = ") + L("c") + doc::Op("·") + L("m") + doc::Op("·(") + L("θ") + doc::Op(" − ") + L("t") +
-           doc::Op(")");
+verdict::Group<10> BodyHeat() {
+    return {L("Q"), verdict::Sign(" = "), L("c"), verdict::Sign("·"),  L("m"),
+            verdict::Sign("·("), L("θ"), verdict::Sign(" − "), L("t"), verdict::Sign(")")};
 }
 
 // ---------------------------------------------------------------------------
@@ -101,10 +102,10 @@ Terms ThousandText(Quantity unknown, bool more) {
     const Terms gramsOrKilojoules = W("похоже, масса взята в граммах или ") + S(Quantity::Q) + W(" — в килоджоулях");
     switch (unknown) {
         case Quantity::Q:
-            return W(more ? "похоже, масса взята в граммах, а её надо перевести в килограммы"
-                          : "похоже, ответ записан в килоджоулях, а его просят в джоулях");
+            return One(more ? W("похоже, масса взята в граммах, а её надо перевести в килограммы")
+                            : W("похоже, ответ записан в килоджоулях, а его просят в джоулях"));
         case Quantity::m:
-            if (more) return W("похоже, ответ записан в граммах, а его просят в килограммах");
+            if (more) return One(W("похоже, ответ записан в граммах, а его просят в килограммах"));
             return W("похоже, ") + S(Quantity::Q) + W(" взято в килоджоулях, а его надо перевести в джоули");
         case Quantity::c:
             if (more) {
@@ -126,8 +127,8 @@ Terms ThousandText(Quantity unknown, bool more) {
 Terms ThousandWords(const CalculatorWords& w, bool more) {
     if (w.typed) {
         // The pupil's own unit: the factor lies in its conversion.
-        return W("похоже, перепутаны единицы: ") + N(w.typed->number) + doc::Unit(UnitSymbol(w.typed->unit)) +
-               doc::Op(" = ") + N(w.pupil) + U(w.task.unknown);
+        return W("похоже, перепутаны единицы: ") + N(w.typed->number) + verdict::Unit(UnitSymbol(w.typed->unit)) +
+               verdict::Sign(" = ") + N(w.pupil) + U(w.task.unknown);
     }
     return ThousandText(w.task.unknown, more);
 }
@@ -143,7 +144,7 @@ Terms ChangesHeatWords(const std::vector<StageKind>& kinds) {
     for (std::size_t i = 0; i < named.size(); ++i) {
         names += std::string(i > 0 ? " и " : "") + std::string(stage_words::ChangeGenitive(named[i]));
     }
-    return W("похоже, не учтена теплота " + names);
+    return One(W("похоже, не учтена теплота " + names));
 }
 
 std::vector<StageKind> ChangesOf(const std::vector<Stage>& stages) {
@@ -213,7 +214,7 @@ constexpr std::array kCatalogue = {
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const double value = m.given == Quantity::t1 ? w.task.t1 : w.task.t2;
-              return W("похоже, взята ") + S(m.given) + doc::Op(" = ") + N(value) + U(m.given) + W(", а не найдена ") +
+              return W("похоже, взята ") + S(m.given) + verdict::Sign(" = ") + N(value) + U(m.given) + W(", а не найдена ") +
                      S(w.task.unknown);
           },
           nullptr},
@@ -252,17 +253,17 @@ constexpr std::array kCatalogue = {
           [](const CalculatorWords& w, const MistakeAnswer&) -> Terms {
               switch (w.task.unknown) {
                   case Quantity::t1:
-                      return W("похоже, вычитание сделано наоборот: ") + S(Quantity::t1) + doc::Op(" = ") +
-                             S(Quantity::t2) + doc::Op(" − ") + PerMassAndCapacity() + W(", а не ") +
-                             PerMassAndCapacity() + doc::Op(" − ") + S(Quantity::t2);
+                      return W("похоже, вычитание сделано наоборот: ") + S(Quantity::t1) + verdict::Sign(" = ") +
+                             S(Quantity::t2) + verdict::Sign(" − ") + PerMassAndCapacity() + W(", а не ") +
+                             PerMassAndCapacity() + verdict::Sign(" − ") + S(Quantity::t2);
                   case Quantity::t2:
                       return W("похоже, ") + S(Quantity::t1) + W(" вычтена, а её надо прибавить: ") +
-                             FormulaLine(Quantity::t2).terms;
+                             Formula(Quantity::t2);
                   default: break;
               }
               const Terms difference = W("изменение температуры — это разность ") + Change();
               if (w.task.t1 < 0) {
-                  return W("похоже, потерян знак минус у ") + S(Quantity::t1) + doc::Op(" = ") + N(w.task.t1) +
+                  return W("похоже, потерян знак минус у ") + S(Quantity::t1) + verdict::Sign(" = ") + N(w.task.t1) +
                          U(Quantity::t1) + W(" или температуры сложены, а ") + difference;
               }
               return W("похоже, температуры сложены, а ") + difference;
@@ -299,17 +300,17 @@ constexpr std::array kCatalogue = {
           [](const CalculatorWords& w, const MistakeAnswer&) {
               const StagedAnswer& staged = *w.task.staged;
               if (staged.bound) {
-                  return W("похоже, не учтено, что ") + staged.whatHappens.terms + W(": так считает формула ") +
-                         FormulaLine(w.task.unknown).terms + W(", а по таблицам учебника ") + staged.bound->statement.terms;
+                  return W("похоже, не учтено, что ") + Of(staged.whatHappens) + W(": так считает формула ") +
+                         Formula(w.task.unknown) + W(", а по таблицам учебника ") + Of(staged.bound->statement);
               }
-              return W("похоже, не учтено, что ") + staged.whatHappens.terms + W(": нужен ответ " + staged.takesIntoAccount);
+              return W("похоже, не учтено, что ") + Of(staged.whatHappens) + W(": нужен ответ " + staged.takesIntoAccount);
           },
           [](const ExchangePress& p, const MistakeAnswer&) {
-              Terms sum = L("c", "1") + L("m", "1") + L("t", "1") + doc::Op(" + ") + L("c", "2") + L("m", "2") + L("t", "2");
-              Terms mass = L("c", "1") + L("m", "1") + doc::Op(" + ") + L("c", "2") + L("m", "2");
+              Terms sum = L("c", "1") + L("m", "1") + L("t", "1") + verdict::Sign(" + ") + L("c", "2") + L("m", "2") + L("t", "2");
+              Terms mass = L("c", "1") + L("m", "1") + verdict::Sign(" + ") + L("c", "2") + L("m", "2");
               return W("похоже, " + std::string(LeftOut(p.solution)) + " " + ExchangeChangesNamed(p.solution) + ": формула ") +
-                     L("θ") + doc::Op(" = (") + std::move(sum) + doc::Op(")/(") + std::move(mass) +
-                     doc::Op(")") + W(" годится, только пока ни одно тело не меняет агрегатного состояния");
+                     L("θ") + verdict::Sign(" = (") + std::move(sum) + verdict::Sign(")/(") + std::move(mass) +
+                     verdict::Sign(")") + W(" годится, только пока ни одно тело не меняет агрегатного состояния");
           }},
     Entry{Mistake::ChangeLeftOut,
           [](const CalculatorData& c, Found& f) { AddSlips(c, f, StagedSlip::Kind::ChangeLeftOut); },
@@ -334,17 +335,17 @@ constexpr std::array kCatalogue = {
               const Stage& stage = SlipOf(w, m).stages.front();
               return W("похоже, не учтено " + std::string(stage.kind == StageKind::Heating ? "нагревание " : "охлаждение ") +
                        Words(*w.task.row).Short(stage.state) + " от ") +
-                     NumberTerm(stage.from) + W(" до ") + NumberTerm(stage.to) + doc::Unit("°С");
+                     NumberTerm(stage.from) + W(" до ") + NumberTerm(stage.to) + verdict::Unit("°С");
           },
           [](const ExchangePress&, const MistakeAnswer&) {
-              return W("похоже, вода из растаявшего льда не нагрета от ") + N(0) + doc::Unit("°С") + W(" до ") + L("θ");
+              return W("похоже, вода из растаявшего льда не нагрета от ") + N(0) + verdict::Unit("°С") + W(" до ") + L("θ");
           }},
     Entry{Mistake::OtherStateCapacity,
           [](const CalculatorData& c, Found& f) { AddSlips(c, f, StagedSlip::Kind::OtherStateCapacity); }, nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const Stage& stage = SlipOf(w, m).stages.front();
               return W("похоже, на всём промежутке от ") + NumberTerm(w.task.t1) + W(" до ") + NumberTerm(w.task.t2) +
-                     doc::Unit("°С") + W(" взята удельная теплоёмкость " + Words(*w.task.row).Genitive(stage.state) + ", ") +
+                     verdict::Unit("°С") + W(" взята удельная теплоёмкость " + Words(*w.task.row).Genitive(stage.state) + ", ") +
                      NumberTerm(stage.tableValue);
           },
           nullptr},
@@ -356,7 +357,7 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
-              return W("похоже, ответ дан " + w.task.staged->takesIntoAccount + ", а в этой задаче так считать не нужно");
+              return One(W("похоже, ответ дан " + w.task.staged->takesIntoAccount + ", а в этой задаче так считать не нужно"));
           },
           nullptr},
     // The answer beyond the bound the stages give: no value of its own.
@@ -364,9 +365,9 @@ constexpr std::array kCatalogue = {
           [](const CalculatorWords& w, const MistakeAnswer&) {
               const Quantity u = w.task.unknown;
               if (IsTemperature(u) && w.pupil < kAbsoluteZero) return BelowAbsoluteZero();
-              if (u == Quantity::m && w.pupil <= 0) return W("масса не может быть нулевой или отрицательной");
+              if (u == Quantity::m && w.pupil <= 0) return One(W("масса не может быть нулевой или отрицательной"));
               const StagedAnswer::Bound& bound = *w.task.staged->bound;
-              return W("по таблицам учебника ") + bound.statement.terms +
+              return W("по таблицам учебника ") + Of(bound.statement) +
                      W(" (точнее посчитать нельзя: " + bound.why + ")");
           },
           nullptr},
@@ -393,17 +394,17 @@ constexpr std::array kCatalogue = {
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
               const Quantity u = w.task.unknown;
-              Terms out = W("похоже, перепутаны умножение и деление: в ") + FormulaLine(u).terms;
-              if (u == Quantity::Q) return out + W(" все три множителя перемножаются");
+              Terms out = W("похоже, перепутаны умножение и деление: в ") + Formula(u);
+              if (u == Quantity::Q) return std::move(out) + W(" все три множителя перемножаются");
               out += W(" ") + S(Quantity::Q) + W(" делится на произведение ");
-              if (u == Quantity::t1 || u == Quantity::t2) return out + S(Quantity::m) + W(" и ") + S(Quantity::c);
-              return out + S(u == Quantity::m ? Quantity::c : Quantity::m) + W(" и ") + doc::Op("(") + Change() + doc::Op(")");
+              if (u == Quantity::t1 || u == Quantity::t2) return std::move(out) + S(Quantity::m) + W(" и ") + S(Quantity::c);
+              return std::move(out) + S(u == Quantity::m ? Quantity::c : Quantity::m) + W(" и ") + verdict::Sign("(") + Change() + verdict::Sign(")");
           },
           nullptr},
     Entry{Mistake::AnswerSign,
           [](const CalculatorData& c, Found& f) { f.Add(c.staged ? -c.task.staged->value : -c.answer); }, nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
-              return W(w.pupil < 0 ? "похоже, в ответе лишний знак минус" : "похоже, в ответе потерян знак минус");
+              return One(w.pupil < 0 ? W("похоже, в ответе лишний знак минус") : W("похоже, в ответе потерян знак минус"));
           },
           nullptr},
     Entry{Mistake::GivenSign,
@@ -415,7 +416,7 @@ constexpr std::array kCatalogue = {
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const double value = m.given == Quantity::t1 ? w.task.t1 : w.task.t2;
-              return W("похоже, потерян знак минус у ") + S(m.given) + doc::Op(" = ") + N(value) + U(m.given);
+              return W("похоже, потерян знак минус у ") + S(m.given) + verdict::Sign(" = ") + N(value) + U(m.given);
           },
           nullptr},
     Entry{Mistake::ChangeTakenWhole, nullptr,
@@ -442,12 +443,12 @@ constexpr std::array kCatalogue = {
           [](const ExchangePress& p, Found& f) { f.Add(typical::MassAverage(p.task.exchange)); }, nullptr,
           [](const ExchangePress& p, const MistakeAnswer&) {
               const std::string changes = ExchangeChangesNamed(p.solution);
-              const Terms product = L("c") + doc::Op("·") + L("m");
+              const Terms product = L("c") + verdict::Sign("·") + L("m");
               if (!changes.empty()) {
                   return W("похоже, температуры усреднены по массам, а так не учесть " + changes + ": в баланс входят ") +
-                         product + doc::Op("·(") + L("θ") + doc::Op(" − ") + L("t") + doc::Op(")") +
-                         W(" и теплота перехода ") + L("λ") + doc::Op("·") + L("m") + W(" или ") + L("L") +
-                         doc::Op("·") + L("m");
+                         product + verdict::Sign("·(") + L("θ") + verdict::Sign(" − ") + L("t") + verdict::Sign(")") +
+                         W(" и теплота перехода ") + L("λ") + verdict::Sign("·") + L("m") + W(" или ") + L("L") +
+                         verdict::Sign("·") + L("m");
               }
               return W("похоже, температуры усреднены по массам, а у тел разные удельные теплоёмкости: в формулу "
                        "входят произведения ") +
@@ -460,10 +461,10 @@ constexpr std::array kCatalogue = {
           nullptr,
           [](const ExchangePress& p, const MistakeAnswer&) {
               if (p.task.exchange.unknown == ExchangeUnknown::Efficiency) {
-                  return W("похоже, поделено наоборот: КПД — это полезная теплота, делённая на затраченную");
+                  return One(W("похоже, поделено наоборот: КПД — это полезная теплота, делённая на затраченную"));
               }
-              return W("похоже, КПД применён наоборот: телам идёт ") + L("η") + doc::Op("·") + L("Q") +
-                     W(" источника, а не ") + L("Q") + doc::Op("/") + L("η");
+              return W("похоже, КПД применён наоборот: телам идёт ") + L("η") + verdict::Sign("·") + L("Q") +
+                     W(" источника, а не ") + L("Q") + verdict::Sign("/") + L("η");
           }},
     Entry{Mistake::EfficiencyWhole, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -474,7 +475,7 @@ constexpr std::array kCatalogue = {
           [](const ExchangePress& p, const MistakeAnswer&) {
               // The press's own η: «25 % — это 0,25, а не 25».
               const double eta = p.task.exchange.source.efficiency;
-              return W("похоже, КПД взят целым числом: ") + NumberTerm(eta * 100) + doc::Unit("%") + W(" — это ") +
+              return W("похоже, КПД взят целым числом: ") + NumberTerm(eta * 100) + verdict::Unit("%") + W(" — это ") +
                      NumberTerm(eta) + W(", а не ") + NumberTerm(eta * 100);
           }},
     Entry{Mistake::EfficiencyLeftOut, nullptr,
@@ -484,12 +485,12 @@ constexpr std::array kCatalogue = {
           }},
     Entry{Mistake::GramsNotConverted, nullptr, [](const ExchangePress& p, Found& f) { AddAsWritten(p, f, true); },
           nullptr,
-          [](const ExchangePress&, const MistakeAnswer&) { return W("похоже, граммы не переведены в килограммы"); }},
+          [](const ExchangePress&, const MistakeAnswer&) { return One(W("похоже, граммы не переведены в килограммы")); }},
     Entry{Mistake::MinutesNotConverted, nullptr, [](const ExchangePress& p, Found& f) { AddAsWritten(p, f, false); },
           nullptr,
           [](const ExchangePress&, const MistakeAnswer&) {
-              return W("похоже, время не переведено в секунды: в формулу ") + L("Q") + doc::Op(" = ") + L("P") +
-                     doc::Op("·") + L("τ") + W(" входит ") + L("τ") + W(" в секундах");
+              return W("похоже, время не переведено в секунды: в формулу ") + L("Q") + verdict::Sign(" = ") + L("P") +
+                     verdict::Sign("·") + L("τ") + W(" входит ") + L("τ") + W(" в секундах");
           }},
     Entry{Mistake::FuelPower, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -501,11 +502,9 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const ExchangePress&, const MistakeAnswer&) {
-              const auto power = [](int n, std::string_view digits) {
-                  return doc::Num(doc::FieldDigits(std::pow(10.0, n), std::pow(10.0, n), std::string(digits)));
-              };
-              return W("похоже, удельная теплота сгорания взята с ") + power(6, "10⁶") + W(" вместо ") + power(7, "10⁷") +
-                     W(" (в таблице ") + L("q") + W(" дана в ") + power(7, "10⁷") + doc::Unit("Дж/кг") + W(")");
+              return W("похоже, удельная теплота сгорания взята с ") + verdict::Digits("10⁶") + W(" вместо ") +
+                     verdict::Digits("10⁷") + W(" (в таблице ") + L("q") + W(" дана в ") + verdict::Digits("10⁷") +
+                     verdict::Unit("Дж/кг") + W(")");
           }},
     Entry{Mistake::SignFlipped, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -632,37 +631,37 @@ std::vector<MistakeAnswer> MistakeAnswersOf(const ExchangePress& press) {
     return out;
 }
 
-doc::Terms MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
+verdict::Terms MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
                         const std::optional<TypedValue>& typed) {
     const Entry& entry = EntryOf(mistake.mistake);
     return entry.calculatorWords ? entry.calculatorWords({task, pupil, typed}, mistake) : Terms{};
 }
 
-doc::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake) {
+verdict::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake) {
     const Entry& entry = EntryOf(mistake.mistake);
     return entry.exchangeWords ? entry.exchangeWords(press, mistake) : Terms{};
 }
 
-doc::Terms BelowAbsoluteZero() {
-    return W("температуры ниже ") + N(kAbsoluteZero) + doc::Unit("°С") + W(" не бывает");
+verdict::Terms BelowAbsoluteZero() {
+    return W("температуры ниже ") + N(kAbsoluteZero) + verdict::Unit("°С") + W(" не бывает");
 }
 
-VerdictDocument WrongVerdict(const std::optional<doc::Terms>& words, const doc::Line* rightStep) {
-    VerdictDocument verdict;
+VerdictDocument WrongVerdict(std::optional<verdict::Terms>&& words, std::shared_ptr<const QuotedLine> rightStep) {
     if (!words) {
-        verdict += doc::Text("Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.");
-        return verdict;
+        VerdictDocument out;
+        out += verdict::Words("Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.");
+        return out;
     }
-    verdict.line.terms.reserve(words->size() + (rightStep ? rightStep->terms.size() : 0) + 4);
-    verdict += doc::Text("Неверно: ");
-    verdict += *words;
-    verdict += doc::Text(".");
-    if (rightStep && !rightStep->terms.empty()) {
-        verdict += doc::Text(" Верный шаг: ");
-        verdict.AddStep(*rightStep);
-        verdict += doc::Text(".");
+    // The words' own terms, with room made for the rest.
+    VerdictDocument out(std::move(*words));
+    out.terms.insert(out.terms.begin(), verdict::Words("Неверно: "));
+    out += verdict::Words(".");
+    if (rightStep && !rightStep->line.terms.empty()) {
+        out += verdict::Words(" Верный шаг: ");
+        out.AddStep(std::move(rightStep));
+        out += verdict::Words(".");
     }
-    return verdict;
+    return out;
 }
 
 }  // namespace kalorin

@@ -78,6 +78,7 @@
 #pragma once
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -197,16 +198,16 @@ std::vector<MistakeAnswer> MistakeAnswersOf(const ExchangePress& press);
 // number and unit a term of its own. The calculators' take the pupil's
 // answer and the number and unit typed, where not the window's.
 //   GivenSign, t₂ = −10 -> [«похоже, потерян знак минус у »][t₂][" = "][−10][°С]
-doc::Terms MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
-                        const std::optional<TypedValue>& typed);
-doc::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake);
+verdict::Terms MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
+                            const std::optional<TypedValue>& typed);
+verdict::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake);
 
 // «температуры ниже −273,15 °С не бывает».
-doc::Terms BelowAbsoluteZero();
+verdict::Terms BelowAbsoluteZero();
 
 // The verdict of a wrong answer: the mistake's words and the right step, the
 // solution's line itself (none or empty: «Верный шаг» left out), or the
 // sentence of an answer like no typical mistake.
-VerdictDocument WrongVerdict(const std::optional<doc::Terms>& words, const doc::Line* rightStep);
+VerdictDocument WrongVerdict(std::optional<verdict::Terms>&& words, std::shared_ptr<const QuotedLine> rightStep);
 
 }  // namespace kalorin

@@ -215,8 +215,8 @@ void AddUnits(VerdictDocument& out, const std::array<std::string_view, 3>& units
     std::size_t count = 0;
     while (count < units.size() && !units[count].empty()) ++count;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) out += doc::Text(i + 1 == count ? " или" : ",");
-        out += doc::Unit(units[i]);
+        if (i > 0) out += verdict::Words(i + 1 == count ? " или" : ",");
+        out += verdict::Unit(units[i]);
     }
 }
 static_assert(static_cast<int>(Quantity::Q) == 0 && static_cast<int>(Quantity::m) == 1 &&
@@ -297,7 +297,7 @@ namespace {
 // «672 000 или 6,72·10⁵».
 VerdictDocument NumberExample() {
     VerdictDocument example;
-    example += VerdictNumber(672000) + doc::Text(" или ") + doc::Num(doc::FieldDigits(672000, 672000, "6,72·10⁵"));
+    example += verdict::Number(672000) + verdict::Words(" или ") + verdict::Digits("6,72·10⁵");
     return example;
 }
 
@@ -305,11 +305,11 @@ VerdictDocument NumberExample() {
 
 VerdictDocument NotUnderstoodVerdict(std::string_view text, const VerdictDocument& example) {
     VerdictDocument out;
-    out += doc::Text("Не понял ответ: «");
-    out.AddAsWritten(detail::QuotedText(text));
-    out += doc::Text("». Напишите число, например ");
+    out += verdict::Words("Не понял ответ: «");
+    out += verdict::AsWritten(detail::QuotedText(text));
+    out += verdict::Words("». Напишите число, например ");
     out += example;
-    out += doc::Text(".");
+    out += verdict::Words(".");
     return out;
 }
 
@@ -323,19 +323,19 @@ VerdictDocument AnswerReadingVerdict(std::string_view text, const PupilAnswer& a
         case PupilAnswer::Status::Number: break;
         case PupilAnswer::Status::NotUnderstood:
             if (text.find_first_not_of(" \t") == std::string_view::npos) {
-                out += doc::Text("Введите ответ.");
+                out += verdict::Words("Введите ответ.");
                 break;
             }
             return NotUnderstoodVerdict(text, NumberExample());
         case PupilAnswer::Status::OtherQuantity:
-            out += doc::Text("В ответе «");
-            out.AddAsWritten(detail::QuotedText(text));
-            out += doc::TextTaken("» стоит " + std::string(UnitKindWords(answer.unitKind)) + ", а в этом окне ищется " +
+            out += verdict::Words("В ответе «");
+            out += verdict::AsWritten(detail::QuotedText(text));
+            out += verdict::Words("» стоит " + std::string(UnitKindWords(answer.unitKind)) + ", а в этом окне ищется " +
                                   std::string(SoughtIn(unknown).name) + " ");
-            out += QuantityTerm(unknown);
-            out += doc::Text(": напишите ответ в");
+            out += verdict::Symbol(unknown);
+            out += verdict::Words(": напишите ответ в");
             AddUnits(out, SoughtIn(unknown).units);
-            out += doc::Text(".");
+            out += verdict::Words(".");
             break;
     }
     return out;

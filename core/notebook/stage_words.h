@@ -24,7 +24,6 @@
 
 #include "core/notebook/solution_document.h"
 #include "core/notebook/substance_names.h"
-#include "core/notebook/verdict.h"
 #include "core/notebook/worked_solution.h"
 #include "core/physics/phase_stages.h"
 
@@ -150,7 +149,7 @@ inline std::string_view ChangeNoun(StageKind kind) {
 }
 
 // A number of the words as a term: its digits as Number writes them.
-inline doc::Term NumberTerm(double value) { return VerdictNumber(value, 15); }
+inline doc::Term NumberTerm(double value) { return doc::Num(doc::FieldDigits(value, value, Number(value))); }
 
 // «При 0 °С лёд плавится», as terms: [при ][0][°С][ лёд плавится].
 inline doc::Terms ChangeClauseTerms(StageKind kind, double at, const Words& words) {

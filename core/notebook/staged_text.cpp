@@ -63,7 +63,7 @@ public:
             answer.impossible = true;
         } else {
             answer.value = *s_.result;
-            answer.rightStep = RightStep();
+            answer.rightStep = Quote(RightStep());
         }
         return answer;
     }

@@ -40,6 +40,7 @@
 // which came first, is told first. Nothing here raises.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,7 @@ struct StagedAnswer {
     bool impossible = false;
     // The step of the staged solution whose numbers lead to the answer,
     // without its result: «Q = Q₁ + Q₂ + Q₃ = 21 000 + 340 000 + 42 000».
-    std::optional<doc::Line> rightStep = {};
+    std::shared_ptr<const QuotedLine> rightStep = {};
 };
 
 // What a staged solution is solved for: the window's unknown, the row of

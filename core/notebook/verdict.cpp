@@ -1,6 +1,5 @@
 #include "core/notebook/verdict.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "core/notebook/spoken_render.h"
@@ -9,9 +8,69 @@
 
 namespace kalorin {
 
+namespace verdict {
+
+Term Words(std::string words) { return {.kind = Kind::Words, .owned = std::move(words)}; }
+Term AsWritten(std::string text) {
+    // Empty text is held as a view of nothing, not read as fixed.
+    return {.kind = Kind::AsWritten, .owned = std::move(text)};
+}
+Term Symbol(std::string_view letter, std::string_view index) {
+    return {.kind = Kind::Symbol, .fixed = letter, .index = index};
+}
+Term SymbolWritten(std::string symbol) { return {.kind = Kind::Symbol, .owned = std::move(symbol)}; }
+Term Number(double value) { return Digits(SchoolNumber(value)); }
+Term Number(double value, int significant) { return Digits(SchoolNumberRounded(value, significant)); }
+Term Digits(std::string digits) { return {.kind = Kind::Number, .owned = std::move(digits)}; }
+Term Unit(std::string_view unit) { return {.kind = Kind::Unit, .fixed = unit}; }
+Term Sign(std::string_view sign) { return {.kind = Kind::Sign, .fixed = sign}; }
+
+Terms From(const doc::Terms& terms, bool lasting) {
+    Terms out;
+    out.reserve(terms.size() + 8);
+    const auto text = [lasting](Kind kind, const std::string& text) {
+        return lasting ? Term{.kind = kind, .fixed = text} : Term{.kind = kind, .owned = text};
+    };
+    for (const doc::Term& term : terms) {
+        switch (term.kind) {
+            case doc::Term::Kind::Symbol:
+                if (lasting && !term.prime) {
+                    out.push_back(Symbol(term.text, term.index));
+                } else {
+                    out.push_back(SymbolWritten(SymbolText(term.AsSymbol())));
+                }
+                break;
+            case doc::Term::Kind::Number: out.push_back(Digits(NumberText(term.AsNumber()))); break;
+            case doc::Term::Kind::Unit: out.push_back(text(Kind::Unit, term.text)); break;
+            case doc::Term::Kind::Operator: out.push_back(text(Kind::Sign, term.text)); break;
+            // A wording's relation stands before data, never before a rounded result.
+            case doc::Term::Kind::Relation: out.push_back(Sign(" = ")); break;
+            case doc::Term::Kind::Prose: out.push_back(Sign(" ")); break;
+            case doc::Term::Kind::Heading:
+            case doc::Term::Kind::Words: out.push_back(text(Kind::Words, term.text)); break;
+        }
+    }
+    return out;
+}
+
+Term Symbol(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Q: return Symbol("Q");
+        case Quantity::m: return Symbol("m");
+        case Quantity::t1: return Symbol("t", "1");
+        case Quantity::t2: return Symbol("t", "2");
+        case Quantity::c: return Symbol("c");
+    }
+    return Symbol("");
+}
+
+Term Unit(Quantity quantity) { return Unit(QuantityUnit(quantity)); }
+
+}  // namespace verdict
+
 namespace {
 
-using Kind = doc::Term::Kind;
+using verdict::Kind;
 
 // Signs after which no blank is said, and before which none is.
 bool EndsOpening(std::string_view said) { return said.ends_with("«") || said.ends_with("("); }
@@ -32,9 +91,7 @@ std::string Tidied(std::string_view said) {
             blank = true;
             continue;
         }
-        if (blank && !out.empty() && !Closes(said, i) && !EndsOpening(out)) {
-            out += ' ';
-        }
+        if (blank && !out.empty() && !Closes(said, i) && !EndsOpening(out)) out += ' ';
         blank = false;
         out += said[i];
     }
@@ -61,89 +118,116 @@ std::string PlainWording(const Wording& wording) { return PlainLine({.terms = wo
 
 std::ostream& operator<<(std::ostream& out, const Wording& wording) { return out << '"' << PlainWording(wording) << '"'; }
 
-VerdictDocument& VerdictDocument::operator+=(doc::Term term) {
-    line.terms.push_back(std::move(term));
+VerdictDocument& VerdictDocument::operator+=(verdict::Term term) {
+    terms.push_back(std::move(term));
     return *this;
 }
 
-VerdictDocument& VerdictDocument::operator+=(const doc::Terms& terms) {
-    line.terms.insert(line.terms.end(), terms.begin(), terms.end());
+VerdictDocument& VerdictDocument::operator+=(verdict::Terms&& more) {
+    terms += std::move(more);
     return *this;
 }
 
-void VerdictDocument::AddStep(const doc::Line& step) {
-    stepFrom = line.terms.size();
-    line.terms.insert(line.terms.end(), step.terms.begin(), step.terms.end());
-    stepTo = line.terms.size();
-}
+VerdictDocument& VerdictDocument::operator+=(const Wording& wording) { return *this += verdict::From(wording.terms); }
 
 VerdictDocument& VerdictDocument::operator+=(const VerdictDocument& more) {
-    const std::size_t at = line.terms.size();
-    for (const std::size_t i : more.asWritten) asWritten.push_back(at + i);
-    if (more.stepTo > more.stepFrom) stepFrom = at + more.stepFrom, stepTo = at + more.stepTo;
-    return *this += more.line.terms;
+    terms += more.terms;
+    if (more.step) step = more.step;
+    return *this;
 }
 
-void VerdictDocument::AddAsWritten(std::string_view text) {
-    asWritten.push_back(line.terms.size());
-    line.terms.push_back(doc::Text(text));
+std::shared_ptr<const QuotedLine> Quote(doc::Line line) {
+    std::string plain = PlainLine(line);
+    return std::make_shared<const QuotedLine>(QuotedLine{std::move(line), std::move(plain)});
 }
 
-doc::Term VerdictNumber(double value) { return doc::Num(doc::FieldDigits(value, value, SchoolNumber(value))); }
-
-doc::Term VerdictNumber(double value, int significant) {
-    return doc::Num(doc::FieldDigits(value, value, SchoolNumberRounded(value, significant)));
+void VerdictDocument::AddStep(std::shared_ptr<const QuotedLine> line) {
+    step = std::move(line);
+    terms.push_back({.kind = Kind::Step});
 }
 
-std::string PlainVerdict(const VerdictDocument& verdict) { return PlainLine(verdict.line); }
+std::string PlainVerdict(const VerdictDocument& verdict) {
+    std::size_t size = 0;
+    for (const verdict::Term& term : verdict.terms) {
+        size += term.kind == Kind::Step ? (verdict.step ? verdict.step->plain.size() : 0)
+                                        : term.Text().size() + term.index.size() * 3 + 1;
+    }
+    std::string out;
+    out.reserve(size);
+    for (const verdict::Term& term : verdict.terms) {
+        switch (term.kind) {
+            case Kind::Unit: out.append(" ").append(term.Text()); break;
+            case Kind::Symbol:
+                out += term.Text();
+                doc::AppendSubscript(out, term.index);
+                break;
+            case Kind::Step:
+                if (verdict.step) out += verdict.step->plain;
+                break;
+            case Kind::Words:
+            case Kind::AsWritten:
+            case Kind::Number:
+            case Kind::Sign: out += term.Text(); break;
+        }
+    }
+    return out;
+}
 
 std::string VerdictHtml(const VerdictDocument& verdict) {
-    const SolutionDocument alone{.sections = {{.kind = doc::SectionKind::Answer, .lines = {verdict.line}}}};
-    std::string html = SolutionHtml(alone);
-    while (html.ends_with("<br>\n")) html.resize(html.size() - 5);
-    return html;
+    std::string out;
+    out.reserve(512);
+    for (const verdict::Term& term : verdict.terms) {
+        switch (term.kind) {
+            case Kind::Unit:
+                out += ' ';
+                AppendHtmlText(out, term.Text());
+                break;
+            case Kind::Symbol:
+                AppendHtmlText(out, term.Text());
+                if (!term.index.empty()) {
+                    out += "<sub>";
+                    AppendHtmlText(out, term.index);
+                    out += "</sub>";
+                }
+                break;
+            case Kind::Step:
+                if (verdict.step) out += HtmlLine(verdict.step->line);
+                break;
+            case Kind::Words:
+            case Kind::AsWritten:
+            case Kind::Number:
+            case Kind::Sign: AppendHtmlText(out, term.Text()); break;
+        }
+    }
+    return out;
 }
 
 std::string SpokenVerdict(const VerdictDocument& verdict) {
-    const std::vector<doc::Term>& terms = verdict.line.terms;
+    const verdict::Terms& terms = verdict.terms;
     std::string said;
-    said.reserve(2 * PlainVerdict(verdict).size());
+    said.reserve(512);
     const auto say = [&said](std::string_view words) { said.append(" ").append(words).append(" "); };
     for (std::size_t i = 0; i < terms.size(); ++i) {
-        if (i == verdict.stepFrom && verdict.stepTo > verdict.stepFrom) {
-            // The right step as the solution's own line is said.
-            doc::Line step{.kind = doc::LineKind::Equation};
-            step.terms.assign(terms.begin() + static_cast<std::ptrdiff_t>(verdict.stepFrom),
-                              terms.begin() + static_cast<std::ptrdiff_t>(verdict.stepTo));
-            say(SpokenLine(step));
-            i = verdict.stepTo - 1;
-            continue;
-        }
-        const doc::Term& term = terms[i];
+        const verdict::Term& term = terms[i];
         switch (term.kind) {
-            case Kind::Heading:
-            case Kind::Words:
-                if (std::find(verdict.asWritten.begin(), verdict.asWritten.end(), i) != verdict.asWritten.end()) {
-                    said += spoken::Prose(term.text);
-                } else {
-                    said += term.text;
-                }
-                break;
-            case Kind::Symbol: say(SpokenSymbol(term.AsSymbol())); break;
-            case Kind::Number: {
+            case Kind::Words: said += term.Text(); break;
+            case Kind::AsWritten: said += spoken::Prose(term.Text()); break;
+            case Kind::Symbol: say(spoken::Symbol(term.Text(), term.index)); break;
+            case Kind::Number:
                 // A unit after its number is declined by it.
-                if (i + 1 < terms.size() && terms[i + 1].kind == Kind::Unit && i + 1 != verdict.stepFrom) {
-                    say(spoken::Quantity(term.text, terms[i + 1].text));
+                if (i + 1 < terms.size() && terms[i + 1].kind == Kind::Unit) {
+                    say(spoken::Quantity(term.Text(), terms[i + 1].Text()));
                     ++i;
                 } else {
-                    say(SpokenNumber(term.AsNumber()));
+                    say(spoken::Number(term.Text()));
                 }
                 break;
-            }
-            case Kind::Unit: say(UnitAlone(term.text)); break;
-            case Kind::Operator: say(spoken::Sign(term.text)); break;
-            case Kind::Relation:
-            case Kind::Prose: say(spoken::Sign(doc::RelationText(verdict.line, i))); break;
+            case Kind::Unit: say(UnitAlone(term.Text())); break;
+            case Kind::Sign: say(spoken::Sign(term.Text())); break;
+            case Kind::Step:
+                // The right step as the solution's own line is said.
+                if (verdict.step) say(SpokenLine(verdict.step->line));
+                break;
         }
     }
     return Tidied(said);
