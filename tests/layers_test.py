@@ -19,12 +19,11 @@ Two rules keep the worked solution's one source. The notebook writes what
 the physics solved and computes nothing itself: no file of core/notebook/
 calls a solver of core/physics (SOLVERS below). And core/check/ writes no line of a solution: it
 takes the notebook's document whole (doc::Document) and its renderers, and
-names none of its parts (doc::Line, doc::Section, doc::Head …) nor the
+names none of its parts (doc::Line, doc::Term, doc::Section …) nor the
 stage writer's builders. A verdict the check writes is made of the
 verdict's own terms (verdict::Words, verdict::Symbol …, verdict.h), which
-the notebook renders; a line of the solution it quotes as the right step it
-takes whole and holds as it is, as a const doc::Line (&, * or a pointer's
-<const doc::Line>), and never builds.
+the notebook renders; the solution's line it quotes as the right step the
+notebook hands it whole (Quote, QuotedLine).
 """
 import pathlib
 import re
@@ -86,11 +85,6 @@ def check_line_building(name, text):
     found = []
     code = without_comments(text)
     for match in LINE_BUILDING.finditer(code):
-        # A solution's line taken whole, to quote: «const doc::Line&», «const doc::Line*»,
-        # «std::shared_ptr<const doc::Line>».
-        if match.group(0) == "doc::Line" and code[: match.start()].endswith("const ") and \
-                code[match.end():].lstrip().startswith(("&", "*", ">")):
-            continue
         line = code.count("\n", 0, match.start()) + 1
         found.append(f"{name}:{line} builds a solution's lines ({match.group(0)}): the check takes the notebook's "
                      "document and renderers")

@@ -55,7 +55,9 @@
 // Data on which the calculate button faults (EZeroDivide, EInvalidOp,
 // EOverflow) or gives no finite answer are Unsolvable; nothing is checked.
 //
-// Verdicts: one short plain UTF-8 text each. None shows the right answer
+// Verdicts: a document each (verdict.h: its words, symbols, numbers and
+// units as terms, the right step the solution's line), rendered as one short
+// plain UTF-8 text (below), rich text and spoken words. None shows the right answer
 // (the right step is the substitution without its result), except the
 // staged one after a right formula answer. Water, 2 kg from 20 to 100 °С, Q window:
 //
