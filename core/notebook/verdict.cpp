@@ -1,5 +1,7 @@
 #include "core/notebook/verdict.h"
 
+#include <cmath>
+#include <cstring>
 #include <ostream>
 
 #include "core/notebook/spoken_render.h"
@@ -20,7 +22,12 @@ Term Symbol(std::string_view letter, std::string_view index) {
 }
 Term SymbolWritten(std::string symbol) { return {.kind = Kind::Symbol, .owned = std::move(symbol)}; }
 Term Number(double value) { return Digits(SchoolNumber(value)); }
-Term Number(double value, int significant) { return Digits(SchoolNumberRounded(value, significant)); }
+Term Number(double value, int significant) {
+    // A whole number of fewer digits than asked is its own rounding: the
+    // school's notation of it at once (-20, 4200).
+    if (significant >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) return Number(value);
+    return Digits(SchoolNumberRounded(value, significant));
+}
 Term Digits(std::string digits) { return {.kind = Kind::Number, .owned = std::move(digits)}; }
 Term Unit(std::string_view unit) { return {.kind = Kind::Unit, .fixed = unit}; }
 Term Sign(std::string_view sign) { return {.kind = Kind::Sign, .fixed = sign}; }
@@ -146,28 +153,54 @@ void VerdictDocument::AddStep(std::shared_ptr<const QuotedLine> line) {
     terms.push_back({.kind = Kind::Step});
 }
 
+constexpr std::string_view kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+
 std::string PlainVerdict(const VerdictDocument& verdict) {
+    // Each term's bytes counted first, then copied in: one string, made once.
+    const auto indexSize = [](std::string_view index) {
+        std::size_t size = index.size();
+        for (const char ch : index) size += ch >= '0' && ch <= '9' ? 2 : 0;  // a subscript digit takes three bytes
+        return size;
+    };
     std::size_t size = 0;
     for (const verdict::Term& term : verdict.terms) {
-        size += term.kind == Kind::Step ? (verdict.step ? verdict.step->plain.size() : 0)
-                                        : term.Text().size() + term.index.size() * 3 + 1;
+        switch (term.kind) {
+            case Kind::Unit: size += 1 + term.Text().size(); break;
+            case Kind::Symbol: size += term.Text().size() + indexSize(term.index); break;
+            case Kind::Step: size += verdict.step ? verdict.step->plain.size() : 0; break;
+            default: size += term.Text().size(); break;
+        }
     }
-    std::string out;
-    out.reserve(size);
+    std::string out(size, ' ');
+    char* at = out.data();
+    const auto put = [&at](std::string_view text) {
+        if (!text.empty()) std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
     for (const verdict::Term& term : verdict.terms) {
         switch (term.kind) {
-            case Kind::Unit: out.append(" ").append(term.Text()); break;
+            case Kind::Unit:
+                ++at;  // the blank before it, already there
+                put(term.Text());
+                break;
             case Kind::Symbol:
-                out += term.Text();
-                doc::AppendSubscript(out, term.index);
+                put(term.Text());
+                // Digits as subscript digits, letters as they stand, as a line writes a symbol's index.
+                for (const char ch : term.index) {
+                    if (ch >= '0' && ch <= '9') {
+                        put(kSubscripts[ch - '0']);
+                    } else {
+                        *at++ = ch;
+                    }
+                }
                 break;
             case Kind::Step:
-                if (verdict.step) out += verdict.step->plain;
+                if (verdict.step) put(verdict.step->plain);
                 break;
             case Kind::Words:
             case Kind::AsWritten:
             case Kind::Number:
-            case Kind::Sign: out += term.Text(); break;
+            case Kind::Sign: put(term.Text()); break;
         }
     }
     return out;
