@@ -41,7 +41,7 @@ using verdict::Terms;
 // Words of a mistake: a number to its 15 digits; a wording of the
 // notebook's; a window's formula.
 Term NumberTerm(double value) { return verdict::Number(value, 15); }
-Terms Of(const Wording& wording) { return verdict::From(wording.terms); }
+const Terms& Of(const Wording& wording) { return wording.terms; }
 Terms Formula(Quantity unknown) { return verdict::From(FormulaLine(unknown).terms, true); }
 
 // «t₂ − t₁», «(t₂ − t₁)».

@@ -116,12 +116,16 @@ std::string UnitAlone(std::string_view unit) {
 }  // namespace
 
 Wording::Wording(const char* words) {
-    if (words && *words) terms.push_back(doc::Text(words));
+    if (words && *words) terms.push_back(verdict::Words(std::string(words)));
 }
 
 bool operator==(const Wording& wording, std::string_view plain) { return PlainWording(wording) == plain; }
 
-std::string PlainWording(const Wording& wording) { return PlainLine({.terms = wording.terms}); }
+std::string PlainWording(const Wording& wording) {
+    VerdictDocument alone;
+    alone += wording;
+    return PlainVerdict(alone);
+}
 
 std::ostream& operator<<(std::ostream& out, const Wording& wording) { return out << '"' << PlainWording(wording) << '"'; }
 
@@ -135,7 +139,10 @@ VerdictDocument& VerdictDocument::operator+=(verdict::Terms&& more) {
     return *this;
 }
 
-VerdictDocument& VerdictDocument::operator+=(const Wording& wording) { return *this += verdict::From(wording.terms); }
+VerdictDocument& VerdictDocument::operator+=(const Wording& wording) {
+    terms += wording.terms;
+    return *this;
+}
 
 VerdictDocument& VerdictDocument::operator+=(const VerdictDocument& more) {
     terms += more.terms;

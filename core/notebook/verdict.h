@@ -181,14 +181,15 @@ inline Term N(double value) { return Number(value); }
 
 }  // namespace verdict
 
-// Words of the check that the notebook writes, with their notation as
-// terms: «при 0 °С лёд плавится» is [Words «при »] [Number 0] [Unit °С]
-// [Words « лёд плавится»]. Plain words («лёд при этом тает») make one term.
+// Words of the check that the notebook writes, with their notation as a
+// verdict's terms, made once where the notebook writes them: «при 0 °С лёд
+// плавится» is [Words «при »] [Number 0] [Unit °С] [Words « лёд плавится»].
+// Plain words («лёд при этом тает») make one term.
 struct Wording {
-    doc::Terms terms;
+    verdict::Terms terms;
     Wording() = default;
     Wording(const char* words);  // NOLINT: plain words read as a wording
-    Wording(doc::Terms wording) : terms(std::move(wording)) {}
+    Wording(const doc::Terms& wording) : terms(verdict::From(wording)) {}  // NOLINT: the notebook's terms
     bool Empty() const { return terms.empty(); }
     friend bool operator==(const Wording& wording, std::string_view plain);
 };
