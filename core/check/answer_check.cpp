@@ -106,8 +106,8 @@ using verdict::Term;
 using verdict::Terms;
 
 // «t₂ = t₁», «c = 0».
-Terms Equal(Quantity q, Quantity other) { return One(S(q)) + verdict::Group<2>{verdict::Sign(" = "), S(other)}; }
-Terms Zero(Quantity q) { return One(S(q)) + verdict::Group<2>{verdict::Sign(" = "), N(0)}; }
+verdict::Group<3> Equal(Quantity q, Quantity other) { return {S(q), verdict::Sign(" = "), S(other)}; }
+verdict::Group<3> Zero(Quantity q) { return {S(q), verdict::Sign(" = "), N(0)}; }
 
 // The divisor of the window's formula: «c·(t₂ − t₁)», «m·(t₂ − t₁)», «m·c».
 Terms Divisor(Quantity unknown) {
@@ -122,37 +122,41 @@ Terms Divisor(Quantity unknown) {
 }
 
 VerdictDocument UnsolvableVerdict(const AnswerTask& task, const Diagnosis& d) {
-    Terms why;
+    VerdictDocument verdict;
+    Terms& why = verdict.terms;
+    why += W("С такими данными задача не решается: ");
+    const bool zero = d.cause == Unsolvable::TemperaturesEqual || d.cause == Unsolvable::CapacityZero ||
+                      d.cause == Unsolvable::MassZero;
+    if (zero && d.anyValueFits) {
+        why += Zero(Quantity::Q);
+        why += W(" и ");
+    }
     switch (d.cause) {
-        case Unsolvable::TemperaturesEqual: why = Equal(Quantity::t2, Quantity::t1); break;
+        case Unsolvable::TemperaturesEqual: why += Equal(Quantity::t2, Quantity::t1); break;
         case Unsolvable::CapacityZero:
-            why = Zero(Quantity::c);
+            why += Zero(Quantity::c);
             if (!task.row) why += W(" (вещество не выбрано)");
             break;
-        case Unsolvable::MassZero: why = Zero(Quantity::m); break;
+        case Unsolvable::MassZero: why += Zero(Quantity::m); break;
         case Unsolvable::DivisorVanishes:
-            why = Divisor(task.unknown) + W(" так мало, что программа считает его нулём, а делить на ноль нельзя");
+            why += Divisor(task.unknown);
+            why += W(" так мало, что программа считает его нулём, а делить на ноль нельзя");
             break;
         case Unsolvable::TooLarge:
-            why = One(W("числа слишком велики: ответ выходит за пределы того, что программа может вычислить"));
+            why += W("числа слишком велики: ответ выходит за пределы того, что программа может вычислить");
             break;
     }
-    if (d.cause == Unsolvable::TemperaturesEqual || d.cause == Unsolvable::CapacityZero ||
-        d.cause == Unsolvable::MassZero) {
-        if (d.anyValueFits) {
-            why = Zero(Quantity::Q) + W(" и ") + std::move(why) + W(", так что подходит любое значение ") +
-                  S(task.unknown);
-        } else if (d.cause == Unsolvable::TemperaturesEqual) {
-            why += W(", а делить на ") + S(Quantity::t2) + verdict::Sign(" − ") + S(Quantity::t1) + verdict::Sign(" = ") + N(0) +
-                   W(" нельзя");
-        } else {
-            why += W(", а делить на ноль нельзя");
-        }
+    if (zero && d.anyValueFits) {
+        why += W(", так что подходит любое значение ");
+        why += S(task.unknown);
+    } else if (d.cause == Unsolvable::TemperaturesEqual) {
+        why += W(", а делить на ");
+        why += verdict::Group<6>{S(Quantity::t2), verdict::Sign(" − "), S(Quantity::t1), verdict::Sign(" = "), N(0),
+                                 W(" нельзя")};
+    } else if (zero) {
+        why += W(", а делить на ноль нельзя");
     }
-    VerdictDocument verdict;
-    verdict += verdict::Words("С такими данными задача не решается: ");
-    verdict += std::move(why);
-    verdict += verdict::Words(".");
+    why += W(".");
     return verdict;
 }
 

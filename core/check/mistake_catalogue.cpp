@@ -382,9 +382,9 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
-              return W("похоже, взята удельная теплоёмкость " + std::string(NameOf(m.row).genitive) + ", ") +
-                     N(Substances[static_cast<std::size_t>(m.row)].HeatCapacity) +
-                     W(", а не " + std::string(NameOf(*w.task.row).genitive) + ", ") + N(w.task.c);
+              return W("похоже, взята удельная теплоёмкость ") + verdict::TableWords(NameOf(m.row).genitive) + W(", ") +
+                     N(Substances[static_cast<std::size_t>(m.row)].HeatCapacity) + W(", а не ") +
+                     verdict::TableWords(NameOf(*w.task.row).genitive) + W(", ") + N(w.task.c);
           },
           nullptr},
     Entry{Mistake::OperationsSwapped,

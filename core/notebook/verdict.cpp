@@ -13,6 +13,7 @@ namespace kalorin {
 namespace verdict {
 
 Term Words(std::string words) { return {.kind = Kind::Words, .owned = std::move(words)}; }
+Term TableWords(std::string_view words) { return {.kind = Kind::Words, .fixed = words}; }
 Term AsWritten(std::string text) {
     // Empty text is held as a view of nothing, not read as fixed.
     return {.kind = Kind::AsWritten, .owned = std::move(text)};

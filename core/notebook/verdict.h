@@ -77,6 +77,9 @@ Term Words(const char (&words)[N]) {
     return {.kind = Kind::Words, .fixed = std::string_view(words, N - 1)};
 }
 Term Words(std::string words);
+// Words of a table that lasts as long as the program, kept as a view: a
+// substance's name in its cases.
+Term TableWords(std::string_view words);
 Term AsWritten(std::string text);
 // A letter and its index, both lasting (literals, tables); a symbol written
 // whole, held: "m₂", "mт", "θ".
@@ -148,9 +151,13 @@ inline Terms operator+(Term term, const Terms& more) {
 template <std::size_t N>
 using Group = std::array<Term, N>;
 template <std::size_t N>
-Terms&& operator+(Terms&& terms, const Group<N>& group) {
+Terms& operator+=(Terms& terms, const Group<N>& group) {
     terms.insert(terms.end(), group.begin(), group.end());
-    return std::move(terms);
+    return terms;
+}
+template <std::size_t N>
+Terms&& operator+(Terms&& terms, const Group<N>& group) {
+    return std::move(terms += group);
 }
 template <std::size_t N>
 Terms operator+(Term term, const Group<N>& group) {
