@@ -17,6 +17,7 @@
 
 #include "calculators/shown_solution.h"
 #include "calculators/tool_window.h"
+#include "core/notebook/verdict.h"
 
 class QBoxLayout;
 class QLabel;
@@ -36,15 +37,17 @@ public:
     virtual QString AnswerQuestion() const = 0;
     virtual QString SpokenQuestion() const = 0;
     // The verdict on a typed answer, against the fields as they are now,
-    // whether those fields have a solution to show, and the verdict in the
-    // words a screen reader is given (its notation said: «Верный шаг: ку
-    // равно 2 умножить на 4200 …»).
+    // and whether those fields have a solution to show: its document, its
+    // plain and rich text, and the words a screen reader is given (its
+    // notation said: «Верный шаг: ку равно 2 умножить на 4200 …»), rendered
+    // only when asked.
     struct Verdict {
-        QString text;
+        VerdictDocument document;
         bool solvable;
-        QString html;    // the same as rich text (verdict_html.h)
-        QString spoken;  // the same as a screen reader says it
-        static Verdict Of(const std::string& text, bool solvable, const std::string& html);
+        QString text;
+        QString html;
+        QString Spoken() const;
+        static Verdict Of(VerdictDocument document, bool solvable);
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
     // The worked solution of the fields as they are now, built without

@@ -8,7 +8,6 @@
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
-#include "core/notebook/verdict_html.h"
 #include "core/notebook/spoken_words.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
@@ -223,8 +222,7 @@ QString TCalculatorForm::SpokenQuestion() const {
 
 AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
     const AnswerTask task = TaskOfFields();
-    const std::string verdict = kalorin::CheckAnswer(task, answer.toStdString());
-    return Verdict::Of(verdict, Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable, VerdictHtml(verdict));
+    return Verdict::Of(CheckVerdict(task, answer.toStdString()), Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable);
 }
 
 void TCalculatorForm::ShowPress(CalculatorPress press) {

@@ -8,7 +8,6 @@
 #include "core/check/exchange_check.h"
 #include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
-#include "core/notebook/verdict_html.h"
 #include "core/notebook/spoken_words.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
@@ -438,8 +437,8 @@ QString TForm22::SpokenQuestion() const {
 
 AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
     const ExchangePress press = PressExchange(TextsOfFields());
-    const ExchangeVerdict verdict = CheckExchangeAnswer(press, answer.toStdString());
-    return Verdict::Of(verdict.text, verdict.solvable, VerdictHtml(verdict.text, &press.document));
+    ExchangeVerdictDocument verdict = ExchangeVerdictOf(press, answer.toStdString());
+    return Verdict::Of(std::move(verdict.verdict), verdict.solvable);
 }
 
 ShownSolution TForm22::SolutionOfFields() {

@@ -20,7 +20,10 @@ the physics solved and computes nothing itself: no file of core/notebook/
 calls a solver of core/physics (SOLVERS below). And core/check/ writes no line of a solution: it
 takes the notebook's document whole (doc::Document) and its renderers, and
 names none of its parts (doc::Line, doc::Term, doc::Section …) nor the
-stage writer's builders.
+stage writer's builders. A verdict the check writes is made of the
+verdict's own terms (verdict::Words, verdict::Symbol …, verdict.h), which
+the notebook renders; the solution's line it quotes as the right step the
+notebook hands it whole (Quote, QuotedLine).
 """
 import pathlib
 import re

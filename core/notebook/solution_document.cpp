@@ -229,6 +229,8 @@ char ScriptDigit(char32_t cp, bool& superscript) {
     return 0;
 }
 
+}  // namespace
+
 // Written text in HTML: special characters escaped, sub- and superscript
 // digits in <sub> and <sup>.
 void AppendHtmlText(std::string& out, std::string_view text) {
@@ -270,6 +272,8 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     }
     if (open) out.append("</").append(open).append(">");
 }
+
+namespace {
 
 void AppendHtml(std::string& out, const doc::Line& line, std::size_t at) {
     const Term& term = line.terms[at];
@@ -337,6 +341,12 @@ constexpr auto kHtml = [](std::string& out, const doc::Line& line, std::size_t a
 std::string PlainLine(const doc::Line& line) {
     std::string out(PlainRoom(line), '\0');
     out.resize(static_cast<std::size_t>(PutPlain(out.data(), line) - out.data()));
+    return out;
+}
+
+std::string HtmlLine(const doc::Line& line) {
+    std::string out;
+    RenderLine(out, line, kHtml);
     return out;
 }
 

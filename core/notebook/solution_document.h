@@ -415,6 +415,10 @@ using SolutionDocument = doc::Document;
 std::string PlainText(const SolutionDocument& document);
 std::string PlainLine(const doc::Line& line);
 std::string SolutionHtml(const SolutionDocument& document);
+std::string HtmlLine(const doc::Line& line);
+// Written text in HTML, as a line's words are: & < > " escaped, sub- and
+// superscript digits in <sub> and <sup>: "t₂ & m" -> "t<sub>2</sub> &amp; m".
+void AppendHtmlText(std::string& out, std::string_view text);
 
 // The right step, plain: "" when the document has none.
 std::string RightStepText(const SolutionDocument& document);

@@ -148,17 +148,25 @@ inline std::string_view ChangeNoun(StageKind kind) {
     }
 }
 
-// «При 0 °С лёд плавится».
-inline std::string ChangeClause(StageKind kind, double at, const Words& words) {
-    const std::string when = "при " + Number(at) + " °С ";
+// A number of the words as a term: its digits as Number writes them.
+inline doc::Term NumberTerm(double value) { return doc::Num(doc::FieldDigits(value, value, Number(value))); }
+
+// «При 0 °С лёд плавится», as terms: [при ][0][°С][ лёд плавится].
+inline doc::Terms ChangeClauseTerms(StageKind kind, double at, const Words& words) {
+    std::string what;
     switch (kind) {
-        case StageKind::Melting: return when + words.Nominative(State::Solid) + " плавится";
+        case StageKind::Melting: what = words.Nominative(State::Solid) + " плавится"; break;
         case StageKind::Solidifying:
-            return when + words.Nominative(State::Liquid) + (words.Water() ? " замерзает" : " отвердевает");
-        case StageKind::Boiling: return when + words.Nominative(State::Liquid) + " кипит";
-        case StageKind::Condensing: return when + words.Nominative(State::Gas) + " конденсируется";
-        default: return "";
+            what = words.Nominative(State::Liquid) + (words.Water() ? " замерзает" : " отвердевает");
+            break;
+        case StageKind::Boiling: what = words.Nominative(State::Liquid) + " кипит"; break;
+        case StageKind::Condensing: what = words.Nominative(State::Gas) + " конденсируется"; break;
+        default: return {};
     }
+    return doc::Text("при ") + NumberTerm(at) + doc::Unit("°С") + doc::Text(" " + what);
+}
+inline std::string ChangeClause(StageKind kind, double at, const Words& words) {
+    return PlainLine({.terms = ChangeClauseTerms(kind, at, words)});
 }
 
 // A part of the body that changed state: «растает ≈ 0,232 кг льда из 1 кг»

@@ -40,20 +40,22 @@ public:
     }
 
     StagedAnswer AnswerToCheck() const {
-        std::string happens;
+        Terms happens;
         if (changes_.empty()) {
             const bool none = s_.stages.empty();
             const double start = none ? (s_.missing ? s_.missing->at : t1_) : s_.stages.front().from;
             const State state = none && s_.missing ? s_.missing->state : s_.stages.front().state;
-            happens = "при " + Number(start) + " °С это " + words_.Nominative(state);
+            happens = Text("при ") + stage_words::NumberTerm(start) + doc::Unit("°С") +
+                      doc::Text(" это " + words_.Nominative(state));
         } else {
             for (std::size_t i = 0; i < changes_.size(); ++i) {
-                happens += (i > 0 ? ", " : "") + ChangeClause(changes_[i].kind, changes_[i].at, words_);
+                if (i > 0) happens += Text(", ");
+                happens += ChangeClauseTerms(changes_[i].kind, changes_[i].at, words_);
             }
         }
         StagedAnswer answer{.value = std::numeric_limits<double>::quiet_NaN(),
                             .takesIntoAccount = Topic(),
-                            .whatHappens = happens,
+                            .whatHappens = std::move(happens),
                             .expected = StagedAnswer::Expected::StagedOnly};
         if (s_.outcome == Staging::StagedUpToMissing) {
             answer.bound = TheBound();
@@ -61,7 +63,7 @@ public:
             answer.impossible = true;
         } else {
             answer.value = *s_.result;
-            answer.rightStep = PlainLine(RightStep());
+            answer.rightStep = Quote(RightStep());
         }
         return answer;
     }
@@ -301,7 +303,7 @@ private:
     }
     StagedAnswer::Bound TheBound() const {
         const BoundTerms bound = Bounded();
-        return {bound.side, bound.value, PlainLine({.terms = bound.statement}),
+        return {bound.side, bound.value, bound.statement,
                 MissingWords(*s_.missing, words_, row_) + " в таблице нет"};
     }
 

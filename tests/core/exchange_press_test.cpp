@@ -19,17 +19,6 @@ namespace {
 using namespace row;
 constexpr int kAlcoholFuel = 4;
 
-ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
-    return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
-}
-
-// Two bodies, the first of them hot.
-ExchangeTexts HotIntoCold(ExchangeBodyTexts hot, ExchangeBodyTexts cold) {
-    ExchangeTexts texts;
-    texts.bodies[0] = std::move(hot);
-    texts.bodies[1] = std::move(cold);
-    return texts;
-}
 
 // The window's default: 0,2 kg of water at 100 °С and 0,8 kg at 25 °С.
 ExchangeTexts Textbook() {

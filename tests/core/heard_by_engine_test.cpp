@@ -230,9 +230,8 @@ TEST(HeardByEngineTest, TheVerdictsOfTheCheckAreHeardRight) {
     for (const Row& row : rows) {
         const AnswerTask task = TaskOfTyped(row.unknown, row.typed, row.substance);
         for (const char* answer : row.answers) {
-            const std::string verdict = CheckAnswer(task, answer);
             texts.push_back({std::string("the verdict on «") + answer + "» for " + row.typed + " " + row.substance,
-                             spoken::Prose(verdict)});
+                             SpokenVerdict(CheckVerdict(task, answer))});
         }
     }
     EXPECT_TRUE(HeardRight(texts));
@@ -318,7 +317,7 @@ TEST(HeardByEngineTest, TheHeatExchangeSolutionsAnswersMessagesAndVerdictsAreHea
         AddSegments(texts, c.what, CurveOf(press.document));
         for (const char* answer : c.answers) {
             texts.push_back({std::string(c.what) + ": the verdict on «" + answer + "»",
-                             spoken::Prose(CheckExchangeAnswer(press, answer).text)});
+                             SpokenVerdict(ExchangeVerdictOf(press, answer).verdict)});
         }
     }
     EXPECT_TRUE(HeardRight(texts));
