@@ -246,11 +246,6 @@ public:
         }
         return out;
     }
-    double SumHeat() const {
-        double sum = 0;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) sum += s_.bodies[i].heat;
-        return sum;
-    }
 
     // «η·q·mт», «η·P·τ», or none.
     Terms SourceLetters() const {
@@ -333,7 +328,6 @@ public:
     // c·m·(θ − t′) from where they start. The second line solves for θ; its
     // step starts after its lead words.
     std::vector<Line> WholeFormula() const {
-        double fixed = 0;
         // The numerator: its letters, and its terms' numbers (a negative
         // one is subtracted).
         const doc::Term prime = doc::Sym("Q", "", true);
@@ -347,10 +341,7 @@ public:
             const std::vector<Stage>& stages = s_.bodies[i].stages;
             for (std::size_t k = 0; k < stages.size(); ++k) {
                 const Stage& stage = stages[k];
-                if (k + 1 < stages.size() || IsChange(stage.kind)) {
-                    fixed += stage.heat;
-                    continue;
-                }
+                if (k + 1 < stages.size() || IsChange(stage.kind)) continue;
                 const Terms cm = CapacitySymbol(i, stage.state) + Op("·") + Indexed("m", i);
                 const Terms cmNumbers = Full(stage.tableValue) + Op(" · ") + FullAfter(stage.mass);
                 bottom += (bottom.empty() ? Terms{} : Terms{Op(" + ")}) + cm;
@@ -359,7 +350,7 @@ public:
                 lastNumbers += Op(" + ") + cmNumbers + Op(" · ") + FullAfter(stage.from);
             }
         }
-        values.push_back(-fixed);
+        values.push_back(-s_.sums.lead);
         // Each body's stages before its last, a line each: the condensing
         // of the steam, the solidifying of the molten lead.
         std::vector<Line> stageLines;
@@ -367,11 +358,9 @@ public:
             HeatPath before = s_.bodies[i];
             if (!before.stages.empty() && !IsChange(before.stages.back().kind)) before.stages.pop_back();
             if (before.stages.empty()) continue;
-            double heat = 0;
-            for (const Stage& stage : before.stages) heat += stage.heat;
             const HeatTerms terms = TermsOf(i, false, &before);
             stageLines.push_back({LineKind::Stage, Text(Name(i) + ": ") + terms.letters + Rel() + terms.numbers + Rel() +
-                                                       Computed(heat) + doc::Unit("Дж") + Text(" (" + terms.labels + ")")});
+                                                       Computed(s_.sums.leads[i]) + doc::Unit("Дж") + Text(" (" + terms.labels + ")")});
         }
         Terms numbers;
         for (const double value : values) {
@@ -384,7 +373,7 @@ public:
         const Line fixedLine{LineKind::Words,
                              Text(std::string(One() ? "Все этапы, кроме последнего" : "Все этапы, кроме последнего у каждого тела") +
                                   " (нагревания или охлаждения до θ), дают вместе ") +
-                                 prime + Rel() + Computed(fixed) + doc::Unit("Дж") + Text(".")};
+                                 prime + Rel() + Computed(s_.sums.lead) + doc::Unit("Дж") + Text(".")};
         const Line solved{LineKind::Equation,
                           Text("Из уравнения баланса ") + doc::Sym("θ") + Rel() + Op("(") + letters + Op(") / (") +
                               bottom + Op(")") + Rel() + Op("(") + numbers + lastNumbers + Op(") / (") + bottomNumbers +
@@ -401,35 +390,32 @@ public:
     // whole change needs.
     std::vector<Line> PartialReasoning() const {
         std::vector<Line> out;
-        for (const PartialBody& part : Partials()) {
-            const std::size_t k = part.body;
+        for (const PartSplit& split : s_.splits) {
+            const std::size_t k = split.body;
+            const PartialChange& partial = *s_.bodies[k].partial;
             const Words words(x_.bodies[k].row);
-            const Stage* change = nullptr;
-            for (const Stage& stage : s_.bodies[k].stages) {
-                if (IsChange(stage.kind)) change = &stage;
-            }
-            if (!change) continue;
-            const double whole = change->perKilogram * MassOf(k);
+            // The change stopped part way is the body's last stage.
+            const Stage* change = &s_.bodies[k].stages.back();
             const double available = change->heat;
             const std::string noun(ChangeNoun(change->kind));
-            const Terms at = Full(part.change.temperature) + doc::Unit("°С");
+            const Terms at = Full(partial.temperature) + doc::Unit("°С");
             const Terms modulus = Text("|") + doc::Sym("Q") + Text("|");
             const doc::Term table = doc::Num(doc::TableHeat(change->tableValue, PowerOf(change->kind)));
-            out.push_back({LineKind::Words, Text(Capitalised(ChangeClause(part.change.kind, part.change.temperature, words)) +
+            out.push_back({LineKind::Words, Text(Capitalised(ChangeClause(partial.kind, partial.temperature, words)) +
                                                  (One() ? ". Когда тело придёт к " : ". Когда все тела придут к ")) +
                                                 at + Text(", на " + noun + " остаётся ") + modulus + Rel() +
                                                 Computed(std::fabs(available)) + doc::Unit("Дж") + Text(",")});
             out.push_back({LineKind::Words, Text("а на " + noun + " " + words.All(change->state) + " нужно ") +
                                                 HeatSymbol(change->kind) + Op("·") + Indexed("m", k) + Rel() + table +
                                                 Op(" · ") + FullAfter(MassOf(k)) + Rel() +
-                                                doc::Num(doc::Result(doc::Full(std::fabs(whole)))) + doc::Unit("Дж") +
+                                                doc::Num(doc::Result(doc::Full(split.wholeHeat))) + doc::Unit("Дж") +
                                                 Text(".")});
             out.push_back({LineKind::Words, Text("Теплоты не хватает, поэтому ") + doc::Sym("θ") + Rel() + at +
-                                                Text(" и ") + PartialWords(part.change, MassOf(k), true, words) +
+                                                Text(" и ") + PartialWords(partial, MassOf(k), true, words) +
                                                 Text(": ") + Indexed("Δm", k) + Rel() + modulus + Op(" / ") +
                                                 HeatSymbol(change->kind) + Rel() + doc::Num(Calc(std::fabs(available))) +
                                                 Op(" / ") + table + Rel() +
-                                                doc::Num(doc::Result(doc::Rounded(part.change.mass, 3))) +
+                                                doc::Num(doc::Result(doc::Rounded(partial.mass, 3))) +
                                                 doc::Unit("кг") + Text(".")});
         }
         return out;
@@ -439,7 +425,7 @@ public:
         std::vector<Line> out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) out.push_back(BodyLine(i));
         if (x_.source.kind == SourceKind::None) {
-            out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + Full(0)});
+            out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + Full(s_.sums.balance)});
             return out;
         }
         // The bodies' heat is the source's: «Q₁ = Qист = 90 000 Дж»; with
@@ -621,7 +607,7 @@ public:
             return Line{LineKind::Equation, sought + terms + StatementValue(), true};
         };
         if (const std::optional<Divisor> d = SourceDivisor()) {
-            return {found(Grouped() + d->letters + Rel() + doc::Num(Calc(SumHeat())) + d->numbers)};
+            return {found(Grouped() + d->letters + Rel() + doc::Num(Calc(s_.sums.bodies)) + d->numbers)};
         }
         if (x_.unknown == ExchangeUnknown::FinalTemperature) return {};
         // A body's m, t or c: its heat is what the others and the source
@@ -1100,29 +1086,18 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
     if (unknown != ExchangeUnknown::FinalTemperature) return out;
     // Where a change stopped part way: the temperature and the masses.
     bool first = true;
-    for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
-        const std::optional<PartialChange>& part = solution.bodies[i].partial;
-        if (!part) continue;
-        const Body& body = task.exchange.bodies[i];
-        const Words words(body.row);
-        const State leaves = part->kind == StageKind::Melting                                      ? State::Solid
-                             : part->kind == StageKind::Condensing                                  ? State::Gas
-                                                                                                    : State::Liquid;
-        const State enters = part->kind == StageKind::Melting || part->kind == StageKind::Condensing ? State::Liquid
-                             : part->kind == StageKind::Boiling                                      ? State::Gas
-                                                                                                     : State::Solid;
-        // The rest of the same substance at θ in the state the change enters.
-        const double changed = RoundToSignificant(part->mass, 3);
-        double entered = changed;
-        for (std::size_t j = 0; j < solution.bodies.size(); ++j) {
-            if (j == i || solution.bodies[j].partial) continue;
-            const Body& other = task.exchange.bodies[j];
-            const bool same = other.row == body.row || (words.Water() && Words(other.row).Water());
-            if (same && solution.bodies[j].state == enters) entered += other.mass;
-        }
-        out = (first ? Number(part->temperature) + " °С: " : out + "; ") + words.Short(leaves) + " ≈ " +
-              Number(body.mass) + " − " + Number(changed) + " = " + SchoolNumberRounded(body.mass - changed, 6) + " кг, " +
-              words.Short(enters) + " ≈ " + Rounded(entered) + " кг";
+    for (const PartSplit& split : solution.splits) {
+        const PartialChange& part = *solution.bodies[split.body].partial;
+        const Words words(task.exchange.bodies[split.body].row);
+        const State leaves = part.kind == StageKind::Melting                                      ? State::Solid
+                             : part.kind == StageKind::Condensing                                  ? State::Gas
+                                                                                                   : State::Liquid;
+        const State enters = part.kind == StageKind::Melting || part.kind == StageKind::Condensing ? State::Liquid
+                             : part.kind == StageKind::Boiling                                      ? State::Gas
+                                                                                                    : State::Solid;
+        out = (first ? Number(part.temperature) + " °С: " : out + "; ") + words.Short(leaves) + " ≈ " +
+              Number(task.exchange.bodies[split.body].mass) + " − " + Number(split.changed) + " = " +
+              SchoolNumberRounded(split.left, 6) + " кг, " + words.Short(enters) + " ≈ " + Rounded(split.entered) + " кг";
         first = false;
     }
     return out;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/number/number_text.h"
 #include "core/physics/fuels.h"
 #include "core/physics/guarded_arithmetic.h"
 #include "core/physics/substances.h"
@@ -194,6 +195,14 @@ public:
     FinalTemperatureSolver(const std::vector<Body>& bodies, double heat) : bodies_(bodies), heat_(heat) {}
 
     ExchangeSolution Solve() {
+        ExchangeSolution solution = Found();
+        // A step beyond the normal doubles decides nothing: no outcome it led to stands.
+        if (arithmetic_.beyond) return {};
+        return solution;
+    }
+
+private:
+    ExchangeSolution Found() {
         BuildKnots();
         int first = -1;
         int last = -1;
@@ -224,7 +233,6 @@ public:
         return Within(std::clamp(theta, below.theta, above.theta));
     }
 
-private:
     struct Knot {
         double theta;
         Side side;
@@ -473,12 +481,16 @@ public:
             others.upper = arithmetic_.Add(others.upper, reach.upper.heat);
             others.own = arithmetic_.Add(others.own, reach.OnOwnSide().heat);
         }
+        ExchangeSolution solution;
         switch (ex_.unknown) {
-            case ExchangeUnknown::BodyMass: return BodyMass(others);
-            case ExchangeUnknown::BodyTemperature: return BodyTemperature(others);
-            case ExchangeUnknown::BodyCapacity: return BodyCapacity(others);
-            default: return SourceValue(others);
+            case ExchangeUnknown::BodyMass: solution = BodyMass(others); break;
+            case ExchangeUnknown::BodyTemperature: solution = BodyTemperature(others); break;
+            case ExchangeUnknown::BodyCapacity: solution = BodyCapacity(others); break;
+            default: solution = SourceValue(others); break;
         }
+        // A step beyond the normal doubles decides nothing: no outcome it led to stands.
+        if (arithmetic_.beyond) return {};
+        return solution;
     }
 
 private:
@@ -636,6 +648,10 @@ private:
         for (int i = 0; i < static_cast<int>(reaches_.size()); ++i) {
             if (IsBodyUnknown(ex_.unknown) && i == ex_.body) {
                 solution.bodies.push_back(solved.value && unknownPath ? unknownPath(value) : HeatPath{});
+                // The body with the value found: its heat leaves the normal
+                // doubles only where that value does (ice of 10⁻²⁹² kg
+                // warmed by 10⁻³⁰⁷ °С).
+                if (solved.value && unknownPath && solution.bodies.back().outcome != Path::Whole) return {};
                 continue;
             }
             solution.bodies.push_back(reaches_[static_cast<std::size_t>(i)].OnOwnSide());
@@ -685,20 +701,90 @@ private:
     std::vector<Reach> reaches_;
 };
 
+// ---------------------------------------------------------------------------
+// The sums the words write
+
+// Two rows of one substance: the same row, or ice and water.
+bool SameSubstance(int a, int b) {
+    if (a == b) return true;
+    const PhaseRow* first = PhasesOf(a);
+    const PhaseRow* second = PhasesOf(b);
+    return first && second && first->capacityRow == second->capacityRow;
+}
+
+// The state a change of state enters.
+State Enters(StageKind kind) {
+    switch (kind) {
+        case StageKind::Melting:
+        case StageKind::Condensing: return State::Liquid;
+        case StageKind::Boiling: return State::Gas;
+        default: return State::Solid;
+    }
+}
+
+// The sums of a solution and the splits of a change stopped part way (see
+// ExchangeSums, PartSplit); false where one leaves the double range.
+bool Summed(const Exchange& ex, ExchangeSolution& solution) {
+    guarded::Arithmetic arithmetic;
+    ExchangeSums sums;
+    double largest = std::fabs(solution.sourceHeat);
+    for (const HeatPath& path : solution.bodies) {
+        sums.bodies = arithmetic.Add(sums.bodies, path.heat);
+        largest = std::max(largest, std::fabs(path.heat));
+        double lead = 0;
+        for (std::size_t k = 0; k < path.stages.size(); ++k) {
+            if (k + 1 < path.stages.size() || IsChange(path.stages[k].kind)) lead = arithmetic.Add(lead, path.stages[k].heat);
+        }
+        sums.leads.push_back(lead);
+        sums.lead = arithmetic.Add(sums.lead, lead);
+    }
+    if (solution.outcome == Balance::Balanced) {
+        sums.balance = arithmetic.Sub(sums.bodies, solution.sourceHeat);
+        if (std::fabs(sums.balance) <= 1e-9 * largest) sums.balance = 0;
+    }
+    for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
+        const HeatPath& path = solution.bodies[i];
+        if (!path.partial || path.stages.empty()) continue;
+        const Body& body = ex.bodies[i];
+        PartSplit split;
+        split.body = i;
+        split.wholeHeat = std::fabs(arithmetic.Mul(path.stages.back().perKilogram, body.mass));
+        split.changed = RoundToSignificant(path.partial->mass, 3);
+        split.left = arithmetic.Sub(body.mass, split.changed);
+        split.entered = split.changed;
+        for (std::size_t j = 0; j < solution.bodies.size(); ++j) {
+            const HeatPath& other = solution.bodies[j];
+            if (j != i && !other.partial && SameSubstance(ex.bodies[j].row, body.row) &&
+                other.state == Enters(path.partial->kind)) {
+                split.entered = arithmetic.Add(split.entered, ex.bodies[j].mass);
+            }
+        }
+        solution.splits.push_back(split);
+    }
+    solution.sums = std::move(sums);
+    return !arithmetic.beyond;
+}
+
 }  // namespace
 
 ExchangeSolution SolveExchange(const Exchange& given) {
     const Exchange exchange = Cleared(given);
     if (!IsSensible(exchange)) return {};
-    if (exchange.unknown != ExchangeUnknown::FinalTemperature) return GivenTemperatureSolver(exchange).Solve();
-    guarded::Arithmetic arithmetic;
-    const SourceHeat source = HeatOf(exchange.source, arithmetic);
-    if (arithmetic.beyond) return {};
-    ExchangeSolution solution = FinalTemperatureSolver(exchange.bodies, source.taken).Solve();
-    if (solution.outcome == Balance::Balanced) {
-        solution.released = source.released;
-        solution.sourceHeat = source.taken;
+    ExchangeSolution solution;
+    if (exchange.unknown != ExchangeUnknown::FinalTemperature) {
+        solution = GivenTemperatureSolver(exchange).Solve();
+    } else {
+        guarded::Arithmetic arithmetic;
+        const SourceHeat source = HeatOf(exchange.source, arithmetic);
+        if (arithmetic.beyond) return {};
+        solution = FinalTemperatureSolver(exchange.bodies, source.taken).Solve();
+        if (solution.outcome == Balance::Balanced) {
+            solution.released = source.released;
+            solution.sourceHeat = source.taken;
+        }
     }
+    const bool solved = solution.outcome == Balance::Balanced || solution.outcome == Balance::Undetermined;
+    if (solved && !Summed(exchange, solution)) return {};
     return solution;
 }
 
