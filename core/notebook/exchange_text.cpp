@@ -219,22 +219,23 @@ public:
     }
 
     // «Q₁ = cводы·m₁·(θ − t₁) = 4200 · 0,2 · (40 − 100) = −50 400 Дж (охлаждение воды)»
-    Line BodyLine(std::size_t body, const HeatPath* of = nullptr) const {
+    // `primed`: «Q₁′», the body's heat at the range's other end.
+    Line BodyLine(std::size_t body, const HeatPath* of = nullptr, bool primed = false) const {
         const HeatPath& path = of ? *of : s_.bodies[body];
-        const doc::Term q = Indexed("Q", body);
+        const doc::Term q = doc::Sym("Q", Index(body), primed);
         if (path.stages.empty()) return {LineKind::Check, q + Rel() + Full(0) + Text(" (" + Name(body) + " уже при θ)")};
         const HeatTerms terms = TermsOf(body, false, &path);
         return {LineKind::Check, q + Rel() + terms.letters + Rel() + terms.numbers + Rel() + Computed(path.heat) +
                                      doc::Unit("Дж") + Text(" (" + terms.labels + ")")};
     }
 
-    // «Q₁ + Q₂» over the bodies but `skip`.
-    Terms SumLetters(std::optional<std::size_t> skip = std::nullopt) const {
+    // «Q₁ + Q₂» over the bodies but `skip`; «Q₁′» for a body `primed` marks.
+    Terms SumLetters(std::optional<std::size_t> skip = std::nullopt, const std::vector<bool>& primed = {}) const {
         Terms out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
             if (skip && *skip == i) continue;
             if (!out.empty()) out += Op(" + ");
-            out += Indexed("Q", i);
+            out += doc::Sym("Q", Index(i), i < primed.size() && primed[i]);
         }
         return out;
     }
@@ -453,9 +454,74 @@ public:
     }
 
     // «Q₁» or «(Q₁ + Q₂)» over the bodies but `skip`.
-    Terms Grouped(std::optional<std::size_t> skip = std::nullopt) const {
-        const Terms sum = SumLetters(skip);
+    Terms Grouped(std::optional<std::size_t> skip = std::nullopt, const std::vector<bool>& primed = {}) const {
+        const Terms sum = SumLetters(skip, primed);
         return sum.size() > 1 ? Op("(") + sum + Op(")") : sum;
+    }
+
+    // What the body whose m, t or c is sought takes by the balance: «Qист −
+    // (Q₁ + Q₃)», «Qист», «−Q₁» (`primed` as for SumLetters).
+    Terms BalanceOfSought(const std::vector<bool>& primed = {}) const {
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        if (x_.source.kind == SourceKind::None) return Op(std::string(kMinus)) + Grouped(k, primed);
+        return x_.bodies.size() > 1 ? Source() + Op(" − ") + Grouped(k, primed) : Terms{Source()};
+    }
+
+    // The line that finds the sought m, t or c of body k from its heat `q`
+    // and its path there: «c₂ = Q₂ / (m₂·(θ − t₂)) = −17 000 / (0,2 · (0 −
+    // 20)) = 4250 Дж/(кг·°С)», the value written `value`.
+    Line BodyValueLine(const doc::Term& q, const HeatPath& path, double value, bool decides) const {
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        const Body& b = x_.bodies[k];
+        const doc::Term heat = doc::Num(Calc(path.heat));
+        Terms terms;
+        switch (x_.unknown) {
+            case ExchangeUnknown::BodyMass:
+                terms = q + Op(" / (") + TermsOf(k, true, &path).letters + Op(")") + Rel() + heat + Op(" / ") +
+                        doc::Num(doc::After(Calc(path.perKilogram)));
+                break;
+            case ExchangeUnknown::BodyTemperature: {
+                // The body whose t is sought stays in one state: its c is
+                // that of its stage, or where it exchanges no heat, of its row.
+                const bool staged = !path.stages.empty();
+                const std::optional<State> state = staged ? std::optional(path.stages.front().state) : StateAtEnd(k);
+                const double c = staged ? path.stages.front().tableValue : CapacityUsed(k);
+                terms = doc::Sym("θ") + Op(" − ") + q + Op(" / (") + CapacitySymbol(k, state) + Op("·") +
+                        Indexed("m", k) + Op(")") + Rel() + Full(s_.finalTemperature) + Op(" − ") +
+                        doc::Num(doc::After(Calc(path.heat))) + Op(" / (") + Full(c) + Op(" · ") + FullAfter(b.mass) +
+                        Op(")");
+                break;
+            }
+            case ExchangeUnknown::BodyCapacity:
+                terms = q + Op(" / (") + Indexed("m", k) + Op("·(") + doc::Sym("θ") + Op(" − ") + Indexed("t", k) +
+                        Op("))") + Rel() + heat + Op(" / (") + Full(b.mass) + Op(" · (") + Full(s_.finalTemperature) +
+                        Op(" − ") + FullAfter(b.temperature) + Op("))");
+                break;
+            default: break;
+        }
+        return {LineKind::Equation, SoughtTerm() + Rel() + terms + ValueOfUnknown(value), decides};
+    }
+
+    // The balance at the range's end that `endBodies` holds, for the body
+    // whose m, t or c is sought: the other bodies' heats there and its own
+    // from them. `primed`: beside a solution that has the bodies' heats,
+    // only the heats that differ there are written, as «Q₁′».
+    std::vector<Line> EndBalanceLines(bool primed) const {
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        std::vector<bool> differs(x_.bodies.size(), false);
+        std::vector<Line> out;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            if (i == k) continue;
+            differs[i] = primed && s_.endBodies[i].heat != s_.bodies[i].heat;
+            if (primed && !differs[i]) continue;
+            Line line = BodyLine(i, &s_.endBodies[i], primed);
+            line.kind = LineKind::Stage;
+            out.push_back(line);
+        }
+        if (primed) differs[k] = true;
+        out.push_back({LineKind::Equation, doc::Sym("Q", Index(k), primed) + Rel() + BalanceOfSought(differs) + Rel() +
+                                               Computed(s_.endBodies[k].heat) + doc::Unit("Дж")});
+        return out;
     }
 
     // What the bodies' heat is divided by to give a source's unknown:
@@ -519,7 +585,17 @@ public:
 
     // The line that finds the unknown at the range's end: the source's
     // value from the bodies' heat there, or the mass sought from its heat
-    // per kilogram.
+    // per kilogram; the t or c sought from the balance there (its lines).
+    std::vector<Line> ValueAtEndLines(double end) const {
+        if (x_.unknown == ExchangeUnknown::BodyTemperature || x_.unknown == ExchangeUnknown::BodyCapacity) {
+            const std::size_t k = static_cast<std::size_t>(x_.body);
+            std::vector<Line> out = EndBalanceLines(true);
+            out.push_back(BodyValueLine(doc::Sym("Q", Index(k), true), s_.endBodies[k], end, false));
+            return out;
+        }
+        if (const std::optional<Line> line = ValueAtEndLine(end)) return {*line};
+        return {};
+    }
     std::optional<Line> ValueAtEndLine(double end) const {
         const doc::Term prime = doc::Sym("Q", "", true);
         if (const std::optional<Divisor> d = SourceDivisor()) {
@@ -543,17 +619,26 @@ public:
     std::vector<Line> OtherEndLines() const {
         const std::optional<ChangeAtEnd> change = ChangeAtRangeEnd(s_);
         if (s_.outcome != Balance::Balanced || !s_.otherEnd || !s_.range || !change) return {};
-        const std::optional<Line> value = ValueAtEndLine(*s_.otherEnd);
-        if (!value) return {};
+        const std::vector<Line> value = ValueAtEndLines(*s_.otherEnd);
+        if (value.empty()) return {};
         const Words words(x_.bodies[change->body].row);
         const bool least = s_.value < *s_.otherEnd;
-        return {ChangeAtEndLine(*change), *value,
-                {LineKind::Words, Text("Любое ") + SoughtTerm() + Text(" " + RangeText() + " даёт ту же ") + doc::Sym("θ") +
+        std::vector<Line> out;
+        if (IsBodyUnknown(x_.unknown) && x_.unknown != ExchangeUnknown::BodyMass) {
+            // The change at θ carried through shows in the heats it changes.
+            out.push_back({LineKind::Words, Text("Пусть при ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) +
+                                                doc::Unit("°С") + Text(" " + ChangeWhole(change->stage.kind, words) + ":")});
+        } else {
+            out.push_back(ChangeAtEndLine(*change));
+        }
+        out.insert(out.end(), value.begin(), value.end());
+        out.push_back({LineKind::Words, Text("Любое ") + SoughtTerm() + Text(" " + RangeText() + " даёт ту же ") + doc::Sym("θ") +
                                       Rel() + Full(s_.finalTemperature) + doc::Unit("°С") + Text(", но при ") +
                                       SoughtTerm() + Text(std::string(least ? " больше " : " меньше ") +
                                                           RoundedValue(s_.value) + " " + PartChanges(change->stage.kind, words) +
                                                           " при θ. Тела только доходят до θ при ") +
-                                      SoughtTerm() + ValueOfUnknown(s_.value) + Text(": это и есть ответ.")}};
+                                      SoughtTerm() + ValueOfUnknown(s_.value) + Text(": это и есть ответ.")});
+        return out;
     }
 
     // «не меньше 0,0494 кг», «не больше 0,202 кг»: the answer where only
@@ -566,29 +651,14 @@ public:
     std::string BoundEnd() const { return s_.range && s_.value == s_.range->from ? "наименьшее" : "наибольшее"; }
 
     // Where only part of a body changing state at θ balances, the bound
-    // derived: the bodies' heat with that change carried through, the mass
-    // sought from it, and why the answer is a bound.
+    // derived: the bodies' heat with that change carried through, the m, t
+    // or c sought from it, and why the answer is a bound.
     std::vector<Line> BoundLines() const {
         const std::optional<ChangeAtEnd> change = ChangeAtRangeEnd(s_);
-        if (s_.outcome != Balance::Undetermined || x_.unknown != ExchangeUnknown::BodyMass || !change) return {};
+        if (s_.outcome != Balance::Undetermined || !IsBodyUnknown(x_.unknown) || !change) return {};
         const std::size_t k = static_cast<std::size_t>(x_.body);
-        std::vector<Line> out;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            if (i == k) continue;
-            Line line = BodyLine(i, &s_.endBodies[i]);
-            line.kind = LineKind::Stage;
-            out.push_back(line);
-        }
-        const bool source = x_.source.kind != SourceKind::None;
-        const Terms balance = source ? (x_.bodies.size() > 1 ? Source() + Op(" − ") + Grouped(k) : Terms{Source()})
-                                     : Op(std::string(kMinus)) + Grouped(k);
-        const HeatPath& path = s_.endBodies[k];
-        out.push_back({LineKind::Equation, Indexed("Q", k) + Rel() + balance + Rel() + Computed(path.heat) + doc::Unit("Дж")});
-        out.push_back({LineKind::Equation, SoughtTerm() + Rel() + Indexed("Q", k) + Op(" / (") +
-                                               TermsOf(k, true, &path).letters + Op(")") + Rel() +
-                                               doc::Num(Calc(path.heat)) + Op(" / ") +
-                                               doc::Num(doc::After(Calc(path.perKilogram))) + ValueOfUnknown(s_.value),
-                       true});
+        std::vector<Line> out = EndBalanceLines(false);
+        out.push_back(BodyValueLine(Indexed("Q", k), s_.endBodies[k], s_.value, true));
         const Words words(x_.bodies[change->body].row);
         const bool least = s_.range && s_.value == s_.range->from;
         out.push_back({LineKind::Words, Text("Так " + ChangeWhole(change->stage.kind, words) + ". Если ") + SoughtTerm() +
@@ -614,33 +684,8 @@ public:
         // leave.
         const std::size_t k = static_cast<std::size_t>(x_.body);
         const doc::Term q = Indexed("Q", k);
-        const bool others = x_.bodies.size() > 1;
-        const bool source = x_.source.kind != SourceKind::None;
-        const Terms balance = source ? (others ? Source() + Op(" − ") + Grouped(k) : Terms{Source()})
-                                     : Op(std::string(kMinus)) + Grouped(k);
-        std::vector<Line> out{{LineKind::Equation, q + Rel() + balance + Rel() + Computed(s_.bodies[k].heat) + doc::Unit("Дж")}};
-        const Body& b = x_.bodies[k];
-        const doc::Term heat = doc::Num(Calc(s_.bodies[k].heat));
-        switch (x_.unknown) {
-            case ExchangeUnknown::BodyMass:
-                out.push_back(found(q + Op(" / (") + TermsOf(k, true).letters + Op(")") + Rel() + heat + Op(" / ") +
-                                    doc::Num(doc::After(Calc(s_.bodies[k].perKilogram)))));
-                break;
-            case ExchangeUnknown::BodyTemperature:
-                out.push_back(found(doc::Sym("θ") + Op(" − ") + q + Op(" / (") + CapacitySymbol(k, StateAtEnd(k)) +
-                                    Op("·") + Indexed("m", k) + Op(")") + Rel() + Full(s_.finalTemperature) +
-                                    Op(" − ") + doc::Num(doc::After(Calc(s_.bodies[k].heat))) + Op(" / (") +
-                                    Full(CapacityUsed(k)) + Op(" · ") + FullAfter(b.mass) + Op(")")));
-                break;
-            case ExchangeUnknown::BodyCapacity:
-                out.push_back(found(q + Op(" / (") + Indexed("m", k) + Op("·(") + doc::Sym("θ") + Op(" − ") +
-                                    Indexed("t", k) + Op("))") + Rel() + heat + Op(" / (") + Full(b.mass) +
-                                    Op(" · (") + Full(s_.finalTemperature) + Op(" − ") + FullAfter(b.temperature) +
-                                    Op("))")));
-                break;
-            default: break;
-        }
-        return out;
+        return {{LineKind::Equation, q + Rel() + BalanceOfSought() + Rel() + Computed(s_.bodies[k].heat) + doc::Unit("Дж")},
+                BodyValueLine(q, s_.bodies[k], s_.value, true)};
     }
 
     std::vector<Line> RemarkLines() const {

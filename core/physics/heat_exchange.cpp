@@ -451,10 +451,11 @@ Solved SolveLinear(const Linear& h, const Linear& rest, guarded::Arithmetic& ari
 double AnswerOf(const ValueRange& range) { return range.from > 0 || std::isinf(range.to) ? range.from : range.to; }
 
 // The range's end away from the answer, where it is a value a body or a
-// source can have.
-std::optional<double> OtherEnd(const ValueRange& range, double answer) {
+// source can have: above 0, or for a temperature (`temperature`) any end.
+std::optional<double> OtherEnd(const ValueRange& range, double answer, bool temperature) {
     const double end = range.to - answer > answer - range.from ? range.to : range.from;
-    if (!IsPositive(end) || std::fabs(end - answer) <= 1e-12 * answer) return std::nullopt;
+    if (!IsFinite(end) || (!temperature && end <= 0)) return std::nullopt;
+    if (std::fabs(end - answer) <= 1e-12 * std::max(1.0, std::fabs(answer))) return std::nullopt;
     return end;
 }
 
@@ -522,8 +523,8 @@ private:
         const Body& body = ex_.bodies[static_cast<std::size_t>(ex_.body)];
         const double perUnit = arithmetic_.Mul(body.mass, arithmetic_.Sub(theta_, body.temperature));
         const Solved solved = SolveLinear({perUnit, perUnit, perUnit}, Rest(others), arithmetic_);
-        ExchangeSolution solution =
-            Finish(solved, [&](double c) { return PlainPath(body, c, theta_, arithmetic_); });
+        const auto path = [&](double c) { return PlainPath(body, c, theta_, arithmetic_); };
+        ExchangeSolution solution = Finish(solved, path, {}, [&](double c, Side) { return path(c); });
         // The nearest row, for a c the substance search can take.
         if (solution.outcome == Balance::Balanced && solution.value < 1e15) solution.suggested = SuggestSubstance(solution.value);
         return solution;
@@ -582,25 +583,36 @@ private:
         Solved solved;
         solved.value = t;
         if (rest.lower != rest.upper) {
-            // The ends of the range, each brought within its state.
+            // The ends of the range, each brought within its state: the
+            // other bodies all on the lower side of θ at the lower end, all
+            // on the upper side at the upper one, where no state's end cut
+            // it short.
             Trouble ignored;
-            const std::optional<double> from = StartOf(given, rest.lower, ignored, true);
-            const std::optional<double> to = StartOf(given, rest.upper, ignored, true);
-            if (from && to && *from < *to) solved.range = ValueRange{*from, *to};
+            bool fromCut = false;
+            bool toCut = false;
+            const std::optional<double> from = StartOf(given, rest.lower, ignored, true, &fromCut);
+            const std::optional<double> to = StartOf(given, rest.upper, ignored, true, &toCut);
+            if (from && to && *from < *to) {
+                solved.range = ValueRange{*from, *to};
+                if (!fromCut) solved.fromSide = Side::Lower;
+                if (!toCut) solved.toSide = Side::Upper;
+            }
         }
         if (!solved.value && !solved.range) return Failed(trouble);
-        return Finish(solved, [&](double value) {
+        const auto path = [&](double value) {
             Body body = given;
             body.temperature = value;
             return HeatToReach(body, theta_, *StateOf(body));
-        });
+        };
+        return Finish(solved, path, {}, [&](double value, Side) { return path(value); });
     }
 
     // Where the body whose t is sought starts, if it takes the heat −r
     // without changing state: from below θ when −r > 0, from above
     // otherwise; none, and why, when it cannot. `within`: a start beyond its
-    // state is brought to the state's end instead.
-    std::optional<double> StartOf(const Body& given, double r, Trouble& trouble, bool within = false) {
+    // state is brought to the state's end instead (and `cut` set).
+    std::optional<double> StartOf(const Body& given, double r, Trouble& trouble, bool within = false,
+                                  bool* cut = nullptr) {
         const State s = given.state.value_or(StateOnSide(given.row, theta_, r < 0 ? Side::Lower : Side::Upper));
         const PhaseRow* phases = PhasesOf(given.row);
         const std::optional<std::int32_t> c =
@@ -618,6 +630,7 @@ private:
         if (std::fabs(t - span.to) <= near) t = span.to;
         if (within) {
             if (t < from && r >= 0) return std::nullopt;  // cooled, yet from below its state
+            if (cut) *cut = t < from || t > span.to;
             return std::clamp(t, from, span.to);
         }
         Body body = given;
@@ -660,7 +673,7 @@ private:
         solution.outcome = solved.value ? Balance::Balanced : Balance::Undetermined;
         solution.value = value;
         solution.range = solved.range;
-        if (solved.value && solved.range) solution.otherEnd = OtherEnd(*solved.range, value);
+        if (solved.value && solved.range) solution.otherEnd = OtherEnd(*solved.range, value, ex_.unknown == ExchangeUnknown::BodyTemperature);
         // The end the words derive: the other end of an answer, or the end
         // that is the answer.
         const std::optional<double> end = solved.value ? solution.otherEnd : std::optional<double>(value);

@@ -136,6 +136,15 @@
 //   {Лёд, 0.05, 0}, {Вода, m?, 20}, θ = 0, unknown mass of body 1
 //       -> Undetermined: range 0 … ≈ 0,202 kg (any such water leaves 0 °С),
 //       value ≈ 0,202 kg (at most)
+//   {Лёд, 0.05, −10}, {Вода, 0.2, t?}, θ = 0, unknown t of body 1
+//       -> Balanced, t = 1,25 (the ice just warmed to 0 °С); range 1,25 …
+//       ≈ 21,49, otherEnd ≈ 21,49: endBodies the ice warmed and melted
+//       (18 050 J), the water cooled (−18 050 J)
+//   {Вода, 2, 15}, {c?, 0.5, 300}, θ = 100, unknown c of body 1
+//       -> Balanced, c = 7140; otherEnd 53 140 (all the water boiled off)
+//   {Лёд, 0.05, 0}, {c?, 0.2, 20}, θ = 0, unknown c of body 1
+//       -> Undetermined: range 0 … 4250, value 4250 (at most; all the ice
+//       melted at it)
 //   {Лёд, m?, 0}, {Вода, 0.2, 20}, θ = 0, unknown mass of body 0
 //       -> Undetermined: range ≈ 0,0494 kg … +infinity, value ≈ 0,0494 kg
 //       (at least)
@@ -253,13 +262,14 @@ struct ExchangeSolution {
     // leaves θ there, with part of some body changed (see above).
     std::optional<ValueRange> range;
     // Balanced with a range: its end away from `value`, where it is finite
-    // and above 0.
+    // and above 0 (a temperature: any finite end).
     std::optional<double> otherEnd;
     // At the end of the range the words derive (Balanced: `otherEnd`;
     // Undetermined: `value`), each body's path, the change at θ carried as
     // far as that end takes it (all the water boiled off; all the ice
     // melted), in the bodies' order, and their heat, J; empty where the
-    // end is cut short (η at 100 %) or no side of θ sets it.
+    // end is cut short (η at 100 %; a sought t at the end of its body's
+    // state: iron no hotter than its 1539 °С) or no side of θ sets it.
     std::vector<HeatPath> endBodies;
     double endHeat = 0;
     double finalTemperature = 0;   // θ, found or given

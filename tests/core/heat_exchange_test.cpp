@@ -269,6 +269,20 @@ TEST(HeatExchange, AtATransitionTheAnswerJustBringsTheBodiesToThetaAndTheOtherEn
         {"the most water at 20 °С that 50 g of ice at 0 °С cools to 0 °С",
          Seeking(ExchangeUnknown::BodyMass, 0, {{kIce, 0.05, 0}, {kWater, 0, 20}}, {}, 1), Balance::Undetermined,
          17000.0 / 84000, std::nullopt, StageKind::Melting, 0},
+        {"the start of 0,2 kg of water that just warms 50 g of ice from −10 °С to 0 °С",
+         Seeking(ExchangeUnknown::BodyTemperature, 0, {{kIce, 0.05, -10}, {kWater, 0.2, 0}}, {}, 1), Balance::Balanced,
+         1.25, 18050.0 / 840, StageKind::Melting, 0},
+        {"the c of 0,5 kg at 300 °С that brings 2 kg of water from 15 °С to the boil",
+         Seeking(ExchangeUnknown::BodyCapacity, 100, {{kWater, 2, 15}, {-1, 0.5, 300}}, {}, 1), Balance::Balanced, 7140,
+         53140, StageKind::Boiling, 0},
+        {"the most c of 0,2 kg at 20 °С that 50 g of ice at 0 °С leaves at 0 °С",
+         Seeking(ExchangeUnknown::BodyCapacity, 0, {{kIce, 0.05, 0}, {-1, 0.2, 20}}, {}, 1), Balance::Undetermined, 4250,
+         std::nullopt, StageKind::Melting, 0},
+        // Iron hotter than 1539 °С would be molten: the range's end is its
+        // melting point, where the water has boiled off only in part.
+        {"the start of 5 kg of iron that brings 2 kg of water from 15 °С to the boil",
+         Seeking(ExchangeUnknown::BodyTemperature, 100, {{kWater, 2, 15}, {kIron, 5, 0}}, {}, 1), Balance::Balanced,
+         100 + 714000.0 / 2300, 1539, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         const ExchangeSolution s = SolveExchange(c.exchange);
