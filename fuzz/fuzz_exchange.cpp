@@ -89,6 +89,7 @@ ExchangeSolution Check(const Exchange& ex) {
     const double snap = ex.unknown == ExchangeUnknown::BodyTemperature ? 1e-9 * std::max(1.0, std::fabs(s.value)) : 0;
     if (!(std::fabs(sum) <= 1e-9 * magnitude + (4 * step + snap) * 4200 * mass))
         Broken("the bodies' heats and the source's sum to zero", args);
+    if (s.sums.balance != 0) Broken("the balance the solution writes is 0", args);
     return s;
 }
 

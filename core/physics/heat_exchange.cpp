@@ -741,9 +741,17 @@ bool Summed(const Exchange& ex, ExchangeSolution& solution) {
     guarded::Arithmetic arithmetic;
     ExchangeSums sums;
     double largest = std::fabs(solution.sourceHeat);
+    // What one step of θ's last digit shifts the heats by (Σ c·m of the
+    // heatings and coolings), and for a sought t the 10⁻⁹ it is snapped by:
+    // rounding too. Reckoned apart, so that it cannot fail the sums.
+    guarded::Arithmetic rough;
+    double slope = 0;
     for (const HeatPath& path : solution.bodies) {
         sums.bodies = arithmetic.Add(sums.bodies, path.heat);
         largest = std::max(largest, std::fabs(path.heat));
+        for (const Stage& stage : path.stages) {
+            if (!IsChange(stage.kind)) slope = rough.Add(slope, std::fabs(rough.Mul(stage.tableValue, stage.mass)));
+        }
         double lead = 0;
         for (std::size_t k = 0; k < path.stages.size(); ++k) {
             if (k + 1 < path.stages.size() || IsChange(path.stages[k].kind)) lead = arithmetic.Add(lead, path.stages[k].heat);
@@ -753,7 +761,13 @@ bool Summed(const Exchange& ex, ExchangeSolution& solution) {
     }
     if (solution.outcome == Balance::Balanced) {
         sums.balance = arithmetic.Sub(sums.bodies, solution.sourceHeat);
-        if (std::fabs(sums.balance) <= 1e-9 * largest) sums.balance = 0;
+        const double theta = std::fabs(solution.finalTemperature);
+        const double snap = ex.unknown == ExchangeUnknown::BodyTemperature ? 1e-9 * std::max(1.0, std::fabs(solution.value)) : 0;
+        // The largest double has no next one (nextafter would overflow).
+        const double next = theta < std::numeric_limits<double>::max() ? std::nextafter(theta, kNoEnd) : theta;
+        const double step = rough.Add(rough.Mul(4, next - theta), snap);
+        const double slack = rough.Add(rough.Mul(1e-9, largest), rough.Mul(step, slope));
+        if (std::fabs(sums.balance) <= slack) sums.balance = 0;
     }
     for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
         const HeatPath& path = solution.bodies[i];

@@ -228,8 +228,9 @@ struct ValueRange {
 // counts 0 there).
 struct ExchangeSums {
     double bodies = 0;    // Σ Qᵢ, J: the heat the bodies take together
-    // Σ Qᵢ − Qист, J (Balanced): its residue of rounding, 0 where it lies
-    // within 10⁻⁹ of the largest term, as it does for every balance solved.
+    // Σ Qᵢ − Qист, J (Balanced): 0 where it lies within the rounding of its
+    // terms (10⁻⁹ of the largest, and what one step of θ's last digit
+    // shifts), as it does for every balance solved.
     double balance = 0;
     // Q′, J: every stage but each body's last heating or cooling to θ (the
     // heat the changes of state and the stages before them fix), and each
