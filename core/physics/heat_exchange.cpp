@@ -735,6 +735,28 @@ State Enters(StageKind kind) {
     }
 }
 
+// c·m of a body at θ, J/°С: its last heating's or cooling's, or where it
+// starts at θ, its state's there (the c found, the mass found).
+double SlopeAtTheta(const Exchange& ex, const ExchangeSolution& solution, std::size_t i) {
+    guarded::Arithmetic rough;
+    const HeatPath& path = solution.bodies[i];
+    for (auto stage = path.stages.rbegin(); stage != path.stages.rend(); ++stage) {
+        if (!IsChange(stage->kind)) return std::fabs(rough.Mul(stage->tableValue, stage->mass));
+    }
+    const bool sought = static_cast<std::size_t>(ex.body) == i;
+    const double mass = sought && ex.unknown == ExchangeUnknown::BodyMass ? solution.value : ex.bodies[i].mass;
+    double c = 0;
+    if (sought && ex.unknown == ExchangeUnknown::BodyCapacity) {
+        c = solution.value;
+    } else if (PhasesOf(ex.bodies[i].row)) {
+        c = CapacityOf(ex.bodies[i].row, path.state).value_or(0);
+    } else {
+        c = Substances[static_cast<std::size_t>(ex.bodies[i].row)].HeatCapacity;
+    }
+    const double slope = std::fabs(rough.Mul(c, mass));
+    return rough.beyond ? 0 : slope;
+}
+
 // The sums of a solution and the splits of a change stopped part way (see
 // ExchangeSums, PartSplit); false where one leaves the double range.
 bool Summed(const Exchange& ex, ExchangeSolution& solution) {
@@ -742,16 +764,16 @@ bool Summed(const Exchange& ex, ExchangeSolution& solution) {
     ExchangeSums sums;
     double largest = std::fabs(solution.sourceHeat);
     // What one step of θ's last digit shifts the heats by (Σ c·m of the
-    // heatings and coolings), and for a sought t the 10⁻⁹ it is snapped by:
-    // rounding too. Reckoned apart, so that it cannot fail the sums.
+    // bodies at θ, a body already there too), and for a sought t the 10⁻⁹
+    // it is snapped by: rounding too. Reckoned apart, so that it cannot
+    // fail the sums.
     guarded::Arithmetic rough;
     double slope = 0;
-    for (const HeatPath& path : solution.bodies) {
+    for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
+        const HeatPath& path = solution.bodies[i];
         sums.bodies = arithmetic.Add(sums.bodies, path.heat);
         largest = std::max(largest, std::fabs(path.heat));
-        for (const Stage& stage : path.stages) {
-            if (!IsChange(stage.kind)) slope = rough.Add(slope, std::fabs(rough.Mul(stage.tableValue, stage.mass)));
-        }
+        slope = rough.Add(slope, SlopeAtTheta(ex, solution, i));
         double lead = 0;
         for (std::size_t k = 0; k < path.stages.size(); ++k) {
             if (k + 1 < path.stages.size() || IsChange(path.stages[k].kind)) lead = arithmetic.Add(lead, path.stages[k].heat);
