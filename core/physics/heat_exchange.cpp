@@ -736,12 +736,13 @@ State Enters(StageKind kind) {
 }
 
 // c·m of a body at θ, J/°С: its last heating's or cooling's, or where it
-// starts at θ, its state's there (the c found, the mass found).
-double SlopeAtTheta(const Exchange& ex, const ExchangeSolution& solution, std::size_t i) {
-    guarded::Arithmetic rough;
+// starts at θ, its state's there (the c found, the mass found). In long
+// double, whose range holds any product of two doubles: a bound of
+// rounding, never a heat.
+long double SlopeAtTheta(const Exchange& ex, const ExchangeSolution& solution, std::size_t i) {
     const HeatPath& path = solution.bodies[i];
     for (auto stage = path.stages.rbegin(); stage != path.stages.rend(); ++stage) {
-        if (!IsChange(stage->kind)) return std::fabs(rough.Mul(stage->tableValue, stage->mass));
+        if (!IsChange(stage->kind)) return std::fabs(static_cast<long double>(stage->tableValue) * stage->mass);
     }
     const bool sought = static_cast<std::size_t>(ex.body) == i;
     const double mass = sought && ex.unknown == ExchangeUnknown::BodyMass ? solution.value : ex.bodies[i].mass;
@@ -753,8 +754,7 @@ double SlopeAtTheta(const Exchange& ex, const ExchangeSolution& solution, std::s
     } else {
         c = Substances[static_cast<std::size_t>(ex.bodies[i].row)].HeatCapacity;
     }
-    const double slope = std::fabs(rough.Mul(c, mass));
-    return rough.beyond ? 0 : slope;
+    return std::fabs(static_cast<long double>(c) * mass);
 }
 
 // The sums of a solution and the splits of a change stopped part way (see
@@ -763,17 +763,15 @@ bool Summed(const Exchange& ex, ExchangeSolution& solution) {
     guarded::Arithmetic arithmetic;
     ExchangeSums sums;
     double largest = std::fabs(solution.sourceHeat);
-    // What one step of θ's last digit shifts the heats by (Σ c·m of the
-    // bodies at θ, a body already there too), and for a sought t the 10⁻⁹
-    // it is snapped by: rounding too. Reckoned apart, so that it cannot
-    // fail the sums.
-    guarded::Arithmetic rough;
-    double slope = 0;
+    // The balance's rounding: 10⁻⁹ of its largest term, what one step of
+    // θ's last digit shifts the heats by (Σ c·m of the bodies at θ, a body
+    // already there too), and for a sought t the 10⁻⁹ it is snapped by.
+    long double slope = 0;
     for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
         const HeatPath& path = solution.bodies[i];
         sums.bodies = arithmetic.Add(sums.bodies, path.heat);
         largest = std::max(largest, std::fabs(path.heat));
-        slope = rough.Add(slope, SlopeAtTheta(ex, solution, i));
+        slope += SlopeAtTheta(ex, solution, i);
         double lead = 0;
         for (std::size_t k = 0; k < path.stages.size(); ++k) {
             if (k + 1 < path.stages.size() || IsChange(path.stages[k].kind)) lead = arithmetic.Add(lead, path.stages[k].heat);
@@ -787,8 +785,7 @@ bool Summed(const Exchange& ex, ExchangeSolution& solution) {
         const double snap = ex.unknown == ExchangeUnknown::BodyTemperature ? 1e-9 * std::max(1.0, std::fabs(solution.value)) : 0;
         // The largest double has no next one (nextafter would overflow).
         const double next = theta < std::numeric_limits<double>::max() ? std::nextafter(theta, kNoEnd) : theta;
-        const double step = rough.Add(rough.Mul(4, next - theta), snap);
-        const double slack = rough.Add(rough.Mul(1e-9, largest), rough.Mul(step, slope));
+        const long double slack = 1e-9L * largest + (4.0L * (next - theta) + snap) * slope;
         if (std::fabs(sums.balance) <= slack) sums.balance = 0;
     }
     for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
