@@ -132,7 +132,12 @@ ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::strin
     // Where θ at a transition temperature leaves a range, the one answer is
     // the solution's (the bound, where only part of a change balances); a
     // value elsewhere in the range is told why it is not.
-    const bool inRange = s.range && p > 0 && p >= s.range->from && p <= s.range->to;
+    // The range's other end counts as printed (≈ 21,5 °С for 21,488 °С); a
+    // temperature may be 0 or below, a mass or a source's value may not.
+    const double otherEnd[] = {s.otherEnd.value_or(s.value)};
+    const bool atOtherEnd = s.otherEnd && Judge(p, otherEnd, {}, ToleranceOf(press)).right;
+    const bool possible = p > 0 || press.task.exchange.unknown == ExchangeUnknown::BodyTemperature;
+    const bool inRange = s.range && possible && ((p >= s.range->from && p <= s.range->to) || atOtherEnd);
     const double right[] = {s.value};
     const bool undetermined = s.outcome == Balance::Undetermined;
     const Judgement judged =
@@ -143,8 +148,6 @@ ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::strin
         return {std::move(verdict), true};
     }
     if (inRange) {
-        const double otherEnd[] = {s.otherEnd.value_or(s.value)};
-        const bool atOtherEnd = s.otherEnd && Judge(p, otherEnd, {}, ToleranceOf(press)).right;
         if (const std::string beyond = BeyondTheAnswer(press.task, s, atOtherEnd); !beyond.empty()) {
             return {AsWritten("Неверно: ", beyond, "."), true};
         }

@@ -233,11 +233,6 @@ private:
         }
         return out;
     }
-    double Sum(std::size_t from, std::size_t to) const {
-        double sum = 0;
-        for (std::size_t i = from; i < to; ++i) sum += s_.stages[i].heat;
-        return sum;
-    }
     // «Q₁ + Q₂ = 21 000 + 340 000» (one stage: «Q₁»).
     Terms SumOfStages() const {
         const std::size_t n = s_.stages.size();
@@ -441,7 +436,7 @@ private:
         Terms line = Q(index) + Rel() + doc::Sym("Q");
         if (to > from) {
             const Terms others = to - from > 1 ? Op("(") + Names("Q", from, to) + Op(")") : Names("Q", from, to);
-            const Terms values = to - from > 1 ? Op("(") + Values(from, to, false) + Op(")") : Terms{FullAfter(Sum(from, to))};
+            const Terms values = to - from > 1 ? Op("(") + Values(from, to, false) + Op(")") : Terms{FullAfter(s_.stages[from].heat)};
             line += Op(" − ") + others + Rel() + Full(Q_) + Op(" − ") + values;
         }
         const std::string label = IsChange(stage.kind)
