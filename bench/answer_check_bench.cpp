@@ -1,5 +1,6 @@
 // Checking a typed answer, end to end: reading it, the calculate button's
-// solver and the search of the typical mistakes, to the verdict's text.
+// solver and the search of the typical mistakes, to the verdict's text; and
+// the verdict as the check window renders it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "core/check/answer_check.h"
 #include "core/check/pupil_answer.h"
+#include "core/notebook/verdict.h"
 
 namespace {
 
@@ -55,6 +57,28 @@ BENCHMARK_CAPTURE(BM_CheckAnswer, WithinABound,
                   TaskOf(Quantity::Q, {{Quantity::m, "0.5", 0.5, true}, {Quantity::t1, "100", 100, true},
                                        {Quantity::t2, "350", 350, true}}, 140, 18),
                   "30 кДж");
+
+// What the check window asks of a check: the verdict's plain and rich
+// text; and its spoken words besides, which it asks for a screen reader.
+void BM_CheckForTheWindow(benchmark::State& state, const AnswerTask& task, const char* answer) {
+    for (auto _ : state) {
+        const VerdictDocument verdict = CheckVerdict(task, answer);
+        benchmark::DoNotOptimize(PlainVerdict(verdict));
+        benchmark::DoNotOptimize(VerdictHtml(verdict));
+    }
+}
+void BM_CheckSpokenForTheWindow(benchmark::State& state, const AnswerTask& task, const char* answer) {
+    for (auto _ : state) {
+        const VerdictDocument verdict = CheckVerdict(task, answer);
+        benchmark::DoNotOptimize(PlainVerdict(verdict));
+        benchmark::DoNotOptimize(VerdictHtml(verdict));
+        benchmark::DoNotOptimize(SpokenVerdict(verdict));
+    }
+}
+BENCHMARK_CAPTURE(BM_CheckForTheWindow, StagedMistake, TaskOf(Quantity::Q, IceFields(), 2100, 10), "105 000");
+BENCHMARK_CAPTURE(BM_CheckSpokenForTheWindow, StagedMistake, TaskOf(Quantity::Q, IceFields(), 2100, 10), "105 000");
+BENCHMARK_CAPTURE(BM_CheckForTheWindow, TemperaturesSwapped, kWater, "−6,72·10⁵");
+BENCHMARK_CAPTURE(BM_CheckSpokenForTheWindow, TemperaturesSwapped, kWater, "−6,72·10⁵");
 
 void BM_ReadPupilAnswer(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReadPupilAnswer("Q = 6,72·10² кДж", Quantity::Q));

@@ -1,5 +1,6 @@
 // A calculator's press without its window: the fields read, solved, the
-// result text, the worked solution with its HTML and spoken answer; and the
+// result text, the worked solution's document with its plain text and spoken
+// answer (its HTML and spoken lines are rendered when shown); and the
 // check's task of the same fields, as the answer check takes it. The
 // window's press (press_bench.cpp) is the first and the showing of it.
 #include <benchmark/benchmark.h>

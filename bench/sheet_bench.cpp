@@ -1,7 +1,9 @@
 // A sheet of variants for a class written out: 40 variants with the answer
 // key and every worked solution, as A4 PDF and as ODF text, into a temporary
 // folder, on the offscreen platform with the program's faces; and the sheet
-// made without a file. The whole PDF of 40 variants must take under 2 s.
+// made without a file. The whole PDF of 40 variants must take under 2 s, and
+// the ODF about as long as the PDF; the ODF's document with its pictures is
+// also timed without the writer.
 // The windows are created as at start-up: the variants' windows are not
 // among them (the run stops if they are).
 #include <benchmark/benchmark.h>
@@ -49,7 +51,15 @@ void BM_WriteSheet(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_WriteSheet, calculators::WriteSheetPdf)
     ->Name("BM_WritePdf40Variants")->Arg(1)->Arg(3)->Arg(kVariantKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteSheet, calculators::WriteSheetOdf)
-    ->Name("BM_WriteOdf40Variants")->Arg(1)->Arg(3)->Arg(kVariantKinds)->Unit(benchmark::kMillisecond);
+    ->Name("BM_WriteOdf40Variants")->Arg(1)->Arg(3)->Arg(kVariantKinds)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Where the ODF's time goes: the document with its pictures, made without
+// writing it.
+void BM_OdfDocument40Variants(benchmark::State& state) {
+    const VariantSheet sheet = MakeSheet(17, 40, Kinds(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(calculators::SheetDocument(sheet, calculators::SheetCurves::Pictures));
+}
+BENCHMARK(BM_OdfDocument40Variants)->Arg(kVariantKinds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

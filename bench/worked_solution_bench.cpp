@@ -1,5 +1,5 @@
 // Writing a worked solution: the text of one press, with and without
-// remarks, and its rich-text form.
+// remarks, and its plain and rich-text forms of a document built once.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -52,6 +52,13 @@ void BM_SolutionHtml(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SolutionHtml(document));
 }
 BENCHMARK(BM_SolutionHtml);
+
+// The plain text alone, from a document built once: the staged ice's.
+void BM_PlainText(benchmark::State& state) {
+    const SolutionDocument document = WorkedSolutionDocument(kStagedIce);
+    for (auto _ : state) benchmark::DoNotOptimize(PlainText(document));
+}
+BENCHMARK(BM_PlainText);
 
 void BM_SchoolNumber(benchmark::State& state) {
     double value = 0.1;

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "calculators/solution_window.h"
-#include "core/notebook/spoken_words.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -46,10 +45,13 @@ TAnswerWindow& TAnswerWindow::Open(AnswerSource* calculator) {
     return *window;
 }
 
-AnswerSource::Verdict AnswerSource::Verdict::Of(const std::string& text, bool solvable, const std::string& html) {
-    return {QString::fromStdString(text), solvable, QString::fromStdString(html),
-            QString::fromStdString(spoken::Prose(text))};
+AnswerSource::Verdict AnswerSource::Verdict::Of(VerdictDocument document, bool solvable) {
+    const QString text = QString::fromStdString(PlainVerdict(document));
+    const QString html = QString::fromStdString(VerdictHtml(document));
+    return {std::move(document), solvable, text, html};
 }
+
+QString AnswerSource::Verdict::Spoken() const { return QString::fromStdString(SpokenVerdict(document)); }
 
 TAnswerWindow::TAnswerWindow(AnswerSource* calculator) : calculator_(calculator) {
     setParent(calculator->AnswerWindowParent(), Qt::Tool);
@@ -154,13 +156,14 @@ bool TAnswerWindow::NarrowTo(int frameWidth) {
 }
 
 void TAnswerWindow::Check() {
-    const auto [verdict, solvable, html, spoken] = calculator_->CheckTypedAnswer(answer_->text());
-    verdict_->setText(html);
+    const AnswerSource::Verdict verdict = calculator_->CheckTypedAnswer(answer_->text());
+    verdict_->setText(verdict.html);
+    const QString spoken = verdict.Spoken();
     verdict_->setAccessibleName(spoken);
     verdict_->setAccessibleDescription(spoken);
     verdict_->show();
     // The solution is offered where there is one.
-    solution_->setVisible(solvable);
+    solution_->setVisible(verdict.solvable);
     const QPoint corner = frameGeometry().topLeft();
     FitToContent();
     PlaceFrameAt(corner);
@@ -176,9 +179,9 @@ void TAnswerWindow::Check() {
 }
 
 void TAnswerWindow::ShowSolution() {
-    const auto [plain, html, spoken] = calculator_->SolutionOfFields();
-    if (plain.isEmpty()) return;
-    TSolutionWindow::Open(calculator_->AnswerWindowParent(), plain, html, spoken);
+    const ShownSolution solution = calculator_->SolutionOfFields();
+    if (solution.Empty()) return;
+    TSolutionWindow::Open(calculator_->AnswerWindowParent(), solution);
 }
 
 }  // namespace kalorin::calculators

@@ -15,7 +15,9 @@
 #include <string>
 #include <utility>
 
+#include "calculators/shown_solution.h"
 #include "calculators/tool_window.h"
+#include "core/notebook/verdict.h"
 
 class QBoxLayout;
 class QLabel;
@@ -35,26 +37,23 @@ public:
     virtual QString AnswerQuestion() const = 0;
     virtual QString SpokenQuestion() const = 0;
     // The verdict on a typed answer, against the fields as they are now,
-    // whether those fields have a solution to show, and the verdict in the
-    // words a screen reader is given (its notation said: «Верный шаг: ку
-    // равно 2 умножить на 4200 …»).
+    // and whether those fields have a solution to show: its document, its
+    // plain and rich text, and the words a screen reader is given (its
+    // notation said: «Верный шаг: ку равно 2 умножить на 4200 …»), rendered
+    // only when asked.
     struct Verdict {
-        QString text;
+        VerdictDocument document;
         bool solvable;
-        QString html;    // the same as rich text (verdict_html.h)
-        QString spoken;  // the same as a screen reader says it
-        static Verdict Of(const std::string& text, bool solvable, const std::string& html);
+        QString text;
+        QString html;
+        QString Spoken() const;
+        static Verdict Of(VerdictDocument document, bool solvable);
     };
     virtual Verdict CheckTypedAnswer(const QString& answer) = 0;
     // The worked solution of the fields as they are now, built without
-    // writing anything into the window: plain text, HTML, and the lines a
-    // screen reader reads; empty where there is none.
-    struct Solution {
-        QString plain;
-        QString html;
-        QString spoken;
-    };
-    virtual Solution SolutionOfFields() = 0;
+    // writing anything into the window (its HTML and spoken lines rendered
+    // when shown); empty where there is none.
+    virtual ShownSolution SolutionOfFields() = 0;
     // The fields the check reads, on the screen: where the window has no
     // room beside it, the check stands beside these. None: the whole window.
     virtual QRect AnswerFieldsOnScreen() const { return {}; }

@@ -8,10 +8,10 @@
 #include "core/physics/substances.h"
 #include "core/number/number_text.h"
 #include "core/notebook/spoken_text.h"
-#include "core/notebook/verdict_html.h"
 #include "core/notebook/spoken_words.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
+#include "toolkit/explained_field.h"
 
 namespace kalorin::calculators {
 
@@ -116,8 +116,9 @@ void TCalculatorForm::PrepareFields(TEdit* result, TLabel* suggestion) {
             field->installEventFilter(answerKey);
         }
     }
+    ExplainResultBy(result, &solution_);
     result->SetMenuExtension([this](QMenu& menu) {
-        AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
+        AddSolutionItems(menu, this, !solution_.Empty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
                                                             [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }
@@ -165,17 +166,23 @@ void TCalculatorForm::PressByEnter(TEdit* field) {
     if (field->isVisible() && field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
 }
 
-void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html, const QString& spoken) {
-    if (!plain.isEmpty()) TSolutionWindow::Open(window, plain, html, spoken);
+void ShowSolutionOver(QWidget* window, const ShownSolution& solution) {
+    if (!solution.Empty()) TSolutionWindow::Open(window, solution);
 }
 
-void CopyAnySolution(const QString& plain, const QString& html) {
-    if (!plain.isEmpty()) CopySolution(plain, html);
+void ExplainResultBy(TEdit* result, const ShownSolution* solution) {
+    toolkit::ExplainOnDemand(result, {.toolTip =
+                                          [solution] {
+                                              return solution->Empty() ? QString()
+                                                                       : QStringLiteral("<qt>") + solution->Html() +
+                                                                             QStringLiteral("</qt>");
+                                          },
+                                      .description = [solution] { return solution->Spoken(); }});
 }
 
-void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_, spokenSolution_); }
+void TCalculatorForm::ShowSolution() { ShowSolutionOver(this, solution_); }
 
-void TCalculatorForm::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
+void TCalculatorForm::CopySolution() const { calculators::CopySolution(solution_); }
 
 Quantity TCalculatorForm::Unknown() const { return FieldQuantity(resultField_).value_or(Quantity::Q); }
 
@@ -197,11 +204,10 @@ CalculatorTexts TCalculatorForm::TextsOfFields() const {
 
 AnswerTask TCalculatorForm::TaskOfFields() const { return CalculatorTask(Unknown(), TextsOfFields()); }
 
-AnswerSource::Solution TCalculatorForm::SolutionOfFields() {
-    const CalculatorPress press = PressCalculator(Unknown(), TextsOfFields());
+ShownSolution TCalculatorForm::SolutionOfFields() {
+    CalculatorPress press = PressCalculator(Unknown(), TextsOfFields());
     press.RaiseFault();
-    return {QString::fromStdString(press.solution), QString::fromStdString(press.solutionHtml),
-            QString::fromStdString(press.spokenSolution)};
+    return ShownSolution(std::move(press.document), press.solution);
 }
 
 void TCalculatorForm::SpeedButton1Click(TObject*) { ShowPress(PressCalculator(Unknown(), TextsOfFields())); }
@@ -216,28 +222,23 @@ QString TCalculatorForm::SpokenQuestion() const {
 
 AnswerSource::Verdict TCalculatorForm::CheckTypedAnswer(const QString& answer) {
     const AnswerTask task = TaskOfFields();
-    const std::string verdict = kalorin::CheckAnswer(task, answer.toStdString());
-    return Verdict::Of(verdict, Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable, VerdictHtml(verdict));
+    return Verdict::Of(CheckVerdict(task, answer.toStdString()), Diagnose(task, 0).mark != Diagnosis::Mark::Unsolvable);
 }
 
-void TCalculatorForm::ShowPress(const CalculatorPress& press) {
+void TCalculatorForm::ShowPress(CalculatorPress press) {
     press.RaiseFault();
     resultField_->SetText(QString::fromStdString(press.resultText));
     if (suggestionLabel_) suggestionLabel_->SetText(QString::fromStdString(press.suggestionText));
-    solution_ = QString::fromStdString(press.solution);
-    solutionHtml_ = QString::fromStdString(press.solutionHtml);
-    resultField_->setToolTip(QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
-    // A screen reader reads the solution in words.
-    spokenSolution_ = QString::fromStdString(press.spokenSolution);
-    resultField_->setAccessibleDescription(spokenSolution_);
-    curve_ = press.curve;
-    FollowWithGraph(this, *curve_);
+    // The plain text now; the HTML, the words and the curve when asked for.
+    solution_ = ShownSolution(std::move(press.document), press.solution);
+    ExplainResultBy(resultField_, &solution_);
+    FollowWithGraph(this);
     // The answer is heard where the pupil is, the keyboard staying there.
     SayWhereTheKeyboardIs(QString::fromStdString(press.spoken));
     // An open solution window of this calculator follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
         window && window->isVisible() && window->parentWidget() == this) {
-        window->SetSolution(solution_, solutionHtml_, spokenSolution_);
+        window->SetSolution(solution_);
     }
 }
 

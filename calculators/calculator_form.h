@@ -13,6 +13,7 @@
 
 #include "calculators/answer_window.h"
 #include "calculators/graph_window.h"
+#include "calculators/shown_solution.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
@@ -71,10 +72,15 @@ struct SolutionActions {
 };
 void AddSolutionItems(QMenu& menu, QObject* owner, bool solved, const SolutionActions& actions);
 
-// A window's worked solution (plain text and HTML), shown in the solution
-// window over it or put on the clipboard; nothing while there is none.
-void ShowSolutionOver(QWidget* window, const QString& plain, const QString& html, const QString& spoken);
-void CopyAnySolution(const QString& plain, const QString& html);
+// A window's worked solution, shown in the solution window over it;
+// nothing while there is none.
+void ShowSolutionOver(QWidget* window, const ShownSolution& solution);
+
+// The result field's tooltip (the solution as HTML) and its description for
+// a screen reader (the solution in words), made from `solution` when the
+// pointer rests on the field or a screen reader asks; the field's own while
+// there is none. `solution` is read then, so it is the last press's.
+void ExplainResultBy(TEdit* result, const ShownSolution* solution);
 
 class TCalculatorForm : public TForm, public AnswerSource, public CurveSource {
 public:
@@ -135,9 +141,9 @@ public:
     // their gaps.
     std::vector<std::pair<TLabel*, TLabel*>> RowSubscripts() const;
 
-    // The worked solution of the last press that succeeded, as plain text
-    // and as HTML; empty before the first.
-    const QString& Solution() const { return solution_; }
+    // The worked solution of the last press that succeeded, as plain text;
+    // empty before the first.
+    const QString& Solution() const { return solution_.Plain(); }
     // The read-only field the window writes its result into.
     TEdit* ResultField() const { return resultField_; }
     // Shows the solution in the solution window, over this window.
@@ -146,7 +152,7 @@ public:
     void CopySolution() const;
     // The heating curve of the last press that succeeded; Ctrl+G in a field
     // shows it in the graph window.
-    const HeatingCurve* LastCurve() const override { return curve_ ? &*curve_ : nullptr; }
+    const HeatingCurve* LastCurve() const override { return solution_.Curve(); }
 
     // The quantity the window solves for.
     Quantity Unknown() const;
@@ -156,10 +162,9 @@ public:
     // The task the calculate button would solve now (CalculatorTask). Writes
     // nothing; raises EOverflow where a field's reading does.
     AnswerTask TaskOfFields() const;
-    // The worked solution (plain text and HTML) of a press on the fields as
-    // they are now, without writing anything into the window. Raises the
-    // press's fault.
-    AnswerSource::Solution SolutionOfFields() override;
+    // The worked solution of a press on the fields as they are now, without
+    // writing anything into the window. Raises the press's fault.
+    ShownSolution SolutionOfFields() override;
     // Opens the answer check over this window.
     void CheckAnswer();
 
@@ -198,14 +203,11 @@ private:
     // Shows a press: raises its fault before anything is written; otherwise
     // the result text, then the suggestion, and the worked solution replaces
     // the last one, its answer said where the keyboard is.
-    void ShowPress(const CalculatorPress& press);
+    void ShowPress(CalculatorPress press);
 
     TEdit* resultField_ = nullptr;
     TLabel* suggestionLabel_ = nullptr;
-    QString solution_;
-    QString solutionHtml_;
-    QString spokenSolution_;
-    std::optional<HeatingCurve> curve_;
+    ShownSolution solution_;
 };
 
 // A calculator window that takes c from a substance picked in its list.

@@ -325,11 +325,11 @@ void ShowGraphOver(QWidget* window) {
     if (const HeatingCurve* curve = source ? source->LastCurve() : nullptr) TGraphWindow::Open(window, *curve);
 }
 
-void FollowWithGraph(QWidget* window, const HeatingCurve& curve) {
-    if (TGraphWindow* graph = TGraphWindow::Existing();
-        graph && graph->isVisible() && graph->parentWidget() == window) {
-        graph->SetCurve(curve);
-    }
+void FollowWithGraph(QWidget* window) {
+    TGraphWindow* graph = TGraphWindow::Existing();
+    if (!graph || !graph->isVisible() || graph->parentWidget() != window) return;
+    const auto* source = dynamic_cast<const CurveSource*>(window);
+    if (const HeatingCurve* curve = source ? source->LastCurve() : nullptr) graph->SetCurve(*curve);
 }
 
 }  // namespace kalorin::calculators

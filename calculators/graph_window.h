@@ -33,7 +33,8 @@ class QTableWidget;
 namespace kalorin::calculators {
 
 // A window whose presses have a heating curve: the curve of its last press,
-// or nullptr before the first.
+// or nullptr before the first (drawn from the press's solution when first
+// asked for).
 class CurveSource {
 public:
     virtual ~CurveSource() = default;
@@ -108,8 +109,9 @@ private:
 bool IsGraphKey(const QKeyEvent* event);
 
 // Shows the graph of `window`'s last press over it (nothing before its
-// first), and makes an open graph window of `window` follow a new curve.
+// first), and makes an open graph window of `window` follow its last press;
+// a graph window not open over `window` asks for no curve.
 void ShowGraphOver(QWidget* window);
-void FollowWithGraph(QWidget* window, const HeatingCurve& curve);
+void FollowWithGraph(QWidget* window);
 
 }  // namespace kalorin::calculators

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,16 +33,35 @@ TSolutionWindow* instance = nullptr;
 // The solution's character height: readable from the back of a classroom.
 constexpr int kTextHeight = 24;
 
+// The narrowest the window is made to stand beside the fields: lines of
+// this many average characters of its text, so that «Q = c·m·(t₂ − t₁)»
+// keeps to one line.
+constexpr int kNarrowestCharacters = 20;
+
 int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
+
+// The fields a calculator's solution explains, on the screen: the visible
+// text fields and lists of its own window (not of the tool windows it
+// holds); none where it has none.
+QRect FieldsOnScreen(const QWidget* calculator) {
+    QRect fields;
+    if (!calculator) return fields;
+    for (const QWidget* field : calculator->findChildren<QWidget*>()) {
+        if ((qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)) &&
+            field->window() == calculator && field->isVisibleTo(calculator)) {
+            fields |= QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+        }
+    }
+    return fields;
+}
 
 }  // namespace
 
 TSolutionWindow* TSolutionWindow::Existing() { return instance; }
 
-TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const QString& plain, const QString& html,
-                                       const QString& spoken) {
+TSolutionWindow& TSolutionWindow::Open(QWidget* calculator, const ShownSolution& solution) {
     if (!instance) instance = new TSolutionWindow();
-    instance->Show(calculator, plain, html, spoken);
+    instance->Show(calculator, solution);
     return *instance;
 }
 
@@ -54,7 +76,7 @@ TSolutionWindow::TSolutionWindow() {
     text_->setAccessibleName(QStringLiteral("Решение"));
     // A screen reader reads it line by line in words, the eye sees the
     // notation.
-    toolkit::SetSpokenLines(text_, {});
+    toolkit::SetSpokenLines(text_, [this] { return solution_.SpokenLines(); });
     // Lines wrap only in a window the screen has made narrower than its text.
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,7 +85,7 @@ TSolutionWindow::TSolutionWindow() {
     copy_->setAccessibleName(QStringLiteral("Копировать"));
     copy_->setAutoDefault(false);
     QObject::connect(copy_, &QPushButton::clicked, this,
-                     [this] { toolkit::RunGuarded([this] { CopySolution(plain_, html_); }); });
+                     [this] { toolkit::RunGuarded([this] { CopySolution(solution_); }); });
     graph_ = new QPushButton(QStringLiteral("График"), this);
     graph_->setFont(toolkit::SansFont(16));
     graph_->setAccessibleName(QStringLiteral("График"));
@@ -84,27 +106,38 @@ TSolutionWindow::~TSolutionWindow() {
     if (instance == this) instance = nullptr;
 }
 
-void TSolutionWindow::SetSolution(const QString& plain, const QString& html, const QString& spoken) {
-    Fill(plain, html, spoken);
+void TSolutionWindow::SetSolution(const ShownSolution& solution) {
+    Fill(solution);
     if (isVisible()) {
+        const bool moved = MovedByPupil();
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
         PlaceFrameAt(corner);
+        if (!moved) Placed();
+        settled_.start();
     }
 }
 
-void TSolutionWindow::Fill(const QString& plain, const QString& html, const QString& spoken) {
-    plain_ = plain;
-    html_ = html;
-    text_->setHtml(html);
-    toolkit::SetSpokenLines(text_, spoken.split(QLatin1Char('\n')));
+void TSolutionWindow::Fill(const ShownSolution& solution) {
+    solution_ = solution;
+    text_->setHtml(solution_.Html());
 }
 
-void TSolutionWindow::Show(QWidget* calculator, const QString& plain, const QString& html, const QString& spoken) {
+void TSolutionWindow::Show(QWidget* calculator, const ShownSolution& solution) {
+    // Where the pupil has put the window, over the same calculator, it stays.
+    const bool keepPlace = placedFor_ == calculator && MovedByPupil();
     AttachTo(calculator);
-    Fill(plain, html, spoken);
-    FitToText();
-    PlaceBesideCalculator();
+    Fill(solution);
+    if (keepPlace) {
+        pupilsPlace_ = true;
+        narrowedTo_ = 0;
+        FitToText();
+        PlaceFrameAt(pos());
+    } else {
+        PlaceAnew();
+    }
+    settled_.start();
+    replaced_ = false;
     ShowActive();
     text_->setFocus();
 }
@@ -118,7 +151,10 @@ void TSolutionWindow::FitToText() {
     const QSize chrome(margins.left() + margins.right(),
                        layout()->totalSizeHint().height() - text_->sizeHint().height());
     const int border = 2 * text_->frameWidth();
-    const QSize room = screen->availableGeometry().marginsRemoved(Frame()).size() - chrome - QSize(border, border);
+    QSize room = screen->availableGeometry().marginsRemoved(Frame()).size() - chrome - QSize(border, border);
+    if (narrowedTo_ > 0) {
+        room.setWidth(std::min(room.width(), narrowedTo_ - Frame().left() - Frame().right() - chrome.width() - border));
+    }
 
     // The text's own size: its longest line unwrapped, all its lines. A
     // narrower room wraps the lines; a lower one scrolls them, and the scroll
@@ -136,10 +172,73 @@ void TSolutionWindow::FitToText() {
     resize(QSize(width + border, height + border) + chrome);
 }
 
-void CopySolution(const QString& plain, const QString& html) {
+bool TSolutionWindow::NarrowTo(int frameWidth) {
+    const QMargins margins = layout()->contentsMargins();
+    const int textWidth = frameWidth - Frame().left() - Frame().right() - margins.left() - margins.right() -
+                          2 * text_->frameWidth() - text_->verticalScrollBar()->sizeHint().width();
+    if (textWidth >= text_->fontMetrics().averageCharWidth() * kNarrowestCharacters) {
+        narrowedTo_ = frameWidth;
+        FitToText();
+        if (size().grownBy(Frame()).width() <= frameWidth) return true;
+    }
+    // Too narrow: the window keeps the size of its text.
+    if (narrowedTo_ > 0) {
+        narrowedTo_ = 0;
+        FitToText();
+    }
+    return false;
+}
+
+bool TSolutionWindow::MovedByPupil() const { return placedFor_ && (pupilsPlace_ || pos() != placedAt_); }
+
+void TSolutionWindow::Placed() { placedAt_ = pos(); }
+
+void TSolutionWindow::PlaceAnew() {
+    narrowedTo_ = 0;
+    FitToText();
+    PlaceBesideCalculator(FieldsOnScreen(parentWidget()));
+    placedFor_ = parentWidget();
+    pupilsPlace_ = false;
+    Placed();
+}
+
+void TSolutionWindow::moveEvent(QMoveEvent* event) {
+    TToolWindow::moveEvent(event);
+    toolkit::RunGuarded([this] { Settle(); });
+}
+
+void TSolutionWindow::Settle() {
+    // Only in the moment after the program has placed the window, once the
+    // window manager has framed it (before, its frame is a guess).
+    if (settling_ || !isVisible() || !settled_.isValid() || settled_.elapsed() > kWindowManagerMoment ||
+        frameGeometry() == geometry()) {
+        return;
+    }
+    const QScreen* screen = Screen();
+    if (!screen) return;
+    settling_ = true;
+    if (!pupilsPlace_ && !replaced_ && pos() != placedAt_) {
+        // The window manager has put the frame elsewhere than asked (it took
+        // the corner for the text's, the frame still unknown): placed once
+        // more, with the frame as it is now.
+        replaced_ = true;
+        PlaceAnew();
+    } else if (!screen->availableGeometry().contains(frameGeometry())) {
+        const QPoint corner = frameGeometry().topLeft();
+        FitToText();
+        PlaceFrameAt(corner);
+    }
+    // Where the window manager has put it is the program's place, not the
+    // pupil's.
+    if (!pupilsPlace_) placedAt_ = pos();
+    settling_ = false;
+}
+
+void CopySolution(const ShownSolution& solution) {
+    if (solution.Empty()) return;
     auto* data = new QMimeData;
-    data->setText(plain);
-    data->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
+    data->setText(solution.Plain());
+    data->setHtml(QStringLiteral("<html><body>") + solution.Html() + QStringLiteral("</body></html>"));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

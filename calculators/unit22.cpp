@@ -8,12 +8,12 @@
 #include "core/check/exchange_check.h"
 #include "core/notebook/spoken_render.h"
 #include "core/notebook/spoken_text.h"
-#include "core/notebook/verdict_html.h"
 #include "core/notebook/spoken_words.h"
 #include "core/physics/fuels.h"
 #include "core/physics/substances.h"
 #include "toolkit/announcement.h"
 #include "toolkit/builder.h"
+#include "toolkit/explained_field.h"
 
 namespace kalorin::calculators {
 
@@ -199,6 +199,9 @@ TForm22::TForm22() : TForm(kWindow) {
     for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12,
                          Edit13, Edit14, Edit15, Edit16, Edit17}) {
         SayFieldAs(field, DescriptionOf(FieldSymbol(field)));
+        // Any field may become the result field, read by a screen reader
+        // through the same interface from the start.
+        toolkit::ExplainOnDemand(field, {});
         AddSolutionMenu(field);
     }
     Label28->setAccessibleName(QStringLiteral("Сообщение"));
@@ -321,8 +324,7 @@ void TForm22::TakeResultField() {
     if (next == resultField_) return;
     if (TEdit* before = resultField_) {
         resultField_ = nullptr;
-        before->setToolTip({});
-        before->setAccessibleDescription(DescriptionOf(FieldSymbol(before)));
+        toolkit::ExplainOnDemand(before, {});
         // A body's c shows the table's again; any other field what was
         // typed in it.
         const auto rows = Bodies();
@@ -346,8 +348,8 @@ void TForm22::TakeResultField() {
     for (const auto& [field, unit] : units) unit->setVisible(field != next);
     next->setReadOnly(true);
     next->SetText({});
-    solution_.clear();
-    solutionHtml_.clear();
+    solution_ = {};
+    message_.clear();
     EnableSourceFields();
 }
 
@@ -387,35 +389,43 @@ ExchangeTexts TForm22::TextsOfFields() const {
 
 void TForm22::SpeedButton1Click(TObject*) { WritePress(PressExchange(TextsOfFields())); }
 
-void TForm22::WritePress(const ExchangePress& press) {
-    const QString message = Text(press.message);
+void TForm22::WritePress(ExchangePress press) {
+    message_ = Text(press.message);
     resultField_->SetText(Text(press.resultText));
-    Label28->SetText(message);
-    Label28->setAccessibleDescription(message);
-    solution_ = Text(press.solutionText);
-    solutionHtml_ = solution_.isEmpty() ? QString() : Text(SolutionHtml(press.document));
-    resultField_->setToolTip(solution_.isEmpty() ? message
-                                                 : QStringLiteral("<qt>") + solutionHtml_ + QStringLiteral("</qt>"));
-    spokenSolution_ = Text(SpokenSolution(press.document));
-    // A screen reader reads the solution, or the message, in words.
-    resultField_->setAccessibleDescription(solution_.isEmpty() ? Text(spoken::Prose(press.message)) : spokenSolution_);
-    curve_ = ExchangeGraph(press);
-    FollowWithGraph(this, *curve_);
+    Label28->SetText(message_);
+    Label28->setAccessibleDescription(message_);
     // The answer, or why there is none, is heard where the keyboard stays.
-    toolkit::AnnounceFrom(this, Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.message,
-                                                  press.document)));
+    const QString heard =
+        Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.message, press.document));
+    // The plain text now; the HTML, the words and the curve when asked for.
+    solution_ = press.read ? ShownSolution(std::move(press.document), press.solutionText)
+                           : ShownSolution::Problem(press.message);
+    lastPress_ = solution_;
+    ExplainResult();
+    FollowWithGraph(this);
+    toolkit::AnnounceFrom(this, heard);
     // An open solution window over this window follows its last press.
     if (TSolutionWindow* window = TSolutionWindow::Existing();
-        window && window->isVisible() && window->parentWidget() == this && !solution_.isEmpty()) {
-        window->SetSolution(solution_, solutionHtml_, spokenSolution_);
+        window && window->isVisible() && window->parentWidget() == this && !solution_.Empty()) {
+        window->SetSolution(solution_);
     }
+}
+
+void TForm22::ExplainResult() {
+    // A screen reader reads the solution, or the message, in words.
+    toolkit::ExplainOnDemand(
+        resultField_,
+        {.toolTip = [this] { return solution_.Empty() ? message_ : "<qt>" + solution_.Html() + "</qt>"; },
+         .description = [this] {
+             return solution_.Empty() ? Text(spoken::Prose(message_.toStdString())) : solution_.Spoken();
+         }});
 }
 
 void TForm22::SpeedButton2Click(TObject*) { Close(); }
 
-void TForm22::ShowSolution() { ShowSolutionOver(this, solution_, solutionHtml_, spokenSolution_); }
+void TForm22::ShowSolution() { ShowSolutionOver(this, solution_); }
 
-void TForm22::CopySolution() const { CopyAnySolution(solution_, solutionHtml_); }
+void TForm22::CopySolution() const { calculators::CopySolution(solution_); }
 
 void TForm22::CheckAnswer() { TAnswerWindow::Open(this); }
 
@@ -427,14 +437,14 @@ QString TForm22::SpokenQuestion() const {
 
 AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
     const ExchangePress press = PressExchange(TextsOfFields());
-    const ExchangeVerdict verdict = CheckExchangeAnswer(press, answer.toStdString());
-    return Verdict::Of(verdict.text, verdict.solvable, VerdictHtml(verdict.text, &press.document));
+    ExchangeVerdictDocument verdict = ExchangeVerdictOf(press, answer.toStdString());
+    return Verdict::Of(std::move(verdict.verdict), verdict.solvable);
 }
 
-AnswerSource::Solution TForm22::SolutionOfFields() {
-    const ExchangePress press = PressExchange(TextsOfFields());
+ShownSolution TForm22::SolutionOfFields() {
+    ExchangePress press = PressExchange(TextsOfFields());
     if (press.solutionText.empty()) return {};
-    return {Text(press.solutionText), Text(SolutionHtml(press.document)), Text(SpokenSolution(press.document))};
+    return ShownSolution(std::move(press.document), press.solutionText);
 }
 
 QRect TForm22::AnswerFieldsOnScreen() const {
@@ -457,7 +467,7 @@ void TForm22::AddSolutionMenu(TEdit* field) {
     field->SetMenuExtension([this, field](QMenu& menu) {
         // Only the result field carries the solution.
         if (field != resultField_) return;
-        AddSolutionItems(menu, this, !solution_.isEmpty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
+        AddSolutionItems(menu, this, !solution_.Empty(), {[this] { CopySolution(); }, [this] { ShowSolution(); },
                                                             [this] { CheckAnswer(); }, [this] { ShowGraphOver(this); }});
     });
 }

@@ -113,12 +113,12 @@ public:
     // The line under the fields that says why a press found no answer;
     // empty after one that did.
     TLabel* Message() const { return Label28; }
-    // The worked solution of the last press that had one, plain and HTML.
-    const QString& Solution() const { return solution_; }
+    // The worked solution of the last press that had one, plain.
+    const QString& Solution() const { return solution_.Plain(); }
     void ShowSolution();
     void CopySolution() const;
     // The heating curve of the last press (Ctrl+G shows it).
-    const HeatingCurve* LastCurve() const override { return curve_ ? &*curve_ : nullptr; }
+    const HeatingCurve* LastCurve() const override { return lastPress_.Curve(); }
 
     // The fields as a press reads them now; writes nothing.
     ExchangeTexts TextsOfFields() const;
@@ -131,7 +131,7 @@ public:
     QString AnswerQuestion() const override;
     QString SpokenQuestion() const override;
     Verdict CheckTypedAnswer(const QString& answer) override;
-    AnswerSource::Solution SolutionOfFields() override;
+    ShownSolution SolutionOfFields() override;
     // Every body's list and fields, the source's and θ's, on the screen.
     QRect AnswerFieldsOnScreen() const override;
 
@@ -150,7 +150,10 @@ private:
     // its c is sought).
     void ShowCapacity(int body);
     // Writes what a press gave.
-    void WritePress(const ExchangePress& press);
+    void WritePress(ExchangePress press);
+    // The result field's tooltip and description: the solution, or the
+    // message of a press that found none.
+    void ExplainResult();
     void AddSolutionMenu(TEdit* field);
 
     std::array<int, kExchangeRows> pickedRow_ = [] {
@@ -164,10 +167,12 @@ private:
     TEdit* resultField_ = nullptr;
     // What the result field held before it became one, given back after.
     QString typedInResultField_;
-    QString solution_;
-    QString solutionHtml_;
-    QString spokenSolution_;
-    std::optional<HeatingCurve> curve_;
+    // The last press's solution (none since the unknown changed) and the
+    // last press, whose curve stays for the graph.
+    ShownSolution solution_;
+    ShownSolution lastPress_;
+    // Why the last press found no answer; empty with one.
+    QString message_;
 };
 
 // The window, once the main window's menu has asked for it; nullptr before.

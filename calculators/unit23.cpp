@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "calculators/core_text.h"
 #include "calculators/variant_sheet.h"
@@ -116,8 +117,16 @@ void TForm23::Save(bool editable) {
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     if (path.isEmpty()) return;
     if (!path.endsWith(ending, Qt::CaseInsensitive)) path += ending;
-    const VariantSheet sheet = MakeSheet(request.sheet, request.count, request.kinds);
-    const QString failure = editable ? WriteSheetOdf(sheet, path) : WriteSheetPdf(sheet, path);
+    QString failure;
+    {
+        // A sheet of 40 variants takes about a second to write, in which the
+        // window cannot answer: the pointer shows the wait, and is itself
+        // again whatever comes of the write.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const VariantSheet sheet = MakeSheet(request.sheet, request.count, request.kinds);
+        failure = editable ? WriteSheetOdf(sheet, path) : WriteSheetPdf(sheet, path);
+    }
     if (!failure.isEmpty()) {
         Say(failure);
         return;

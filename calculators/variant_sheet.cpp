@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <cerrno>
+#include <exception>
+#include <mutex>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -12,7 +14,9 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QAbstractTextDocumentLayout>
+#include <QImageWriter>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTextObjectInterface>
 #include <QTextTable>
 
@@ -167,9 +171,18 @@ private:
 
 namespace {
 
+// The pictures an ODF holds: each curve drawn at the graph's own 640 × 360
+// pixels (96 dpi at 16 × 9 cm) on white, and its name in the document.
+struct Picture {
+    QString name;
+    const HeatingCurve* curve;
+};
+
 // Puts a problem's curve in a block of its own: an object drawn where the
-// document is painted, or a picture the document holds.
-void Curve(QTextCursor& cursor, const HeatingCurve& curve, int index, SheetCurves curves) {
+// document is painted, or a picture the document holds (drawn later, with
+// the others, by CurvePictures).
+void Curve(QTextCursor& cursor, const HeatingCurve& curve, int index, SheetCurves curves,
+           std::vector<Picture>& pictures) {
     cursor.insertBlock(Block(Qt::AlignLeft, false, 6));
     if (curves == SheetCurves::Drawn) {
         QTextCharFormat object;
@@ -178,11 +191,8 @@ void Curve(QTextCursor& cursor, const HeatingCurve& curve, int index, SheetCurve
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
         return;
     }
-    // At the screen's 96 dpi: the writer's encoding of each picture takes
-    // most of the file's time, and grows with its pixels.
     const QString name = QStringLiteral("curve-") + QString::number(index) + QStringLiteral(".png");
-    cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name),
-                                   CurveImage(curve, kCurvePixels.toSize(), 1));
+    pictures.push_back({name, &curve});
     QTextImageFormat picture;
     picture.setName(name);
     // In points: the ODF writer takes the picture's size from them.
@@ -191,7 +201,46 @@ void Curve(QTextCursor& cursor, const HeatingCurve& curve, int index, SheetCurve
     cursor.insertImage(picture);
 }
 
-void Solutions(QTextCursor& cursor, const VariantSheet& sheet, SheetCurves curves) {
+// A curve's picture as the file holds it: PNG, its pixels opaque (the curve
+// is drawn on white, so nothing is lost without the alpha channel).
+QByteArray CurvePng(const HeatingCurve& curve) {
+    const QImage image = CurveImage(curve, kCurvePixels.toSize(), 1).convertToFormat(QImage::Format_RGB888);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return png;
+}
+
+// Every picture drawn and encoded: the encoding is most of an ODF's time
+// (about 6 ms a picture, 640 of them in a sheet of 40 variants of every
+// kind), so the pictures are made side by side on the machine's cores. The
+// first is made here, which registers the faces the curves are drawn in
+// before any other thread asks for them (a QPainter draws text into an image
+// in any thread). A fault in any is raised here once all have ended.
+std::vector<QByteArray> CurvePictures(const std::vector<Picture>& pictures) {
+    std::vector<QByteArray> pngs(pictures.size());
+    if (pictures.empty()) return pngs;
+    pngs[0] = CurvePng(*pictures[0].curve);
+    std::mutex guard;
+    std::exception_ptr fault;
+    QThreadPool pool;
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        pool.start([&, i] {
+            try {
+                pngs[i] = CurvePng(*pictures[i].curve);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(guard);
+                if (!fault) fault = std::current_exception();
+            }
+        });
+    }
+    pool.waitForDone();
+    if (fault) std::rethrow_exception(fault);
+    return pngs;
+}
+
+void Solutions(QTextCursor& cursor, const VariantSheet& sheet, SheetCurves curves, std::vector<Picture>& pictures) {
     int index = 0;
     Line(cursor, QStringLiteral("Решения. Лист ") + QString::number(sheet.number), Block(Qt::AlignLeft, true),
          Characters(kHeading, true));
@@ -205,7 +254,7 @@ void Solutions(QTextCursor& cursor, const VariantSheet& sheet, SheetCurves curve
                  Block(Qt::AlignLeft, false, 8), Characters(kBody, true));
             Line(cursor, Text(problem.sentence), Block(), Characters(kBody, false, true));
             Solution(cursor, problem.document);
-            if (!problem.curve.segments.empty()) Curve(cursor, problem.curve, index, curves);
+            if (!problem.curve.segments.empty()) Curve(cursor, problem.curve, index, curves, pictures);
             ++index;
         }
     }
@@ -275,7 +324,13 @@ std::unique_ptr<QTextDocument> SheetDocument(const VariantSheet& sheet, SheetCur
     QTextCursor cursor(document.get());
     Variants(cursor, sheet);
     Key(cursor, sheet);
-    Solutions(cursor, sheet, curves);
+    std::vector<Picture> pictures;
+    Solutions(cursor, sheet, curves, pictures);
+    // The pictures as PNG: the ODF writer takes them as they are.
+    const std::vector<QByteArray> pngs = CurvePictures(pictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        document->addResource(QTextDocument::ImageResource, QUrl(pictures[i].name), pngs[i]);
+    }
     // The layout made only now, over the whole text: made before, it would
     // lay the text out again at every block added.
     if (curves == SheetCurves::Drawn) {

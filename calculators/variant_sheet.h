@@ -15,7 +15,9 @@
 //     (SolutionHtml: «Дано:» in bold, «m₂» as m with 2 below, «10⁵» with 5
 //     above), each with its heating curve, drawn by the graph window's own
 //     routine (curve_painter.h): in the PDF as lines and text, 16 × 9 cm;
-//     in the ODF as a picture of the same size.
+//     in the ODF as a picture of the same size, PNG of the graph's own
+//     640 × 360 pixels, made side by side on the machine's cores (a sheet of
+//     40 variants of every kind holds 640 of them).
 //
 // A file is written whole or not at all (QSaveFile): where it cannot be, the
 // result says why in the program's words and nothing is left behind:

@@ -561,7 +561,7 @@ void CheckCalculatorPresses(const std::vector<std::string_view>& texts, int row)
         if (press.fault) {
             if (Run("a press's fault", args, [&] { press.RaiseFault(); }) == Fault::None) Fail("a fault raises", args);
             if (!press.resultText.empty() || !press.suggestionText.empty() || !press.solution.empty() ||
-                !press.solutionHtml.empty() || !press.spoken.empty()) {
+                !press.document.sections.empty() || !press.spoken.empty()) {
                 Fail("a press that faults shows nothing", args);
             }
             continue;
@@ -574,7 +574,7 @@ void CheckCalculatorPresses(const std::vector<std::string_view>& texts, int row)
                                        "Ответ: " + symbol + " "}) {
             if (solution.find(part) == std::string::npos) Fail("a worked solution has every part", Printable(solution));
         }
-        if (!ValidUtf8(press.solutionHtml)) Fail("a solution's HTML is UTF-8", Printable(solution));
+        if (!ValidUtf8(SolutionHtml(press.document))) Fail("a solution's HTML is UTF-8", Printable(solution));
         if (!ValidUtf8(press.spoken) || press.spoken.empty()) Fail("a spoken answer is UTF-8", Printable(solution));
         AnswerTask task;
         if (Run("CalculatorTask", args, [&] { task = CalculatorTask(unknown, fields); }) != Fault::None) {

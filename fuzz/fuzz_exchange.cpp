@@ -71,34 +71,25 @@ ExchangeSolution Check(const Exchange& ex) {
     bool partial = false;
     for (const HeatPath& path : s.bodies) {
         if (!Finite(path)) Broken("a path's numbers are finite", args);
-        if (path.outcome == Path::Whole) {
-            sum += path.heat;
-            magnitude = std::max(magnitude, std::fabs(path.heat));
-        }
+        if (path.outcome != Path::Whole) Broken("a balance walks every body's path whole", args);
+        sum += path.heat;
+        magnitude = std::max(magnitude, std::fabs(path.heat));
         partial = partial || path.partial.has_value();
     }
     if (partial != (s.regime == Regime::InPart)) Broken("a partial change exactly in part", args);
     // To rounding: of the heats, and of θ itself (what one step of θ's last
-    // digit shifts, at the largest c of the tables, 4200). Subnormal data
-    // carry too few digits for any balance to hold to them.
+    // digit shifts, at the largest c of the tables, 4200). Data whose
+    // products would fall below the normal doubles are refused, so every
+    // heat keeps its digits, subnormal data or not.
     double mass = 0;
-    bool subnormal = std::fpclassify(ex.source.fuelMass) == FP_SUBNORMAL ||
-                     std::fpclassify(ex.source.power) == FP_SUBNORMAL ||
-                     std::fpclassify(ex.source.time) == FP_SUBNORMAL ||
-                     std::fpclassify(ex.source.efficiency) == FP_SUBNORMAL;
-    for (const Body& body : ex.bodies) {
-        mass += std::isfinite(body.mass) ? std::fabs(body.mass) : 0;
-        subnormal = subnormal || std::fpclassify(body.mass) == FP_SUBNORMAL ||
-                    std::fpclassify(body.temperature) == FP_SUBNORMAL;
-    }
-    if (subnormal) return s;
+    for (const Body& body : ex.bodies) mass += std::isfinite(body.mass) ? std::fabs(body.mass) : 0;
     const double theta = s.finalTemperature;
     const double step = std::nextafter(std::fabs(theta), HUGE_VAL) - std::fabs(theta);
     // A sought start within 10⁻⁹ of its state's end is taken at the end.
     const double snap = ex.unknown == ExchangeUnknown::BodyTemperature ? 1e-9 * std::max(1.0, std::fabs(s.value)) : 0;
-    // Heats that underflow keep no relative precision: 10⁻³⁰⁰ J is rounding too.
-    if (!(std::fabs(sum) <= 1e-9 * magnitude + (4 * step + snap) * 4200 * mass + 1e-300))
+    if (!(std::fabs(sum) <= 1e-9 * magnitude + (4 * step + snap) * 4200 * mass))
         Broken("the bodies' heats and the source's sum to zero", args);
+    if (s.sums.balance != 0) Broken("the balance the solution writes is 0", args);
     return s;
 }
 

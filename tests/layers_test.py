@@ -15,12 +15,20 @@ Inside core/ the folders are layers too, each using only those before it:
     core/notebook/  core/physics/, core/number/
     core/check/     core/notebook/, core/physics/, core/number/
 
-Two rules keep the worked solution's one source. The notebook writes what
+Three rules keep the worked solution's one source. The notebook writes what
 the physics solved and computes nothing itself: no file of core/notebook/
-calls a solver of core/physics (SOLVERS below). And core/check/ writes no line of a solution: it
+calls a solver of core/physics (SOLVERS below), nor adds up, subtracts,
+multiplies or divides the model's heats and masses (a running sum
+`sum += stage.heat`, `change->perKilogram * m`, `body.mass - changed`): the
+physics returns every sum the words write. A change of unit by a named
+constant (`heat / kJoulesPerKilojoule`) is the words' own. And core/check/
+writes no line of a solution: it
 takes the notebook's document whole (doc::Document) and its renderers, and
 names none of its parts (doc::Line, doc::Term, doc::Section …) nor the
-stage writer's builders.
+stage writer's builders. A verdict the check writes is made of the
+verdict's own terms (verdict::Words, verdict::Symbol …, verdict.h), which
+the notebook renders; the solution's line it quotes as the right step the
+notebook hands it whole (Quote, QuotedLine).
 """
 import pathlib
 import re
@@ -50,6 +58,18 @@ LINE_BUILDING = re.compile(
     r"\bdoc::(?!Document\b)\w+|\busing\s+namespace\s+(?:kalorin::)?(?:doc|stage_words)\b|"
     r"\bstage_words::(?:HeatLetters|HeatNumbers|TableItems|PartialWords|Full|FullAfter|CapacitySymbol|PointSymbol|"
     r"HeatSymbol)\b")
+# The model's numbers a writer must not do arithmetic on: heats and masses.
+MODEL_NUMBER = r"(?:heat|perKilogram|mass|released|sourceHeat|endHeat)"
+# A member access ending in one: `stage.heat`, `s_.bodies[i].heat`, `part->mass`.
+MODEL_ACCESS = r"\w+(?:(?:\.|->)\w+|\[[^\]\n]*\])*(?:\.|->)" + MODEL_NUMBER + r"\b"
+MODEL_ARITHMETIC = [
+    # a running sum or product: `sum += stage.heat;`
+    re.compile(r"(?:\+=|-=|\*=|/=)\s*\(?\s*-?\s*" + MODEL_ACCESS),
+    # the number before an operator: `path.heat * share`, `body.mass - changed`
+    re.compile(r"(?:\.|->)" + MODEL_NUMBER + r"\b\s*(?:[*/]|[-+](?![>=+-]))\s*(?![\s])(?!k[A-Z])"),
+    # the number after one: `sum + stage.heat`, `m * part->mass`
+    re.compile(r"[\w\)\]]\s*(?:[*/]|(?<![-+])[-+](?!=))\s*" + MODEL_ACCESS),
+]
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
 
@@ -75,6 +95,22 @@ def notebook_solver_calls(name, text):
     for match in SOLVER_CALL.finditer(code):
         line = code.count("\n", 0, match.start()) + 1
         found.append(f"{name}:{line} calls the solver {match.group(1)}: the notebook writes what the physics solved")
+    return found
+
+
+def without_strings(text):
+    """The code with its comments and string literals blanked."""
+    return re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', without_comments(text))
+
+
+def notebook_arithmetic(name, text):
+    code = without_strings(text)
+    found = []
+    for pattern in MODEL_ARITHMETIC:
+        for match in pattern.finditer(code):
+            line = code.count("\n", 0, match.start()) + 1
+            found.append(f"{name}:{line} computes with the model's numbers ({match.group(0).strip()}): the physics "
+                         "returns every sum the words write")
     return found
 
 
@@ -108,6 +144,7 @@ def violations():
                     found.append(f"{name} includes {header}, from a layer above or beside its own")
             if layer == "core/notebook":
                 found += notebook_solver_calls(name, text)
+                found += notebook_arithmetic(name, text)
             if layer == "core/check":
                 found += check_line_building(name, text)
             if in_core:
@@ -124,7 +161,8 @@ def main():
     if found:
         print(f"0 passed, {len(found)} failed")
         return 1
-    print("every include runs down the layers; the notebook calls no solver; the check builds no solution line")
+    print("every include runs down the layers; the notebook calls no solver and adds up no heat; the check builds "
+          "no solution line")
     return 0
 
 

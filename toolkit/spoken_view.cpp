@@ -6,12 +6,24 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <utility>
+
+#include "toolkit/application.h"
+#include "toolkit/own_interface.h"
 
 namespace kalorin::toolkit {
 
 namespace {
 
-constexpr char kSpokenLines[] = "spokenLines";
+// What a view was given, kept as a child of the view.
+class SpokenSource : public QObject {
+public:
+    explicit SpokenSource(QTextEdit* view) : QObject(view) {}
+
+    static SpokenSource* Of(const QObject* view) { return ChildOf<SpokenSource>(view); }
+
+    std::function<QStringList()> lines;
+};
 
 // The lines as the view shows them (a line break in a block counts as the
 // end of a line, as the plain text the view was filled from has it).
@@ -123,7 +135,8 @@ public:
 private:
     QTextEdit* View() const { return static_cast<QTextEdit*>(widget()); }
     // The spoken lines, or the shown ones where there are none that match
-    // them line for line.
+    // them line for line (lines that do not match what is shown would put
+    // the caret on another line than the eye sees).
     QStringList Lines() const {
         const QStringList spoken = SpokenLines(View());
         const QStringList shown = ShownLines(View());
@@ -161,30 +174,28 @@ private:
 
 QAccessibleInterface* SpokenViewFor(const QString&, QObject* object) {
     auto* view = qobject_cast<QTextEdit*>(object);
-    if (!view || !view->property(kSpokenLines).isValid()) return nullptr;
+    if (!view || !SpokenSource::Of(view)) return nullptr;
     return new SpokenTextView(view);
 }
 
 }  // namespace
 
-void SetSpokenLines(QTextEdit* view, const QStringList& lines) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&SpokenViewFor);
-        return true;
-    }();
-    (void)factoryInstalled;
-    // Lines that do not match what is shown would put the caret on another
-    // line than the eye sees: the view then reads what it shows.
-    const bool first = !view->property(kSpokenLines).isValid();
-    view->setProperty(kSpokenLines, lines.size() == ShownLines(view).size() ? lines : QStringList());
-    // An interface Qt made for the view before (its name set, say) gives way
-    // to the spoken one.
-    if (first) {
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(view);
-        if (made && !dynamic_cast<SpokenTextView*>(made)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+void SetSpokenLines(QTextEdit* view, std::function<QStringList()> lines) {
+    SpokenSource* source = SpokenSource::Of(view);
+    if (!source) {
+        source = new SpokenSource(view);
+        // An interface Qt made for the view before (its name set, say) gives
+        // way to the spoken one.
+        UseOwnInterface<SpokenTextView, &SpokenViewFor>(view);
     }
+    source->lines = std::move(lines);
 }
 
-QStringList SpokenLines(const QTextEdit* view) { return view->property(kSpokenLines).toStringList(); }
+QStringList SpokenLines(const QTextEdit* view) {
+    const SpokenSource* source = SpokenSource::Of(view);
+    QStringList lines;
+    if (source && source->lines) RunGuarded([&] { lines = source->lines(); });
+    return lines;
+}
 
 }  // namespace kalorin::toolkit

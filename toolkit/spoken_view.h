@@ -6,7 +6,11 @@
 // and a screen reader that moves the caret moves it to the start of the
 // shown line.
 //
-//   SetSpokenLines(view, {"Дано:", "эм равно 2 килограмма"})
+// The spoken lines are made when a screen reader first asks for the view's
+// text, not when the view is filled: `lines` is called then, under the guard
+// (RunGuarded), and may be called again.
+//
+//   SetSpokenLines(view, [] { return QStringList{"Дано:", "эм равно 2 килограмма"}; })
 //       view shows «Дано:\nm = 2 кг»; a screen reader's line 2 reads
 //       «эм равно 2 килограмма»
 //
@@ -15,14 +19,15 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 class QTextEdit;
 
 namespace kalorin::toolkit {
 
-void SetSpokenLines(QTextEdit* view, const QStringList& lines);
+void SetSpokenLines(QTextEdit* view, std::function<QStringList()> lines);
 
-// The spoken lines a view was given, none before.
+// The spoken lines a view was given, made now; none before.
 QStringList SpokenLines(const QTextEdit* view);
 
 }  // namespace kalorin::toolkit

@@ -100,42 +100,64 @@ bool StagedExpected(const AnswerTask& task) {
 // ---------------------------------------------------------------------------
 // The words
 
-std::string Unit(Quantity q) { return std::string(QuantityUnit(q)); }
-std::string Symbol(Quantity q) { return std::string(QuantitySymbol(q)); }
+using namespace verdict::shorthand;
+using verdict::One;
+using verdict::Term;
+using verdict::Terms;
 
-// The divisor of the window's formula.
-std::string_view Divisor(Quantity unknown) {
+// «t₂ = t₁», «c = 0».
+verdict::Group<3> Equal(Quantity q, Quantity other) { return {S(q), verdict::Sign(" = "), S(other)}; }
+verdict::Group<3> Zero(Quantity q) { return {S(q), verdict::Sign(" = "), N(0)}; }
+
+// The divisor of the window's formula: «c·(t₂ − t₁)», «m·(t₂ − t₁)», «m·c».
+Terms Divisor(Quantity unknown) {
+    const auto change = [](Quantity factor) {
+        return S(factor) + verdict::Sign("·(") + S(Quantity::t2) + verdict::Sign(" − ") + S(Quantity::t1) + verdict::Sign(")");
+    };
     switch (unknown) {
-        case Quantity::m: return "c·(t₂ − t₁)";
-        case Quantity::c: return "m·(t₂ − t₁)";
-        default: return "m·c";
+        case Quantity::m: return change(Quantity::c);
+        case Quantity::c: return change(Quantity::m);
+        default: return S(Quantity::m) + verdict::Sign("·") + S(Quantity::c);
     }
 }
 
-std::string UnsolvableText(const AnswerTask& task, const Diagnosis& d) {
-    std::string why;
+VerdictDocument UnsolvableVerdict(const AnswerTask& task, const Diagnosis& d) {
+    VerdictDocument verdict;
+    Terms& why = verdict.terms;
+    why += W("С такими данными задача не решается: ");
+    const bool zero = d.cause == Unsolvable::TemperaturesEqual || d.cause == Unsolvable::CapacityZero ||
+                      d.cause == Unsolvable::MassZero;
+    if (zero && d.anyValueFits) {
+        why += Zero(Quantity::Q);
+        why += W(" и ");
+    }
     switch (d.cause) {
-        case Unsolvable::TemperaturesEqual: why = "t₂ = t₁"; break;
-        case Unsolvable::CapacityZero: why = task.row ? "c = 0" : "c = 0 (вещество не выбрано)"; break;
-        case Unsolvable::MassZero: why = "m = 0"; break;
+        case Unsolvable::TemperaturesEqual: why += Equal(Quantity::t2, Quantity::t1); break;
+        case Unsolvable::CapacityZero:
+            why += Zero(Quantity::c);
+            if (!task.row) why += W(" (вещество не выбрано)");
+            break;
+        case Unsolvable::MassZero: why += Zero(Quantity::m); break;
         case Unsolvable::DivisorVanishes:
-            why = std::string(Divisor(task.unknown)) + " так мало, что программа считает его нулём, а делить на ноль нельзя";
+            why += Divisor(task.unknown);
+            why += W(" так мало, что программа считает его нулём, а делить на ноль нельзя");
             break;
         case Unsolvable::TooLarge:
-            why = "числа слишком велики: ответ выходит за пределы того, что программа может вычислить";
+            why += W("числа слишком велики: ответ выходит за пределы того, что программа может вычислить");
             break;
     }
-    if (d.cause == Unsolvable::TemperaturesEqual || d.cause == Unsolvable::CapacityZero ||
-        d.cause == Unsolvable::MassZero) {
-        if (d.anyValueFits) {
-            why = "Q = 0 и " + why + ", так что подходит любое значение " + Symbol(task.unknown);
-        } else if (d.cause == Unsolvable::TemperaturesEqual) {
-            why += ", а делить на t₂ − t₁ = 0 нельзя";
-        } else {
-            why += ", а делить на ноль нельзя";
-        }
+    if (zero && d.anyValueFits) {
+        why += W(", так что подходит любое значение ");
+        why += S(task.unknown);
+    } else if (d.cause == Unsolvable::TemperaturesEqual) {
+        why += W(", а делить на ");
+        why += verdict::Group<6>{S(Quantity::t2), verdict::Sign(" − "), S(Quantity::t1), verdict::Sign(" = "), N(0),
+                                 W(" нельзя")};
+    } else if (zero) {
+        why += W(", а делить на ноль нельзя");
     }
-    return "С такими данными задача не решается: " + why + ".";
+    why += W(".");
+    return verdict;
 }
 
 bool IsTemperature(Quantity q) { return q == Quantity::t1 || q == Quantity::t2; }
@@ -147,14 +169,14 @@ bool ImpossibleAnswer(Quantity u, double p) {
 }
 
 // The solution's substitution line for the task, without its result.
-std::string RightStep(const AnswerTask& task) {
+std::shared_ptr<const QuotedLine> RightStep(const AnswerTask& task) {
     std::array<double, 5> values{};
     values[static_cast<int>(Quantity::Q)] = task.Q;
     values[static_cast<int>(Quantity::m)] = task.m;
     values[static_cast<int>(Quantity::t1)] = task.t1;
     values[static_cast<int>(Quantity::t2)] = task.t2;
     values[static_cast<int>(Quantity::c)] = task.c;
-    return SubstitutionText(task.unknown, values);
+    return Quote(SubstitutionLine(task.unknown, values));
 }
 
 // Why the data cannot be, where the solution says so.
@@ -250,68 +272,95 @@ Diagnosis DiagnoseSolved(const AnswerTask& task, const Solved& solved, double pu
     return d;
 }
 
-std::string ImpossibleText(Quantity u, Impossible why) {
-    std::string reason;
+VerdictDocument ImpossibleVerdict(Quantity u, Impossible why) {
+    Terms reason;
     switch (why) {
         case Impossible::BelowAbsoluteZero:
-            reason = "температура " + Symbol(u) + " выходит ниже −273,15 °С, а такой температуры не бывает";
+            reason = W("температура ") + S(u) + W(" выходит ниже ") + N(kAbsoluteZero) + verdict::Unit("°С") +
+                     W(", а такой температуры не бывает");
             break;
-        case Impossible::GivenBelowAbsoluteZero: reason = "температуры ниже −273,15 °С не бывает"; break;
-        case Impossible::NegativeMass: reason = "масса выходит нулевой или отрицательной, а так не бывает"; break;
+        case Impossible::GivenBelowAbsoluteZero: reason = BelowAbsoluteZero(); break;
+        case Impossible::NegativeMass: reason = One(W("масса выходит нулевой или отрицательной, а так не бывает")); break;
         case Impossible::NegativeCapacity:
-            reason = "удельная теплоёмкость выходит нулевой или отрицательной, а так не бывает";
+            reason = One(W("удельная теплоёмкость выходит нулевой или отрицательной, а так не бывает"));
             break;
-        case Impossible::GivenNegativeMass: reason = "масса не бывает отрицательной"; break;
+        case Impossible::GivenNegativeMass: reason = One(W("масса не бывает отрицательной")); break;
     }
-    return "Таких данных быть не может: " + reason + ". Верного ответа у этой задачи нет.";
+    VerdictDocument verdict;
+    verdict += verdict::Words("Таких данных быть не может: ");
+    verdict += std::move(reason);
+    verdict += verdict::Words(". Верного ответа у этой задачи нет.");
+    return verdict;
 }
 
 // «тело отдаёт 420 000 Дж; по формуле Q = m·c·(t₂ − t₁) выходит −420 000 Дж:
 // минус значит, что теплота отдана».
-std::string GivenOutText(const AnswerTask& task, double q, bool staged) {
-    const std::string where = staged ? std::string("в решении Q = ")
-                                     : "по формуле " + std::string(FormulaOf(Quantity::Q)) + " выходит ";
-    return "тело отдаёт " + SchoolNumber(-q) + " Дж; " + where + SchoolNumber(q) + " Дж: минус значит, что теплота отдана";
+Terms GivenOutWords(double q, bool staged) {
+    Terms where = staged ? W("в решении ") + S(Quantity::Q) + verdict::Sign(" = ")
+                         : W("по формуле ") + verdict::From(FormulaLine(Quantity::Q).terms, true) + W(" выходит ");
+    return W("тело отдаёт ") + N(-q) + verdict::Unit("Дж") + W("; ") + std::move(where) + N(q) + verdict::Unit("Дж") +
+           W(": минус значит, что теплота отдана");
 }
 
 // The right step of a wrong answer: a step of the solution the check
 // judges by.
-std::string RightStepOf(const AnswerTask& task) {
-    if (StagedExpected(task) && !task.staged->rightStep.empty()) return task.staged->rightStep;
+std::shared_ptr<const QuotedLine> RightStepOf(const AnswerTask& task) {
+    if (StagedExpected(task) && task.staged->rightStep && !task.staged->rightStep->line.terms.empty()) {
+        return task.staged->rightStep;
+    }
     return RightStep(task);
 }
 
-std::string VerdictAlone(const AnswerTask& task, const Diagnosis& d) {
+VerdictDocument VerdictAlone(const AnswerTask& task, const Diagnosis& d) {
     switch (d.mark) {
-        case Diagnosis::Mark::Right:
-            if (d.heatGivenOut) return "Верно: " + GivenOutText(task, d.answer, false) + ".";
-            return "Верно.";
-        case Diagnosis::Mark::RightStaged:
-            if (d.heatGivenOut) {
-                return "Верно " + task.staged->takesIntoAccount + ": " + GivenOutText(task, task.staged->value, true) + ".";
-            }
-            return "Верно " + task.staged->takesIntoAccount + ".";
+        case Diagnosis::Mark::Right: {
+            if (!d.heatGivenOut) return VerdictDocument((verdict::Words("Верно.")));
+            VerdictDocument verdict;
+            verdict += verdict::Words("Верно: ");
+            verdict += GivenOutWords(d.answer, false);
+            verdict += verdict::Words(".");
+            return verdict;
+        }
+        case Diagnosis::Mark::RightStaged: {
+            if (!d.heatGivenOut) return VerdictDocument((verdict::Words("Верно " + task.staged->takesIntoAccount + ".")));
+            VerdictDocument verdict;
+            verdict += verdict::Words("Верно " + task.staged->takesIntoAccount + ": ");
+            verdict += GivenOutWords(task.staged->value, true);
+            verdict += verdict::Words(".");
+            return verdict;
+        }
         case Diagnosis::Mark::RightByFormula: {
             // A staged mass or temperature as the solution rounds it.
             const double value = task.staged->value;
             const bool rounded = task.unknown != Quantity::Q && RoundToSignificant(value, 3) != value;
-            const std::string number = task.unknown == Quantity::Q ? SchoolNumber(value) : SchoolNumberRounded(value, 3);
-            return "Верно по формуле, но " + task.staged->whatHappens + ": " + task.staged->takesIntoAccount +
-                   " ответ " + (rounded ? "≈ " : "") + number + " " + Unit(task.unknown) + ".";
+            VerdictDocument verdict;
+            verdict += verdict::Words("Верно по формуле, но ");
+            verdict += task.staged->whatHappens;
+            verdict += verdict::Words(": " + task.staged->takesIntoAccount + " ответ ");
+            if (rounded) verdict += verdict::Sign("≈ ");
+            verdict += task.unknown == Quantity::Q ? N(value) : verdict::Number(value, 3);
+            verdict += U(task.unknown);
+            verdict += verdict::Words(".");
+            return verdict;
         }
-        case Diagnosis::Mark::Unsolvable: return UnsolvableText(task, d);
-        case Diagnosis::Mark::Impossible: return ImpossibleText(task.unknown, d.why);
+        case Diagnosis::Mark::Unsolvable: return UnsolvableVerdict(task, d);
+        case Diagnosis::Mark::Impossible: return ImpossibleVerdict(task.unknown, d.why);
         case Diagnosis::Mark::WithinBound: {
             const StagedAnswer::Bound& bound = *task.staged->bound;
-            if (!std::isfinite(bound.value)) return "Проверить ответ по таблицам учебника нельзя: " + bound.why + ".";
-            return "Ответ не противоречит таблицам учебника: " + bound.statement + ". Но точно проверить его нельзя: " +
-                   bound.why + ".";
+            if (!std::isfinite(bound.value)) {
+                return VerdictDocument((verdict::Words("Проверить ответ по таблицам учебника нельзя: " + bound.why + ".")));
+            }
+            VerdictDocument verdict;
+            verdict += verdict::Words("Ответ не противоречит таблицам учебника: ");
+            verdict += bound.statement;
+            verdict += verdict::Words(". Но точно проверить его нельзя: " + bound.why + ".");
+            return verdict;
         }
         case Diagnosis::Mark::Wrong: break;
     }
-    if (!d.mistake) return WrongVerdict(std::nullopt, "");
+    if (!d.mistake) return WrongVerdict(std::nullopt, nullptr);
     const bool step = d.mistake->mistake != Mistake::PhaseChangeLeftOut && d.mistake->mistake != Mistake::BeyondBound;
-    return WrongVerdict(MistakeWords(task, *d.mistake, d.pupil, d.typed), step ? RightStepOf(task) : "");
+    return WrongVerdict(MistakeWords(task, *d.mistake, d.pupil, d.typed), step ? RightStepOf(task) : nullptr);
 }
 
 }  // namespace
@@ -350,35 +399,56 @@ AnswerTask TaskOf(Quantity unknown, const std::vector<GivenField>& fields, std::
 
 Diagnosis Diagnose(const AnswerTask& task, double pupil) { return DiagnoseSolved(task, Solve(task), pupil); }
 
-std::string VerdictText(const AnswerTask& task, const Diagnosis& d) {
-    std::string out = VerdictAlone(task, d);
+VerdictDocument VerdictOf(const AnswerTask& task, const Diagnosis& d) {
+    VerdictDocument out = VerdictAlone(task, d);
     if (task.readings.empty() || d.mark == Diagnosis::Mark::Unsolvable) return out;
-    // The values the check took, where the calculator read a field otherwise.
-    std::string meant;
-    std::string notes;
-    for (const FieldReading& reading : task.readings) {
-        const std::string unit = Unit(reading.quantity);
-        meant += (meant.empty() ? "" : ", ") + Symbol(reading.quantity) + " = " + SchoolNumber(reading.meant) + " " + unit;
-        notes += std::string(notes.empty() ? "" : "; ") + "в поле " + Symbol(reading.quantity) + " записано «" +
-                 detail::QuotedText(reading.text) + "», а калькулятор прочитал " + SchoolNumber(reading.read) + " " + unit;
-    }
     // A bare «Верно.» (no clause of its own after a colon) takes the values
     // in its sentence.
     const bool bare = (d.mark == Diagnosis::Mark::Right || d.mark == Diagnosis::Mark::RightStaged) && !d.heatGivenOut;
     if (bare) {
-        return out.substr(0, out.size() - 1) + " для " + meant + ": " + notes + ".";
+        // Its full stop left out.
+        verdict::Term& last = out.terms.back();
+        if (last.owned.empty()) {
+            last.fixed.remove_suffix(1);
+        } else {
+            last.owned.pop_back();
+        }
+        out += verdict::Words(" для ");
+    } else {
+        out += verdict::Words(" Ответ проверен для ");
     }
-    return out + " Ответ проверен для " + meant + ": " + notes + ".";
+    // The values the check took, where the calculator read a field otherwise.
+    for (std::size_t i = 0; i < task.readings.size(); ++i) {
+        const FieldReading& reading = task.readings[i];
+        if (i > 0) out += verdict::Words(", ");
+        out += S(reading.quantity) + verdict::Sign(" = ") + N(reading.meant) + U(reading.quantity);
+    }
+    out += verdict::Words(": ");
+    for (std::size_t i = 0; i < task.readings.size(); ++i) {
+        const FieldReading& reading = task.readings[i];
+        if (i > 0) out += verdict::Words("; ");
+        out += W("в поле ") + S(reading.quantity) + W(" записано «");
+        out += verdict::AsWritten(detail::QuotedText(reading.text));
+        out += W("», а калькулятор прочитал ") + N(reading.read) + U(reading.quantity);
+    }
+    out += verdict::Words(".");
+    return out;
+}
+
+std::string VerdictText(const AnswerTask& task, const Diagnosis& d) { return PlainVerdict(VerdictOf(task, d)); }
+
+VerdictDocument CheckVerdict(const AnswerTask& task, std::string_view pupilText) {
+    const Solved solved = Solve(task);
+    if (!solved.answer) return VerdictOf(task, DiagnoseSolved(task, solved, 0));
+    const PupilAnswer read = ReadPupilAnswer(pupilText, task.unknown);
+    if (read.status != PupilAnswer::Status::Number) return AnswerReadingVerdict(pupilText, read, task.unknown);
+    Diagnosis d = DiagnoseSolved(task, solved, read.value);
+    d.typed = read.typed;
+    return VerdictOf(task, d);
 }
 
 std::string CheckAnswer(const AnswerTask& task, std::string_view pupilText) {
-    const Solved solved = Solve(task);
-    if (!solved.answer) return VerdictText(task, DiagnoseSolved(task, solved, 0));
-    const PupilAnswer read = ReadPupilAnswer(pupilText, task.unknown);
-    if (read.status != PupilAnswer::Status::Number) return AnswerReadingText(pupilText, read, task.unknown);
-    Diagnosis d = DiagnoseSolved(task, solved, read.value);
-    d.typed = read.typed;
-    return VerdictText(task, d);
+    return PlainVerdict(CheckVerdict(task, pupilText));
 }
 
 }  // namespace kalorin

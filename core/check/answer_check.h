@@ -55,7 +55,9 @@
 // Data on which the calculate button faults (EZeroDivide, EInvalidOp,
 // EOverflow) or gives no finite answer are Unsolvable; nothing is checked.
 //
-// Verdicts: one short plain UTF-8 text each. None shows the right answer
+// Verdicts: a document each (verdict.h: its words, symbols, numbers and
+// units as terms, the right step the solution's line), rendered as one short
+// plain UTF-8 text (below), rich text and spoken words. None shows the right answer
 // (the right step is the substitution without its result), except the
 // staged one after a right formula answer. Water, 2 kg from 20 to 100 °С, Q window:
 //
@@ -189,7 +191,8 @@ std::vector<MistakeAnswer> MistakeAnswers(const AnswerTask& task, double answer)
 // The check of a pupil's answer, in the window's unit.
 Diagnosis Diagnose(const AnswerTask& task, double pupil);
 
-// The verdict's text.
+// The verdict as a document (verdict.h), and its plain text.
+VerdictDocument VerdictOf(const AnswerTask& task, const Diagnosis& diagnosis);
 std::string VerdictText(const AnswerTask& task, const Diagnosis& diagnosis);
 
 // The task of a window's given fields (as typed and read; the unknown's own
@@ -201,6 +204,8 @@ AnswerTask TaskOf(Quantity unknown, const std::vector<GivenField>& fields, std::
 // The whole check of a typed answer: on data the button cannot solve, the
 // Unsolvable verdict; then an answer that is not read gives
 // AnswerReadingText (pupil_answer.h); otherwise the verdict of Diagnose.
+VerdictDocument CheckVerdict(const AnswerTask& task, std::string_view pupilText);
+// Its plain text.
 std::string CheckAnswer(const AnswerTask& task, std::string_view pupilText);
 
 }  // namespace kalorin

@@ -135,15 +135,12 @@ CalculatorPress PressCalculator(Quantity unknown, const CalculatorTexts& texts) 
                        .result = result,
                        .resultText = press.resultText,
                        .suggestion = suggestion};
-    // The stages solved once, the document written from them, and each
-    // text and the curve rendered from the one document.
+    // The stages solved once, the document written from them, and the texts
+    // shown at once rendered from it.
     const std::optional<StagedSolution> stages = PressStages(worked);
     press.document = WorkedSolutionDocument(worked, stages);
     press.solution = PlainText(press.document);
-    press.solutionHtml = SolutionHtml(press.document);
     press.spoken = SpokenAnswer(press.document);
-    press.spokenSolution = SpokenSolution(press.document);
-    press.curve = CurveOf(press.document);
     return press;
 }
 

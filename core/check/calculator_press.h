@@ -3,7 +3,10 @@
 // the window's solver (formula_solvers.h), and what the window then shows —
 // the result field's text, the specific-heat window's suggested substance,
 // the worked solution (worked_solution.h) and the answer heard — or the
-// fault that stops the press. The answer check takes the task of the same
+// fault that stops the press. The solution comes as its document and its
+// plain text; its HTML, its spoken lines and its heating curve are rendered
+// from the document by whoever shows them (SolutionHtml, SpokenSolution,
+// CurveOf), not by the press. The answer check takes the task of the same
 // fields, read the same way (CalculatorTask; TaskOf, answer_check.h): a
 // press does not pose it, as the window does not check.
 //
@@ -54,7 +57,6 @@
 #include <string>
 
 #include "core/check/answer_check.h"
-#include "core/notebook/heating_curve.h"
 #include "core/notebook/worked_solution.h"
 
 namespace kalorin {
@@ -89,11 +91,7 @@ struct CalculatorPress {
     std::string suggestionText = {};
     SolutionDocument document = {};  // the worked solution, as written once
     std::string solution = {};      // the same, plain
-    std::string solutionHtml = {};  // the same as HTML (SolutionHtml)
     std::string spoken = {};        // the answer as a screen reader says it
-    std::string spokenSolution = {};  // the solution as a screen reader reads it, line for
-                                      // line as `solution` (SpokenLines), lines ending in "\n"
-    HeatingCurve curve = {};        // the solution's heating curve (heating_curve.h)
 
     // Raises the press's fault, if it met one.
     void RaiseFault() const {

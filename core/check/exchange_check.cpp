@@ -27,11 +27,11 @@ UnitKind KindSought(ExchangeUnknown unknown) {
     return UnitKind::Temperature;
 }
 
-// The pupil's answer in the program's unit, or the text that says why it
+// The pupil's answer in the program's unit, or the verdict that says why it
 // is not read.
 struct ReadAnswer {
     std::optional<double> value;
-    std::string problem;
+    VerdictDocument problem = {};
 };
 
 ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
@@ -47,11 +47,15 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
         }
     }
     const UnitKind sought = KindSought(choice.unknown);
-    // The example is one of the unknown's own quantity.
-    const std::string notUnderstood = "Не понял ответ: «" + detail::QuotedText(text) + "». Напишите число, например " +
-                                      std::string(WrittenExample(sought)) + ".";
+    // The example is one of the unknown's own quantity, as the window's
+    // fields show it.
+    const auto notUnderstood = [&] {
+        VerdictDocument example;
+        example += verdict::AsWritten(std::string(WrittenExample(sought)));
+        return NotUnderstoodVerdict(text, example);
+    };
     const std::optional<WrittenNumber> written = ReadWrittenNumber(rest);
-    if (!written) return {std::nullopt, notUnderstood};
+    if (!written) return {std::nullopt, notUnderstood()};
     if (!written->unit) {
         if (sought == UnitKind::Share && std::fabs(written->number) > 1) {
             return {ToProgramUnit({written->number, TypedUnit::Percent}), {}};
@@ -59,13 +63,18 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
         return {written->number, {}};
     }
     if (KindOf(*written->unit) != sought) {
-        return {std::nullopt, "В ответе «" + detail::QuotedText(text) + "» стоит " +
-                                  std::string(UnitKindWords(KindOf(*written->unit))) + ", а ищется " +
-                                  ExchangeSymbol(choice) + ": напишите ответ в " +
-                                  std::string(ShownUnit(choice.unknown)) + "."};
+        VerdictDocument problem;
+        problem += verdict::Words("В ответе «");
+        problem += verdict::AsWritten(detail::QuotedText(text));
+        problem += verdict::Words("» стоит " + std::string(UnitKindWords(KindOf(*written->unit))) + ", а ищется ");
+        problem += verdict::SymbolWritten(ExchangeSymbol(choice));
+        problem += verdict::Words(": напишите ответ в");
+        problem += verdict::Unit(ShownUnit(choice.unknown));
+        problem += verdict::Words(".");
+        return {std::nullopt, std::move(problem)};
     }
     const double value = ToProgramUnit({written->number, *written->unit});
-    if (!std::isfinite(value)) return {std::nullopt, notUnderstood};
+    if (!std::isfinite(value)) return {std::nullopt, notUnderstood()};
     return {value, {}};
 }
 
@@ -95,37 +104,62 @@ std::string ExchangeQuestionText(const ExchangeChoice& choice) {
     return "Найти: " + ExchangeSymbol(choice) + " (в " + std::string(ShownUnit(choice.unknown)) + ")";
 }
 
-ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view answer) {
-    if (!press.read) return {press.message, false};
+namespace {
+
+// A verdict of one text as it was written: the window's message, a
+// range's words.
+VerdictDocument AsWritten(const char* lead, std::string_view text, const char* end) {
+    VerdictDocument verdict;
+    if (*lead) verdict += verdict::Words(lead);
+    verdict += verdict::AsWritten(std::string(text));
+    if (*end) verdict += verdict::Words(end);
+    return verdict;
+}
+
+}  // namespace
+
+ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::string_view answer) {
+    if (!press.read) return {AsWritten("", press.message, ""), false};
     const ExchangeSolution& s = press.solution;
     if (s.outcome != Balance::Balanced && s.outcome != Balance::Undetermined) {
         // One message, never doubled: the window's own may already say so.
         const bool said = press.message.starts_with("С такими данными");
-        return {said ? press.message : "С такими данными задача не решается: " + press.message, true};
+        return {AsWritten(said ? "" : "С такими данными задача не решается: ", press.message, ""), true};
     }
-    const ReadAnswer read = ReadAnswerText(answer, press.task.unknown);
-    if (!read.value) return {read.problem, true};
+    ReadAnswer read = ReadAnswerText(answer, press.task.unknown);
+    if (!read.value) return {std::move(read.problem), true};
     const double p = *read.value;
     // Where θ at a transition temperature leaves a range, the one answer is
     // the solution's (the bound, where only part of a change balances); a
     // value elsewhere in the range is told why it is not.
-    const bool inRange = s.range && p > 0 && p >= s.range->from && p <= s.range->to;
+    // The range's other end counts as printed (≈ 21,5 °С for 21,488 °С); a
+    // temperature may be 0 or below, a mass or a source's value may not.
+    const double otherEnd[] = {s.otherEnd.value_or(s.value)};
+    const bool atOtherEnd = s.otherEnd && Judge(p, otherEnd, {}, ToleranceOf(press)).right;
+    const bool possible = p > 0 || press.task.exchange.unknown == ExchangeUnknown::BodyTemperature;
+    const bool inRange = s.range && possible && ((p >= s.range->from && p <= s.range->to) || atOtherEnd);
     const double right[] = {s.value};
     const bool undetermined = s.outcome == Balance::Undetermined;
     const Judgement judged =
         Judge(p, right, undetermined ? std::vector<MistakeAnswer>{} : ExchangeMistakeAnswers(press), ToleranceOf(press));
-    if (judged.right) return {"Верно.", true};
+    if (judged.right) {
+        VerdictDocument verdict;
+        verdict += verdict::Words("Верно.");
+        return {std::move(verdict), true};
+    }
     if (inRange) {
-        const double otherEnd[] = {s.otherEnd.value_or(s.value)};
-        const bool atOtherEnd = s.otherEnd && Judge(p, otherEnd, {}, ToleranceOf(press)).right;
         if (const std::string beyond = BeyondTheAnswer(press.task, s, atOtherEnd); !beyond.empty()) {
-            return {"Неверно: " + beyond + ".", true};
+            return {AsWritten("Неверно: ", beyond, "."), true};
         }
     }
-    if (undetermined) return {WrongVerdict(std::nullopt, ""), true};
-    const std::optional<std::string> words =
-        judged.mistake ? std::optional<std::string>(MistakeWords(press, *judged.mistake)) : std::nullopt;
-    return {WrongVerdict(words, words ? RightStepText(press.document) : ""), true};
+    if (undetermined || !judged.mistake) return {WrongVerdict(std::nullopt, nullptr), true};
+    const auto step = press.document.rightStep ? Quote(*press.document.rightStep) : nullptr;
+    return {WrongVerdict(MistakeWords(press, *judged.mistake), step), true};
+}
+
+ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view answer) {
+    const ExchangeVerdictDocument verdict = ExchangeVerdictOf(press, answer);
+    return {PlainVerdict(verdict.verdict), verdict.solvable};
 }
 
 }  // namespace kalorin

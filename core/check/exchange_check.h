@@ -39,12 +39,21 @@ std::vector<MistakeAnswer> ExchangeMistakeAnswers(const ExchangePress& press);
 // «Найти: θ (в °С)», «Найти: m₂ (в кг)», «Найти: η (в %)».
 std::string ExchangeQuestionText(const ExchangeChoice& choice);
 
-struct ExchangeVerdict {
-    std::string text;
+// The verdict's document (verdict.h). The window's message and a range's
+// words (range_words.h) come written whole and are kept as written.
+struct ExchangeVerdictDocument {
+    VerdictDocument verdict;
     bool solvable = false;  // the fields have a worked solution to show
 };
 
 // The whole check of a typed answer against a press of the fields.
+ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::string_view answer);
+
+// The same verdict's plain text.
+struct ExchangeVerdict {
+    std::string text;
+    bool solvable = false;
+};
 ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view answer);
 
 }  // namespace kalorin

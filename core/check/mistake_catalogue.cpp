@@ -32,8 +32,31 @@ std::string LeftOut(const ExchangeSolution& solution) {
     return !kinds.empty() && kinds.front() == StageKind::Condensing ? "не учтена" : "не учтено";
 }
 
-using stage_words::Number;
 using stage_words::Words;
+using namespace verdict::shorthand;
+using verdict::One;
+using verdict::Term;
+using verdict::Terms;
+
+// Words of a mistake: a number to its 15 digits; a wording of the
+// notebook's; a window's formula.
+Term NumberTerm(double value) { return verdict::Number(value, 15); }
+const Terms& Of(const Wording& wording) { return wording.terms; }
+Terms Formula(Quantity unknown) { return verdict::From(FormulaLine(unknown).terms, true); }
+
+// «t₂ − t₁», «(t₂ − t₁)».
+verdict::Group<3> Change() { return {S(Quantity::t2), verdict::Sign(" − "), S(Quantity::t1)}; }
+// «Q / (m·c)».
+verdict::Group<6> PerMassAndCapacity() {
+    return {S(Quantity::Q), verdict::Sign(" / ("), S(Quantity::m), verdict::Sign("·"), S(Quantity::c), verdict::Sign(")")};
+}
+// A letter with its index as the heat exchange writes it: «θ», «c₁».
+Term L(std::string_view letter, std::string_view index = {}) { return verdict::Symbol(letter, index); }
+// «Q = c·m·(θ − t)».
+verdict::Group<10> BodyHeat() {
+    return {L("Q"), verdict::Sign(" = "), L("c"), verdict::Sign("·"),  L("m"),
+            verdict::Sign("·("), L("θ"), verdict::Sign(" − "), L("t"), verdict::Sign(")")};
+}
 
 // ---------------------------------------------------------------------------
 // What the entries work on
@@ -66,51 +89,53 @@ struct Entry {
     Mistake mistake;
     void (*inCalculator)(const CalculatorData&, Found&);      // null: not made in the calculators
     void (*inExchange)(const ExchangePress&, Found&);          // null: not made in the heat exchange
-    std::string (*calculatorWords)(const CalculatorWords&, const MistakeAnswer&);
-    std::string (*exchangeWords)(const ExchangePress&, const MistakeAnswer&);
+    Terms (*calculatorWords)(const CalculatorWords&, const MistakeAnswer&);
+    Terms (*exchangeWords)(const ExchangePress&, const MistakeAnswer&);
 };
 
 // ---------------------------------------------------------------------------
 // The words the entries share
 
-std::string Unit(Quantity q) { return std::string(QuantityUnit(q)); }
-std::string Symbol(Quantity q) { return std::string(QuantitySymbol(q)); }
 bool IsTemperature(Quantity q) { return q == Quantity::t1 || q == Quantity::t2; }
 
-std::string ThousandText(Quantity unknown, bool more) {
+Terms ThousandText(Quantity unknown, bool more) {
+    const Terms gramsOrKilojoules = W("похоже, масса взята в граммах или ") + S(Quantity::Q) + W(" — в килоджоулях");
     switch (unknown) {
         case Quantity::Q:
-            return more ? "похоже, масса взята в граммах, а её надо перевести в килограммы"
-                        : "похоже, ответ записан в килоджоулях, а его просят в джоулях";
+            return One(more ? W("похоже, масса взята в граммах, а её надо перевести в килограммы")
+                            : W("похоже, ответ записан в килоджоулях, а его просят в джоулях"));
         case Quantity::m:
-            return more ? "похоже, ответ записан в граммах, а его просят в килограммах"
-                        : "похоже, Q взято в килоджоулях, а его надо перевести в джоули";
+            if (more) return One(W("похоже, ответ записан в граммах, а его просят в килограммах"));
+            return W("похоже, ") + S(Quantity::Q) + W(" взято в килоджоулях, а его надо перевести в джоули");
         case Quantity::c:
-            return more ? "ответ в 1000 раз больше верного: похоже, граммы или килоджоули переведены не в ту сторону"
-                        : "похоже, масса взята в граммах или Q — в килоджоулях, а их надо перевести в килограммы и "
-                          "джоули";
+            if (more) {
+                return W("ответ в ") + N(1000) +
+                       W(" раз больше верного: похоже, граммы или килоджоули переведены не в ту сторону");
+            }
+            return gramsOrKilojoules + W(", а их надо перевести в килограммы и джоули");
         case Quantity::t1:
         case Quantity::t2:
-            return more ? "изменение температуры вышло в 1000 раз больше: похоже, граммы или килоджоули переведены не "
-                          "в ту сторону"
-                        : "похоже, масса взята в граммах или Q — в килоджоулях, и изменение температуры вышло в 1000 "
-                          "раз меньше";
+            if (more) {
+                return W("изменение температуры вышло в ") + N(1000) +
+                       W(" раз больше: похоже, граммы или килоджоули переведены не в ту сторону");
+            }
+            return gramsOrKilojoules + W(", и изменение температуры вышло в ") + N(1000) + W(" раз меньше");
     }
-    return "";
+    return {};
 }
 
-std::string ThousandWords(const CalculatorWords& w, bool more) {
+Terms ThousandWords(const CalculatorWords& w, bool more) {
     if (w.typed) {
         // The pupil's own unit: the factor lies in its conversion.
-        return "похоже, перепутаны единицы: " + SchoolNumber(w.typed->number) + " " +
-               std::string(UnitSymbol(w.typed->unit)) + " = " + SchoolNumber(w.pupil) + " " + Unit(w.task.unknown);
+        return W("похоже, перепутаны единицы: ") + N(w.typed->number) + verdict::Unit(UnitSymbol(w.typed->unit)) +
+               verdict::Sign(" = ") + N(w.pupil) + U(w.task.unknown);
     }
     return ThousandText(w.task.unknown, more);
 }
 
 // «не учтена теплота плавления и парообразования»: the changes of the
 // stages, each once, in their order.
-std::string ChangesHeatWords(const std::vector<StageKind>& kinds) {
+Terms ChangesHeatWords(const std::vector<StageKind>& kinds) {
     std::vector<StageKind> named;
     for (const StageKind kind : kinds) {
         if (std::find(named.begin(), named.end(), kind) == named.end()) named.push_back(kind);
@@ -119,7 +144,7 @@ std::string ChangesHeatWords(const std::vector<StageKind>& kinds) {
     for (std::size_t i = 0; i < named.size(); ++i) {
         names += std::string(i > 0 ? " и " : "") + std::string(stage_words::ChangeGenitive(named[i]));
     }
-    return "похоже, не учтена теплота " + names;
+    return One(W("похоже, не учтена теплота " + names));
 }
 
 std::vector<StageKind> ChangesOf(const std::vector<Stage>& stages) {
@@ -142,10 +167,10 @@ void AddSlips(const CalculatorData& c, Found& found, StagedSlip::Kind kind) {
     }
 }
 
-std::string BodyName(const ExchangePress& press, int body) {
+Terms BodyName(const ExchangePress& press, int body) {
     const ExchangeTask& task = press.task;
-    return "тело " + std::to_string(task.numbers[static_cast<std::size_t>(body)]) + " (" +
-           ExchangeBodyName(task, static_cast<std::size_t>(body)) + ")";
+    return W("тело ") + N(task.numbers[static_cast<std::size_t>(body)]) +
+           W(" (" + ExchangeBodyName(task, static_cast<std::size_t>(body)) + ")");
 }
 
 bool IsSourceUnknown(ExchangeUnknown unknown) {
@@ -189,55 +214,59 @@ constexpr std::array kCatalogue = {
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const double value = m.given == Quantity::t1 ? w.task.t1 : w.task.t2;
-              return "похоже, взята " + Symbol(m.given) + " = " + SchoolNumber(value) + " " + Unit(m.given) +
-                     ", а не найдена " + Symbol(w.task.unknown);
+              return W("похоже, взята ") + S(m.given) + verdict::Sign(" = ") + N(value) + U(m.given) + W(", а не найдена ") +
+                     S(w.task.unknown);
           },
           nullptr},
     Entry{Mistake::SwappedTemperatures,
           [](const CalculatorData& c, Found& f) { f.Add(typical::SwappedTemperatures(c.task.unknown, c.data)); }, nullptr,
           [](const CalculatorWords&, const MistakeAnswer&) {
-              return std::string(
-                  "похоже, перепутаны t₁ и t₂: изменение температуры — это t₂ − t₁, конечная минус начальная");
+              return W("похоже, перепутаны ") + S(Quantity::t1) + W(" и ") + S(Quantity::t2) +
+                     W(": изменение температуры — это ") + Change() + W(", конечная минус начальная");
           },
           nullptr},
     Entry{Mistake::FinalTemperatureAlone,
           [](const CalculatorData& c, Found& f) { f.Add(typical::FinalTemperatureAlone(c.task.unknown, c.data)); },
           nullptr,
           [](const CalculatorWords&, const MistakeAnswer&) {
-              return std::string("похоже, вместо изменения температуры t₂ − t₁ взята одна t₂");
+              return W("похоже, вместо изменения температуры ") + Change() + W(" взята одна ") + S(Quantity::t2);
           },
           nullptr},
     Entry{Mistake::InitialTemperatureAlone,
           [](const CalculatorData& c, Found& f) { f.Add(typical::InitialTemperatureAlone(c.task.unknown, c.data)); },
           nullptr,
           [](const CalculatorWords&, const MistakeAnswer&) {
-              return std::string("похоже, вместо изменения температуры t₂ − t₁ взята одна t₁");
+              return W("похоже, вместо изменения температуры ") + Change() + W(" взята одна ") + S(Quantity::t1);
           },
           nullptr},
     Entry{Mistake::ChangeAsTemperature,
           [](const CalculatorData& c, Found& f) { f.Add(typical::ChangeAsTemperature(c.task.unknown, c.data)); }, nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
-              return "похоже, в ответе изменение температуры Q / (m·c), а не сама " + Symbol(w.task.unknown);
+              return W("похоже, в ответе изменение температуры ") + PerMassAndCapacity() + W(", а не сама ") +
+                     S(w.task.unknown);
           },
           nullptr},
     Entry{Mistake::SumOfTemperatures,
           [](const CalculatorData& c, Found& f) { f.Add(typical::SumOfTemperatures(c.task.unknown, c.data)); }, nullptr,
           // In the t₁ window the answer with its sign turned; in the others
           // the same number as a minus lost from a negative t₁.
-          [](const CalculatorWords& w, const MistakeAnswer&) -> std::string {
+          [](const CalculatorWords& w, const MistakeAnswer&) -> Terms {
               switch (w.task.unknown) {
                   case Quantity::t1:
-                      return "похоже, вычитание сделано наоборот: t₁ = t₂ − Q / (m·c), а не Q / (m·c) − t₂";
+                      return W("похоже, вычитание сделано наоборот: ") + S(Quantity::t1) + verdict::Sign(" = ") +
+                             S(Quantity::t2) + verdict::Sign(" − ") + PerMassAndCapacity() + W(", а не ") +
+                             PerMassAndCapacity() + verdict::Sign(" − ") + S(Quantity::t2);
                   case Quantity::t2:
-                      return "похоже, t₁ вычтена, а её надо прибавить: " + std::string(FormulaOf(Quantity::t2));
+                      return W("похоже, ") + S(Quantity::t1) + W(" вычтена, а её надо прибавить: ") +
+                             Formula(Quantity::t2);
                   default: break;
               }
-              const std::string difference = "изменение температуры — это разность t₂ − t₁";
+              const Terms difference = W("изменение температуры — это разность ") + Change();
               if (w.task.t1 < 0) {
-                  return "похоже, потерян знак минус у t₁ = " + SchoolNumber(w.task.t1) + " " + Unit(Quantity::t1) +
-                         " или температуры сложены, а " + difference;
+                  return W("похоже, потерян знак минус у ") + S(Quantity::t1) + verdict::Sign(" = ") + N(w.task.t1) +
+                         U(Quantity::t1) + W(" или температуры сложены, а ") + difference;
               }
-              return "похоже, температуры сложены, а " + difference;
+              return W("похоже, температуры сложены, а ") + difference;
           },
           nullptr},
     Entry{Mistake::ThousandTimesMore,
@@ -271,15 +300,17 @@ constexpr std::array kCatalogue = {
           [](const CalculatorWords& w, const MistakeAnswer&) {
               const StagedAnswer& staged = *w.task.staged;
               if (staged.bound) {
-                  return "похоже, не учтено, что " + staged.whatHappens + ": так считает формула " +
-                         std::string(FormulaOf(w.task.unknown)) + ", а по таблицам учебника " + staged.bound->statement;
+                  return W("похоже, не учтено, что ") + Of(staged.whatHappens) + W(": так считает формула ") +
+                         Formula(w.task.unknown) + W(", а по таблицам учебника ") + Of(staged.bound->statement);
               }
-              return "похоже, не учтено, что " + staged.whatHappens + ": нужен ответ " + staged.takesIntoAccount;
+              return W("похоже, не учтено, что ") + Of(staged.whatHappens) + W(": нужен ответ " + staged.takesIntoAccount);
           },
           [](const ExchangePress& p, const MistakeAnswer&) {
-              return "похоже, " + LeftOut(p.solution) + " " + ExchangeChangesNamed(p.solution) +
-                     ": формула θ = (c₁m₁t₁ + c₂m₂t₂)/(c₁m₁ + c₂m₂) годится, только пока ни одно тело не меняет "
-                     "агрегатного состояния";
+              Terms sum = L("c", "1") + L("m", "1") + L("t", "1") + verdict::Sign(" + ") + L("c", "2") + L("m", "2") + L("t", "2");
+              Terms mass = L("c", "1") + L("m", "1") + verdict::Sign(" + ") + L("c", "2") + L("m", "2");
+              return W("похоже, " + std::string(LeftOut(p.solution)) + " " + ExchangeChangesNamed(p.solution) + ": формула ") +
+                     L("θ") + verdict::Sign(" = (") + std::move(sum) + verdict::Sign(")/(") + std::move(mass) +
+                     verdict::Sign(")") + W(" годится, только пока ни одно тело не меняет агрегатного состояния");
           }},
     Entry{Mistake::ChangeLeftOut,
           [](const CalculatorData& c, Found& f) { AddSlips(c, f, StagedSlip::Kind::ChangeLeftOut); },
@@ -302,20 +333,20 @@ constexpr std::array kCatalogue = {
           },
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const Stage& stage = SlipOf(w, m).stages.front();
-              return "похоже, не учтено " + std::string(stage.kind == StageKind::Heating ? "нагревание " : "охлаждение ") +
-                     Words(*w.task.row).Short(stage.state) + " от " + Number(stage.from) + " до " + Number(stage.to) +
-                     " °С";
+              return W("похоже, не учтено " + std::string(stage.kind == StageKind::Heating ? "нагревание " : "охлаждение ") +
+                       Words(*w.task.row).Short(stage.state) + " от ") +
+                     NumberTerm(stage.from) + W(" до ") + NumberTerm(stage.to) + verdict::Unit("°С");
           },
           [](const ExchangePress&, const MistakeAnswer&) {
-              return std::string("похоже, вода из растаявшего льда не нагрета от 0 °С до θ");
+              return W("похоже, вода из растаявшего льда не нагрета от ") + N(0) + verdict::Unit("°С") + W(" до ") + L("θ");
           }},
     Entry{Mistake::OtherStateCapacity,
           [](const CalculatorData& c, Found& f) { AddSlips(c, f, StagedSlip::Kind::OtherStateCapacity); }, nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const Stage& stage = SlipOf(w, m).stages.front();
-              return "похоже, на всём промежутке от " + Number(w.task.t1) + " до " + Number(w.task.t2) +
-                     " °С взята удельная теплоёмкость " + Words(*w.task.row).Genitive(stage.state) + ", " +
-                     Number(stage.tableValue);
+              return W("похоже, на всём промежутке от ") + NumberTerm(w.task.t1) + W(" до ") + NumberTerm(w.task.t2) +
+                     verdict::Unit("°С") + W(" взята удельная теплоёмкость " + Words(*w.task.row).Genitive(stage.state) + ", ") +
+                     NumberTerm(stage.tableValue);
           },
           nullptr},
     Entry{Mistake::PhaseChangeCounted,
@@ -326,19 +357,18 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
-              return "похоже, ответ дан " + w.task.staged->takesIntoAccount + ", а в этой задаче так считать не нужно";
+              return One(W("похоже, ответ дан " + w.task.staged->takesIntoAccount + ", а в этой задаче так считать не нужно"));
           },
           nullptr},
     // The answer beyond the bound the stages give: no value of its own.
     Entry{Mistake::BeyondBound, nullptr, nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
               const Quantity u = w.task.unknown;
-              if ((IsTemperature(u) && w.pupil < kAbsoluteZero) || (u == Quantity::m && w.pupil <= 0)) {
-                  return std::string(IsTemperature(u) ? "температуры ниже −273,15 °С не бывает"
-                                                      : "масса не может быть нулевой или отрицательной");
-              }
+              if (IsTemperature(u) && w.pupil < kAbsoluteZero) return BelowAbsoluteZero();
+              if (u == Quantity::m && w.pupil <= 0) return One(W("масса не может быть нулевой или отрицательной"));
               const StagedAnswer::Bound& bound = *w.task.staged->bound;
-              return "по таблицам учебника " + bound.statement + " (точнее посчитать нельзя: " + bound.why + ")";
+              return W("по таблицам учебника ") + Of(bound.statement) +
+                     W(" (точнее посчитать нельзя: " + bound.why + ")");
           },
           nullptr},
     Entry{Mistake::OtherRow,
@@ -352,9 +382,9 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
-              return "похоже, взята удельная теплоёмкость " + std::string(NameOf(m.row).genitive) + ", " +
-                     SchoolNumber(Substances[static_cast<std::size_t>(m.row)].HeatCapacity) + ", а не " +
-                     std::string(NameOf(*w.task.row).genitive) + ", " + SchoolNumber(w.task.c);
+              return W("похоже, взята удельная теплоёмкость ") + verdict::TableWords(NameOf(m.row).genitive) + W(", ") +
+                     N(Substances[static_cast<std::size_t>(m.row)].HeatCapacity) + W(", а не ") +
+                     verdict::TableWords(NameOf(*w.task.row).genitive) + W(", ") + N(w.task.c);
           },
           nullptr},
     Entry{Mistake::OperationsSwapped,
@@ -364,16 +394,17 @@ constexpr std::array kCatalogue = {
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
               const Quantity u = w.task.unknown;
-              std::string out = "похоже, перепутаны умножение и деление: в " + std::string(FormulaOf(u));
-              if (u == Quantity::Q) return out + " все три множителя перемножаются";
-              const std::string_view divisor = u == Quantity::m ? "c и (t₂ − t₁)" : u == Quantity::c ? "m и (t₂ − t₁)" : "m и c";
-              return out + " Q делится на произведение " + std::string(divisor);
+              Terms out = W("похоже, перепутаны умножение и деление: в ") + Formula(u);
+              if (u == Quantity::Q) return std::move(out) + W(" все три множителя перемножаются");
+              out += W(" ") + S(Quantity::Q) + W(" делится на произведение ");
+              if (u == Quantity::t1 || u == Quantity::t2) return std::move(out) + S(Quantity::m) + W(" и ") + S(Quantity::c);
+              return std::move(out) + S(u == Quantity::m ? Quantity::c : Quantity::m) + W(" и ") + verdict::Sign("(") + Change() + verdict::Sign(")");
           },
           nullptr},
     Entry{Mistake::AnswerSign,
           [](const CalculatorData& c, Found& f) { f.Add(c.staged ? -c.task.staged->value : -c.answer); }, nullptr,
           [](const CalculatorWords& w, const MistakeAnswer&) {
-              return std::string(w.pupil < 0 ? "похоже, в ответе лишний знак минус" : "похоже, в ответе потерян знак минус");
+              return One(w.pupil < 0 ? W("похоже, в ответе лишний знак минус") : W("похоже, в ответе потерян знак минус"));
           },
           nullptr},
     Entry{Mistake::GivenSign,
@@ -385,7 +416,7 @@ constexpr std::array kCatalogue = {
           nullptr,
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const double value = m.given == Quantity::t1 ? w.task.t1 : w.task.t2;
-              return "похоже, потерян знак минус у " + Symbol(m.given) + " = " + SchoolNumber(value) + " " + Unit(m.given);
+              return W("похоже, потерян знак минус у ") + S(m.given) + verdict::Sign(" = ") + N(value) + U(m.given);
           },
           nullptr},
     Entry{Mistake::ChangeTakenWhole, nullptr,
@@ -396,8 +427,9 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const ExchangePress& p, const MistakeAnswer&) {
-              return "похоже, считалось, что " + ExchangeWholeChangeWords(p.task, p.solution) +
-                     ", а теплоты на это не хватает: θ остаётся при температуре перехода";
+              return W("похоже, считалось, что " + ExchangeWholeChangeWords(p.task, p.solution) +
+                       ", а теплоты на это не хватает: ") +
+                     L("θ") + W(" остаётся при температуре перехода");
           }},
     Entry{Mistake::BodyLeftOut, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -406,18 +438,21 @@ constexpr std::array kCatalogue = {
               }
           },
           nullptr,
-          [](const ExchangePress& p, const MistakeAnswer& m) { return "похоже, в балансе пропущено " + BodyName(p, m.body); }},
+          [](const ExchangePress& p, const MistakeAnswer& m) { return W("похоже, в балансе пропущено ") + BodyName(p, m.body); }},
     Entry{Mistake::MassAverage, nullptr,
           [](const ExchangePress& p, Found& f) { f.Add(typical::MassAverage(p.task.exchange)); }, nullptr,
           [](const ExchangePress& p, const MistakeAnswer&) {
               const std::string changes = ExchangeChangesNamed(p.solution);
+              const Terms product = L("c") + verdict::Sign("·") + L("m");
               if (!changes.empty()) {
-                  return "похоже, температуры усреднены по массам, а так не учесть " + changes +
-                         ": в баланс входят c·m·(θ − t) и теплота перехода λ·m или L·m";
+                  return W("похоже, температуры усреднены по массам, а так не учесть " + changes + ": в баланс входят ") +
+                         product + verdict::Sign("·(") + L("θ") + verdict::Sign(" − ") + L("t") + verdict::Sign(")") +
+                         W(" и теплота перехода ") + L("λ") + verdict::Sign("·") + L("m") + W(" или ") + L("L") +
+                         verdict::Sign("·") + L("m");
               }
-              return std::string(
-                  "похоже, температуры усреднены по массам, а у тел разные удельные теплоёмкости: в формулу входят "
-                  "произведения c·m");
+              return W("похоже, температуры усреднены по массам, а у тел разные удельные теплоёмкости: в формулу "
+                       "входят произведения ") +
+                     product;
           }},
     Entry{Mistake::EfficiencyInverted, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -425,9 +460,11 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const ExchangePress& p, const MistakeAnswer&) {
-              return std::string(p.task.exchange.unknown == ExchangeUnknown::Efficiency
-                                     ? "похоже, поделено наоборот: КПД — это полезная теплота, делённая на затраченную"
-                                     : "похоже, КПД применён наоборот: телам идёт η·Q источника, а не Q/η");
+              if (p.task.exchange.unknown == ExchangeUnknown::Efficiency) {
+                  return One(W("похоже, поделено наоборот: КПД — это полезная теплота, делённая на затраченную"));
+              }
+              return W("похоже, КПД применён наоборот: телам идёт ") + L("η") + verdict::Sign("·") + L("Q") +
+                     W(" источника, а не ") + L("Q") + verdict::Sign("/") + L("η");
           }},
     Entry{Mistake::EfficiencyWhole, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -438,22 +475,22 @@ constexpr std::array kCatalogue = {
           [](const ExchangePress& p, const MistakeAnswer&) {
               // The press's own η: «25 % — это 0,25, а не 25».
               const double eta = p.task.exchange.source.efficiency;
-              const std::string percent = SchoolNumberRounded(eta * 100, 15);
-              return "похоже, КПД взят целым числом: " + percent + " % — это " + SchoolNumberRounded(eta, 15) +
-                     ", а не " + percent;
+              return W("похоже, КПД взят целым числом: ") + NumberTerm(eta * 100) + verdict::Unit("%") + W(" — это ") +
+                     NumberTerm(eta) + W(", а не ") + NumberTerm(eta * 100);
           }},
     Entry{Mistake::EfficiencyLeftOut, nullptr,
           [](const ExchangePress& p, Found& f) { f.Add(typical::EfficiencyLeftOut(p.task.exchange)); }, nullptr,
           [](const ExchangePress&, const MistakeAnswer&) {
-              return std::string("похоже, не учтён КПД: телам идёт лишь доля η теплоты источника, а не вся она");
+              return W("похоже, не учтён КПД: телам идёт лишь доля ") + L("η") + W(" теплоты источника, а не вся она");
           }},
     Entry{Mistake::GramsNotConverted, nullptr, [](const ExchangePress& p, Found& f) { AddAsWritten(p, f, true); },
           nullptr,
-          [](const ExchangePress&, const MistakeAnswer&) { return std::string("похоже, граммы не переведены в килограммы"); }},
+          [](const ExchangePress&, const MistakeAnswer&) { return One(W("похоже, граммы не переведены в килограммы")); }},
     Entry{Mistake::MinutesNotConverted, nullptr, [](const ExchangePress& p, Found& f) { AddAsWritten(p, f, false); },
           nullptr,
           [](const ExchangePress&, const MistakeAnswer&) {
-              return std::string("похоже, время не переведено в секунды: в формулу Q = P·τ входит τ в секундах");
+              return W("похоже, время не переведено в секунды: в формулу ") + L("Q") + verdict::Sign(" = ") + L("P") +
+                     verdict::Sign("·") + L("τ") + W(" входит ") + L("τ") + W(" в секундах");
           }},
     Entry{Mistake::FuelPower, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -465,7 +502,9 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const ExchangePress&, const MistakeAnswer&) {
-              return std::string("похоже, удельная теплота сгорания взята с 10⁶ вместо 10⁷ (в таблице q дана в 10⁷ Дж/кг)");
+              return W("похоже, удельная теплота сгорания взята с ") + verdict::Digits("10⁶") + W(" вместо ") +
+                     verdict::Digits("10⁷") + W(" (в таблице ") + L("q") + W(" дана в ") + verdict::Digits("10⁷") +
+                     verdict::Unit("Дж/кг") + W(")");
           }},
     Entry{Mistake::SignFlipped, nullptr,
           [](const ExchangePress& p, Found& f) {
@@ -475,8 +514,8 @@ constexpr std::array kCatalogue = {
           },
           nullptr,
           [](const ExchangePress& p, const MistakeAnswer& m) {
-              return "похоже, у теплоты тела " + std::to_string(p.task.numbers[static_cast<std::size_t>(m.body)]) +
-                     " перепутан знак: Q = c·m·(θ − t) — конечная температура минус начальная, для каждого тела";
+              return W("похоже, у теплоты тела ") + N(p.task.numbers[static_cast<std::size_t>(m.body)]) +
+                     W(" перепутан знак: ") + BodyHeat() + W(" — конечная температура минус начальная, для каждого тела");
           }},
 };
 
@@ -592,24 +631,36 @@ std::vector<MistakeAnswer> MistakeAnswersOf(const ExchangePress& press) {
     return out;
 }
 
-std::string MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
-                         const std::optional<TypedValue>& typed) {
+verdict::Terms MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
+                        const std::optional<TypedValue>& typed) {
     const Entry& entry = EntryOf(mistake.mistake);
-    return entry.calculatorWords ? entry.calculatorWords({task, pupil, typed}, mistake) : "";
+    return entry.calculatorWords ? entry.calculatorWords({task, pupil, typed}, mistake) : Terms{};
 }
 
-std::string MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake) {
+verdict::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake) {
     const Entry& entry = EntryOf(mistake.mistake);
-    return entry.exchangeWords ? entry.exchangeWords(press, mistake) : "";
+    return entry.exchangeWords ? entry.exchangeWords(press, mistake) : Terms{};
 }
 
-std::string WrongVerdict(const std::optional<std::string>& words, std::string_view rightStep) {
-    if (!words) return "Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.";
-    constexpr std::string_view kLead = "Неверно: ", kStep = " Верный шаг: ";
-    std::string out;
-    out.reserve(kLead.size() + words->size() + kStep.size() + rightStep.size() + 2);
-    out.append(kLead).append(*words).append(".");
-    if (!rightStep.empty()) out.append(kStep).append(rightStep).append(".");
+verdict::Terms BelowAbsoluteZero() {
+    return W("температуры ниже ") + N(kAbsoluteZero) + verdict::Unit("°С") + W(" не бывает");
+}
+
+VerdictDocument WrongVerdict(std::optional<verdict::Terms>&& words, std::shared_ptr<const QuotedLine> rightStep) {
+    if (!words) {
+        VerdictDocument out;
+        out += verdict::Words("Неверно. Это не похоже ни на одну из типичных ошибок: сравните своё решение с решением программы.");
+        return out;
+    }
+    // The words' own terms, with room made for the rest.
+    VerdictDocument out(std::move(*words));
+    out.terms.insert(out.terms.begin(), verdict::Words("Неверно: "));
+    out += verdict::Words(".");
+    if (rightStep && !rightStep->line.terms.empty()) {
+        out += verdict::Words(" Верный шаг: ");
+        out.AddStep(std::move(rightStep));
+        out += verdict::Words(".");
+    }
     return out;
 }
 

@@ -78,6 +78,7 @@
 #pragma once
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -85,6 +86,7 @@
 #include <vector>
 
 #include "core/notebook/typed_units.h"
+#include "core/notebook/verdict.h"
 #include "core/physics/formula_solvers.h"
 
 namespace kalorin {
@@ -192,15 +194,20 @@ Judgement Judge(double pupil, std::span<const double> rights, const std::vector<
 std::vector<MistakeAnswer> MistakeAnswersOf(const AnswerTask& task, double answer);
 std::vector<MistakeAnswer> MistakeAnswersOf(const ExchangePress& press);
 
-// The words that name a mistake, after «Неверно: ». The calculators' take
-// the pupil's answer and the number and unit typed, where not the window's.
-std::string MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
-                         const std::optional<TypedValue>& typed);
-std::string MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake);
+// The words that name a mistake, after «Неверно: », as terms: every symbol,
+// number and unit a term of its own. The calculators' take the pupil's
+// answer and the number and unit typed, where not the window's.
+//   GivenSign, t₂ = −10 -> [«похоже, потерян знак минус у »][t₂][" = "][−10][°С]
+verdict::Terms MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake, double pupil,
+                            const std::optional<TypedValue>& typed);
+verdict::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake);
 
-// The verdict of a wrong answer: the mistake's words and the right step
-// (none: «Верный шаг» left out), or the sentence of an answer like no
-// typical mistake.
-std::string WrongVerdict(const std::optional<std::string>& words, std::string_view rightStep);
+// «температуры ниже −273,15 °С не бывает».
+verdict::Terms BelowAbsoluteZero();
+
+// The verdict of a wrong answer: the mistake's words and the right step, the
+// solution's line itself (none or empty: «Верный шаг» left out), or the
+// sentence of an answer like no typical mistake.
+VerdictDocument WrongVerdict(std::optional<verdict::Terms>&& words, std::shared_ptr<const QuotedLine> rightStep);
 
 }  // namespace kalorin

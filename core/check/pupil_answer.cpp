@@ -1,10 +1,12 @@
 #include "core/check/pupil_answer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "core/notebook/quoted_text.h"
+#include "core/notebook/verdict.h"
 
 namespace kalorin {
 
@@ -197,16 +199,26 @@ std::optional<std::string> TakeNumber(Cursor& in) {
 // What each window seeks, in the order of Quantity.
 struct Sought {
     UnitKind kind;
-    std::string_view name;   // "количество теплоты"
-    std::string_view units;  // the units to write it in
+    std::string_view name;                // "количество теплоты"
+    std::array<std::string_view, 3> units;  // the units to write it in
 };
 constexpr Sought kSought[] = {
-    {UnitKind::Heat, "количество теплоты", "Дж, кДж или МДж"},
-    {UnitKind::Mass, "масса", "кг или г"},
-    {UnitKind::Temperature, "начальная температура", "°С или К"},
-    {UnitKind::Temperature, "конечная температура", "°С или К"},
-    {UnitKind::SpecificHeat, "удельная теплоёмкость", "Дж/(кг·°С)"},
+    {UnitKind::Heat, "количество теплоты", {"Дж", "кДж", "МДж"}},
+    {UnitKind::Mass, "масса", {"кг", "г"}},
+    {UnitKind::Temperature, "начальная температура", {"°С", "К"}},
+    {UnitKind::Temperature, "конечная температура", {"°С", "К"}},
+    {UnitKind::SpecificHeat, "удельная теплоёмкость", {"Дж/(кг·°С)"}},
 };
+
+// «Дж, кДж или МДж»: the units as terms, each after its blank.
+void AddUnits(VerdictDocument& out, const std::array<std::string_view, 3>& units) {
+    std::size_t count = 0;
+    while (count < units.size() && !units[count].empty()) ++count;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) out += verdict::Words(i + 1 == count ? " или" : ",");
+        out += verdict::Unit(units[i]);
+    }
+}
 static_assert(static_cast<int>(Quantity::Q) == 0 && static_cast<int>(Quantity::m) == 1 &&
               static_cast<int>(Quantity::t1) == 2 && static_cast<int>(Quantity::t2) == 3 &&
               static_cast<int>(Quantity::c) == 4);
@@ -280,23 +292,57 @@ std::string QuestionText(Quantity unknown) {
     return {};
 }
 
+namespace {
+
+// «672 000 или 6,72·10⁵».
+VerdictDocument NumberExample() {
+    VerdictDocument example;
+    example += verdict::Number(672000) + verdict::Words(" или ") + verdict::Digits("6,72·10⁵");
+    return example;
+}
+
+}  // namespace
+
+VerdictDocument NotUnderstoodVerdict(std::string_view text, const VerdictDocument& example) {
+    VerdictDocument out;
+    out += verdict::Words("Не понял ответ: «");
+    out += verdict::AsWritten(detail::QuotedText(text));
+    out += verdict::Words("». Напишите число, например ");
+    out += example;
+    out += verdict::Words(".");
+    return out;
+}
+
 std::string NotUnderstoodText(std::string_view text) {
-    return "Не понял ответ: «" + detail::QuotedText(text) + "». Напишите число, например 672\u00A0000 или 6,72·10⁵.";
+    return PlainVerdict(NotUnderstoodVerdict(text, NumberExample()));
+}
+
+VerdictDocument AnswerReadingVerdict(std::string_view text, const PupilAnswer& answer, Quantity unknown) {
+    VerdictDocument out;
+    switch (answer.status) {
+        case PupilAnswer::Status::Number: break;
+        case PupilAnswer::Status::NotUnderstood:
+            if (text.find_first_not_of(" \t") == std::string_view::npos) {
+                out += verdict::Words("Введите ответ.");
+                break;
+            }
+            return NotUnderstoodVerdict(text, NumberExample());
+        case PupilAnswer::Status::OtherQuantity:
+            out += verdict::Words("В ответе «");
+            out += verdict::AsWritten(detail::QuotedText(text));
+            out += verdict::Words("» стоит " + std::string(UnitKindWords(answer.unitKind)) + ", а в этом окне ищется " +
+                                  std::string(SoughtIn(unknown).name) + " ");
+            out += verdict::Symbol(unknown);
+            out += verdict::Words(": напишите ответ в");
+            AddUnits(out, SoughtIn(unknown).units);
+            out += verdict::Words(".");
+            break;
+    }
+    return out;
 }
 
 std::string AnswerReadingText(std::string_view text, const PupilAnswer& answer, Quantity unknown) {
-    switch (answer.status) {
-        case PupilAnswer::Status::Number: return "";
-        case PupilAnswer::Status::NotUnderstood:
-            if (text.find_first_not_of(" \t") == std::string_view::npos) return "Введите ответ.";
-            return NotUnderstoodText(text);
-        case PupilAnswer::Status::OtherQuantity:
-            return "В ответе «" + detail::QuotedText(text) + "» стоит " + std::string(UnitKindWords(answer.unitKind)) +
-                   ", а в этом окне ищется " + std::string(SoughtIn(unknown).name) + " " +
-                   std::string(QuantitySymbol(unknown)) + ": напишите ответ в " + std::string(SoughtIn(unknown).units) +
-                   ".";
-    }
-    return "";
+    return PlainVerdict(AnswerReadingVerdict(text, answer, unknown));
 }
 
 }  // namespace kalorin

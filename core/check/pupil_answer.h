@@ -62,6 +62,7 @@
 #include <string_view>
 
 #include "core/notebook/typed_units.h"
+#include "core/notebook/verdict.h"
 #include "core/notebook/worked_solution.h"
 
 namespace kalorin {
@@ -104,5 +105,9 @@ std::string QuestionText(Quantity unknown);
 
 // «Не понял ответ: «…». Напишите число, например 672 000 или 6,72·10⁵.»
 std::string NotUnderstoodText(std::string_view text);
+// The same as a verdict's document: the pupil's text kept as written, the
+// example's numbers and the units as terms.
+VerdictDocument NotUnderstoodVerdict(std::string_view text, const VerdictDocument& example);
+VerdictDocument AnswerReadingVerdict(std::string_view text, const PupilAnswer& answer, Quantity unknown);
 
 }  // namespace kalorin

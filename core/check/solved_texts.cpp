@@ -19,14 +19,28 @@ std::optional<StagedSolution> PressStages(const Press& press) {
     return SolveStages(*task);
 }
 
-SolutionDocument WorkedSolutionDocument(const Press& press, const std::optional<StagedSolution>& stages) {
-    const std::optional<StagedTask> task = StagedTaskOf(press);
-    const StagedSolution* solved = stages ? &*stages : nullptr;
-    if (!task || !stages) return WorkedDocument(press, std::nullopt, solved);
-    return WorkedDocument(press, StagedPartOf(*task, *stages), solved);
+namespace {
+
+// The document of a press whose staged task (none where it has none) is
+// solved in `stages`.
+SolutionDocument DocumentOf(const Press& press, const std::optional<StagedTask>& task, const StagedSolution* stages) {
+    if (!task || !stages) return WorkedDocument(press, std::nullopt, nullptr);
+    const SolvedTask solved{*task, *stages};
+    return WorkedDocument(press, StagedPartOf(*task, *stages), &solved);
 }
 
-SolutionDocument WorkedSolutionDocument(const Press& press) { return WorkedSolutionDocument(press, PressStages(press)); }
+}  // namespace
+
+SolutionDocument WorkedSolutionDocument(const Press& press, const std::optional<StagedSolution>& stages) {
+    return DocumentOf(press, StagedTaskOf(press), stages ? &*stages : nullptr);
+}
+
+SolutionDocument WorkedSolutionDocument(const Press& press) {
+    // The task read once, for its solving and its writing.
+    const std::optional<StagedTask> task = StagedTaskOf(press);
+    const std::optional<StagedSolution> stages = task ? std::optional(SolveStages(*task)) : std::nullopt;
+    return DocumentOf(press, task, stages ? &*stages : nullptr);
+}
 
 HeatingCurve PressCurve(const Press& press) { return CurveOf(WorkedSolutionDocument(press)); }
 

@@ -170,7 +170,7 @@ std::optional<CalculatorResult> Pressed(const CalculatorVariant& variant) {
     }
     const CalculatorPress press = PressCalculator(variant.unknown, texts);
     if (press.fault) return std::nullopt;
-    return CalculatorResult{press.result, press.document, press.curve};
+    return CalculatorResult{press.result, press.document, CurveOf(press.document)};
 }
 
 std::vector<StageKind> KindsOf(const std::vector<Stage>& stages) {

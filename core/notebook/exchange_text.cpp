@@ -66,19 +66,19 @@ public:
     doc::Term SoughtTerm() const { return ExchangeSymbolTerm(task_.unknown); }
 
     std::string Index(std::size_t body) const { return std::to_string(task_.numbers[body]); }
-    doc::Term Indexed(std::string_view letter, std::size_t body) const { return doc::Sym(letter, Index(body)); }
+    doc::Term Indexed(doc::Chars letter, std::size_t body) const { return doc::Sym(letter, Index(body)); }
 
     // «m₁ = 200 г = 0,2 кг», «t₁ = 100 °С», «η = 40 % = 0,4».
-    static Terms GivenText(const GivenValue& given, std::string_view unit) {
+    static Terms GivenText(const GivenValue& given, doc::Chars unit) {
         const doc::Term symbol = Text(given.symbol);
         if (given.symbol == "η") {
             if (given.empty) return symbol + Text(" = 100 % = 1 (не указан)");
             if (given.fraction) return symbol + Rel() + Full(given.value) + Rel() + Full(given.value * 100) + doc::Unit("%");
             return symbol + Rel() + Full(given.value * 100) + doc::Unit("%") + Rel() + Full(given.value);
         }
-        const Terms own = unit.empty() ? Terms{Full(given.value)} : Full(given.value) + doc::Unit(unit);
+        const Terms own = unit.View().empty() ? Terms{Full(given.value)} : Full(given.value) + doc::Unit(unit);
         if (!given.unit) return symbol + Rel() + own;
-        return symbol + Rel() + Full(given.written) + doc::Unit(UnitSymbol(*given.unit)) + Rel() + own;
+        return symbol + Rel() + Full(given.written) + doc::Unit(doc::Chars::Lasting(UnitSymbol(*given.unit))) + Rel() + own;
     }
 
     doc::Section GivenSection() const {
@@ -90,7 +90,7 @@ public:
                 const GivenValue* given = Given(letter + Subscript(task_.numbers[i]));
                 if (!given) continue;
                 if (!first) line += Text(", ");
-                line += GivenText(*given, unit);
+                line += GivenText(*given, doc::Chars::Lasting(unit));
                 first = false;
             }
             out.lines.push_back({LineKind::Given, line});
@@ -99,7 +99,7 @@ public:
                                            std::pair{"τ", "с"}, std::pair{"η", ""}}) {
             const GivenValue* given = Given(symbol);
             if (!given) continue;
-            Terms line = GivenText(*given, unit);
+            Terms line = GivenText(*given, doc::Chars::Lasting(unit));
             if (given->symbol == "mт") line += Text(" (" + FuelName() + ")");
             out.lines.push_back({LineKind::Given, line});
         }
@@ -165,7 +165,7 @@ public:
             const Terms plus = k > 0 ? Terms{Op(" + ")} : Terms{};
             const bool whole = stage.mass == MassOf(body);
             const std::optional<doc::Term> mass =
-                perKilogram ? std::nullopt : std::optional(Indexed(whole ? "m" : "Δm", body));
+                perKilogram ? std::nullopt : std::optional(Indexed(doc::Chars::Lasting(whole ? "m" : "Δm"), body));
             // The data in full; a mass or temperature found, and θ, as computed.
             const doc::Number massNumber = whole && !(found && x_.unknown == ExchangeUnknown::BodyMass)
                                                ? doc::Full(stage.mass)
@@ -178,7 +178,7 @@ public:
                                          : doc::Full(stage.from);
             const std::optional<Words> words = WordsOf(body);
             if (IsChange(stage.kind)) {
-                const Terms sign = GivesOut(stage.kind) ? Terms{Op(k > 0 ? " − " : "−")} : plus;
+                const Terms sign = GivesOut(stage.kind) ? Terms{Op(doc::Chars::Lasting(k > 0 ? " − " : "−"))} : plus;
                 out.letters += sign;
                 AppendHeatLetters(out.letters, stage, CapacitySymbol(body, stage.state), mass, doc::Sym("θ"),
                                   doc::Sym("θ"));
@@ -219,22 +219,23 @@ public:
     }
 
     // «Q₁ = cводы·m₁·(θ − t₁) = 4200 · 0,2 · (40 − 100) = −50 400 Дж (охлаждение воды)»
-    Line BodyLine(std::size_t body, const HeatPath* of = nullptr) const {
+    // `primed`: «Q₁′», the body's heat at the range's other end.
+    Line BodyLine(std::size_t body, const HeatPath* of = nullptr, bool primed = false) const {
         const HeatPath& path = of ? *of : s_.bodies[body];
-        const doc::Term q = Indexed("Q", body);
+        const doc::Term q = doc::Sym("Q", Index(body), primed);
         if (path.stages.empty()) return {LineKind::Check, q + Rel() + Full(0) + Text(" (" + Name(body) + " уже при θ)")};
         const HeatTerms terms = TermsOf(body, false, &path);
         return {LineKind::Check, q + Rel() + terms.letters + Rel() + terms.numbers + Rel() + Computed(path.heat) +
                                      doc::Unit("Дж") + Text(" (" + terms.labels + ")")};
     }
 
-    // «Q₁ + Q₂» over the bodies but `skip`.
-    Terms SumLetters(std::optional<std::size_t> skip = std::nullopt) const {
+    // «Q₁ + Q₂» over the bodies but `skip`; «Q₁′» for a body `primed` marks.
+    Terms SumLetters(std::optional<std::size_t> skip = std::nullopt, const std::vector<bool>& primed = {}) const {
         Terms out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
             if (skip && *skip == i) continue;
             if (!out.empty()) out += Op(" + ");
-            out += Indexed("Q", i);
+            out += doc::Sym("Q", Index(i), i < primed.size() && primed[i]);
         }
         return out;
     }
@@ -245,11 +246,6 @@ public:
             out += out.empty() ? Terms{doc::Num(heat)} : Op(" + ") + doc::Num(doc::After(heat));
         }
         return out;
-    }
-    double SumHeat() const {
-        double sum = 0;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) sum += s_.bodies[i].heat;
-        return sum;
     }
 
     // «η·q·mт», «η·P·τ», or none.
@@ -333,7 +329,6 @@ public:
     // c·m·(θ − t′) from where they start. The second line solves for θ; its
     // step starts after its lead words.
     std::vector<Line> WholeFormula() const {
-        double fixed = 0;
         // The numerator: its letters, and its terms' numbers (a negative
         // one is subtracted).
         const doc::Term prime = doc::Sym("Q", "", true);
@@ -347,10 +342,7 @@ public:
             const std::vector<Stage>& stages = s_.bodies[i].stages;
             for (std::size_t k = 0; k < stages.size(); ++k) {
                 const Stage& stage = stages[k];
-                if (k + 1 < stages.size() || IsChange(stage.kind)) {
-                    fixed += stage.heat;
-                    continue;
-                }
+                if (k + 1 < stages.size() || IsChange(stage.kind)) continue;
                 const Terms cm = CapacitySymbol(i, stage.state) + Op("·") + Indexed("m", i);
                 const Terms cmNumbers = Full(stage.tableValue) + Op(" · ") + FullAfter(stage.mass);
                 bottom += (bottom.empty() ? Terms{} : Terms{Op(" + ")}) + cm;
@@ -359,7 +351,7 @@ public:
                 lastNumbers += Op(" + ") + cmNumbers + Op(" · ") + FullAfter(stage.from);
             }
         }
-        values.push_back(-fixed);
+        values.push_back(-s_.sums.lead);
         // Each body's stages before its last, a line each: the condensing
         // of the steam, the solidifying of the molten lead.
         std::vector<Line> stageLines;
@@ -367,11 +359,9 @@ public:
             HeatPath before = s_.bodies[i];
             if (!before.stages.empty() && !IsChange(before.stages.back().kind)) before.stages.pop_back();
             if (before.stages.empty()) continue;
-            double heat = 0;
-            for (const Stage& stage : before.stages) heat += stage.heat;
             const HeatTerms terms = TermsOf(i, false, &before);
             stageLines.push_back({LineKind::Stage, Text(Name(i) + ": ") + terms.letters + Rel() + terms.numbers + Rel() +
-                                                       Computed(heat) + doc::Unit("Дж") + Text(" (" + terms.labels + ")")});
+                                                       Computed(s_.sums.leads[i]) + doc::Unit("Дж") + Text(" (" + terms.labels + ")")});
         }
         Terms numbers;
         for (const double value : values) {
@@ -384,7 +374,7 @@ public:
         const Line fixedLine{LineKind::Words,
                              Text(std::string(One() ? "Все этапы, кроме последнего" : "Все этапы, кроме последнего у каждого тела") +
                                   " (нагревания или охлаждения до θ), дают вместе ") +
-                                 prime + Rel() + Computed(fixed) + doc::Unit("Дж") + Text(".")};
+                                 prime + Rel() + Computed(s_.sums.lead) + doc::Unit("Дж") + Text(".")};
         const Line solved{LineKind::Equation,
                           Text("Из уравнения баланса ") + doc::Sym("θ") + Rel() + Op("(") + letters + Op(") / (") +
                               bottom + Op(")") + Rel() + Op("(") + numbers + lastNumbers + Op(") / (") + bottomNumbers +
@@ -401,35 +391,32 @@ public:
     // whole change needs.
     std::vector<Line> PartialReasoning() const {
         std::vector<Line> out;
-        for (const PartialBody& part : Partials()) {
-            const std::size_t k = part.body;
+        for (const PartSplit& split : s_.splits) {
+            const std::size_t k = split.body;
+            const PartialChange& partial = *s_.bodies[k].partial;
             const Words words(x_.bodies[k].row);
-            const Stage* change = nullptr;
-            for (const Stage& stage : s_.bodies[k].stages) {
-                if (IsChange(stage.kind)) change = &stage;
-            }
-            if (!change) continue;
-            const double whole = change->perKilogram * MassOf(k);
+            // The change stopped part way is the body's last stage.
+            const Stage* change = &s_.bodies[k].stages.back();
             const double available = change->heat;
             const std::string noun(ChangeNoun(change->kind));
-            const Terms at = Full(part.change.temperature) + doc::Unit("°С");
+            const Terms at = Full(partial.temperature) + doc::Unit("°С");
             const Terms modulus = Text("|") + doc::Sym("Q") + Text("|");
             const doc::Term table = doc::Num(doc::TableHeat(change->tableValue, PowerOf(change->kind)));
-            out.push_back({LineKind::Words, Text(Capitalised(ChangeClause(part.change.kind, part.change.temperature, words)) +
+            out.push_back({LineKind::Words, Text(Capitalised(ChangeClause(partial.kind, partial.temperature, words)) +
                                                  (One() ? ". Когда тело придёт к " : ". Когда все тела придут к ")) +
                                                 at + Text(", на " + noun + " остаётся ") + modulus + Rel() +
                                                 Computed(std::fabs(available)) + doc::Unit("Дж") + Text(",")});
             out.push_back({LineKind::Words, Text("а на " + noun + " " + words.All(change->state) + " нужно ") +
                                                 HeatSymbol(change->kind) + Op("·") + Indexed("m", k) + Rel() + table +
                                                 Op(" · ") + FullAfter(MassOf(k)) + Rel() +
-                                                doc::Num(doc::Result(doc::Full(std::fabs(whole)))) + doc::Unit("Дж") +
+                                                doc::Num(doc::Result(doc::Full(split.wholeHeat))) + doc::Unit("Дж") +
                                                 Text(".")});
             out.push_back({LineKind::Words, Text("Теплоты не хватает, поэтому ") + doc::Sym("θ") + Rel() + at +
-                                                Text(" и ") + PartialWords(part.change, MassOf(k), true, words) +
+                                                Text(" и ") + PartialWords(partial, MassOf(k), true, words) +
                                                 Text(": ") + Indexed("Δm", k) + Rel() + modulus + Op(" / ") +
                                                 HeatSymbol(change->kind) + Rel() + doc::Num(Calc(std::fabs(available))) +
                                                 Op(" / ") + table + Rel() +
-                                                doc::Num(doc::Result(doc::Rounded(part.change.mass, 3))) +
+                                                doc::Num(doc::Result(doc::Rounded(partial.mass, 3))) +
                                                 doc::Unit("кг") + Text(".")});
         }
         return out;
@@ -439,7 +426,7 @@ public:
         std::vector<Line> out;
         for (std::size_t i = 0; i < x_.bodies.size(); ++i) out.push_back(BodyLine(i));
         if (x_.source.kind == SourceKind::None) {
-            out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + Full(0)});
+            out.push_back({LineKind::Check, SumLetters() + Rel() + SumNumbers() + Rel() + Full(s_.sums.balance)});
             return out;
         }
         // The bodies' heat is the source's: «Q₁ = Qист = 90 000 Дж»; with
@@ -453,7 +440,7 @@ public:
     // The answer's value after its symbol: « = 40 °С», « ≈ 0,0476 кг».
     Terms StatementValue() const {
         const double shown = ShownValue(x_.unknown, s_.value);
-        return Rel() + doc::Num(doc::Result(doc::Rounded(shown, 3))) + doc::Unit(ShownUnit(x_.unknown));
+        return Rel() + doc::Num(doc::Result(doc::Rounded(shown, 3))) + doc::Unit(doc::Chars::Lasting(ShownUnit(x_.unknown)));
     }
 
     // The masses at θ where a change stopped part way.
@@ -467,9 +454,74 @@ public:
     }
 
     // «Q₁» or «(Q₁ + Q₂)» over the bodies but `skip`.
-    Terms Grouped(std::optional<std::size_t> skip = std::nullopt) const {
-        const Terms sum = SumLetters(skip);
+    Terms Grouped(std::optional<std::size_t> skip = std::nullopt, const std::vector<bool>& primed = {}) const {
+        const Terms sum = SumLetters(skip, primed);
         return sum.size() > 1 ? Op("(") + sum + Op(")") : sum;
+    }
+
+    // What the body whose m, t or c is sought takes by the balance: «Qист −
+    // (Q₁ + Q₃)», «Qист», «−Q₁» (`primed` as for SumLetters).
+    Terms BalanceOfSought(const std::vector<bool>& primed = {}) const {
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        if (x_.source.kind == SourceKind::None) return Op(std::string(kMinus)) + Grouped(k, primed);
+        return x_.bodies.size() > 1 ? Source() + Op(" − ") + Grouped(k, primed) : Terms{Source()};
+    }
+
+    // The line that finds the sought m, t or c of body k from its heat `q`
+    // and its path there: «c₂ = Q₂ / (m₂·(θ − t₂)) = −17 000 / (0,2 · (0 −
+    // 20)) = 4250 Дж/(кг·°С)», the value written `value`.
+    Line BodyValueLine(const doc::Term& q, const HeatPath& path, double value, bool decides) const {
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        const Body& b = x_.bodies[k];
+        const doc::Term heat = doc::Num(Calc(path.heat));
+        Terms terms;
+        switch (x_.unknown) {
+            case ExchangeUnknown::BodyMass:
+                terms = q + Op(" / (") + TermsOf(k, true, &path).letters + Op(")") + Rel() + heat + Op(" / ") +
+                        doc::Num(doc::After(Calc(path.perKilogram)));
+                break;
+            case ExchangeUnknown::BodyTemperature: {
+                // The body whose t is sought stays in one state: its c is
+                // that of its stage, or where it exchanges no heat, of its row.
+                const bool staged = !path.stages.empty();
+                const std::optional<State> state = staged ? std::optional(path.stages.front().state) : StateAtEnd(k);
+                const double c = staged ? path.stages.front().tableValue : CapacityUsed(k);
+                terms = doc::Sym("θ") + Op(" − ") + q + Op(" / (") + CapacitySymbol(k, state) + Op("·") +
+                        Indexed("m", k) + Op(")") + Rel() + Full(s_.finalTemperature) + Op(" − ") +
+                        doc::Num(doc::After(Calc(path.heat))) + Op(" / (") + Full(c) + Op(" · ") + FullAfter(b.mass) +
+                        Op(")");
+                break;
+            }
+            case ExchangeUnknown::BodyCapacity:
+                terms = q + Op(" / (") + Indexed("m", k) + Op("·(") + doc::Sym("θ") + Op(" − ") + Indexed("t", k) +
+                        Op("))") + Rel() + heat + Op(" / (") + Full(b.mass) + Op(" · (") + Full(s_.finalTemperature) +
+                        Op(" − ") + FullAfter(b.temperature) + Op("))");
+                break;
+            default: break;
+        }
+        return {LineKind::Equation, SoughtTerm() + Rel() + terms + ValueOfUnknown(value), decides};
+    }
+
+    // The balance at the range's end that `endBodies` holds, for the body
+    // whose m, t or c is sought: the other bodies' heats there and its own
+    // from them. `primed`: beside a solution that has the bodies' heats,
+    // only the heats that differ there are written, as «Q₁′».
+    std::vector<Line> EndBalanceLines(bool primed) const {
+        const std::size_t k = static_cast<std::size_t>(x_.body);
+        std::vector<bool> differs(x_.bodies.size(), false);
+        std::vector<Line> out;
+        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
+            if (i == k) continue;
+            differs[i] = primed && s_.endBodies[i].heat != s_.bodies[i].heat;
+            if (primed && !differs[i]) continue;
+            Line line = BodyLine(i, &s_.endBodies[i], primed);
+            line.kind = LineKind::Stage;
+            out.push_back(line);
+        }
+        if (primed) differs[k] = true;
+        out.push_back({LineKind::Equation, doc::Sym("Q", Index(k), primed) + Rel() + BalanceOfSought(differs) + Rel() +
+                                               Computed(s_.endBodies[k].heat) + doc::Unit("Дж")});
+        return out;
     }
 
     // What the bodies' heat is divided by to give a source's unknown:
@@ -504,7 +556,7 @@ public:
     // A value of the unknown as the answer writes it: « ≈ 0,656 кг».
     Terms ValueOfUnknown(double value) const {
         return Rel() + doc::Num(doc::Result(doc::Rounded(ShownValue(x_.unknown, value), 3))) +
-               doc::Unit(ShownUnit(x_.unknown));
+               doc::Unit(doc::Chars::Lasting(ShownUnit(x_.unknown)));
     }
     std::string RoundedValue(double value) const {
         return Rounded(ShownValue(x_.unknown, value)) + " " + std::string(ShownUnit(x_.unknown));
@@ -533,7 +585,17 @@ public:
 
     // The line that finds the unknown at the range's end: the source's
     // value from the bodies' heat there, or the mass sought from its heat
-    // per kilogram.
+    // per kilogram; the t or c sought from the balance there (its lines).
+    std::vector<Line> ValueAtEndLines(double end) const {
+        if (x_.unknown == ExchangeUnknown::BodyTemperature || x_.unknown == ExchangeUnknown::BodyCapacity) {
+            const std::size_t k = static_cast<std::size_t>(x_.body);
+            std::vector<Line> out = EndBalanceLines(true);
+            out.push_back(BodyValueLine(doc::Sym("Q", Index(k), true), s_.endBodies[k], end, false));
+            return out;
+        }
+        if (const std::optional<Line> line = ValueAtEndLine(end)) return {*line};
+        return {};
+    }
     std::optional<Line> ValueAtEndLine(double end) const {
         const doc::Term prime = doc::Sym("Q", "", true);
         if (const std::optional<Divisor> d = SourceDivisor()) {
@@ -557,17 +619,26 @@ public:
     std::vector<Line> OtherEndLines() const {
         const std::optional<ChangeAtEnd> change = ChangeAtRangeEnd(s_);
         if (s_.outcome != Balance::Balanced || !s_.otherEnd || !s_.range || !change) return {};
-        const std::optional<Line> value = ValueAtEndLine(*s_.otherEnd);
-        if (!value) return {};
+        const std::vector<Line> value = ValueAtEndLines(*s_.otherEnd);
+        if (value.empty()) return {};
         const Words words(x_.bodies[change->body].row);
         const bool least = s_.value < *s_.otherEnd;
-        return {ChangeAtEndLine(*change), *value,
-                {LineKind::Words, Text("Любое ") + SoughtTerm() + Text(" " + RangeText() + " даёт ту же ") + doc::Sym("θ") +
+        std::vector<Line> out;
+        if (IsBodyUnknown(x_.unknown) && x_.unknown != ExchangeUnknown::BodyMass) {
+            // The change at θ carried through shows in the heats it changes.
+            out.push_back({LineKind::Words, Text("Пусть при ") + doc::Sym("θ") + Rel() + Full(s_.finalTemperature) +
+                                                doc::Unit("°С") + Text(" " + ChangeWhole(change->stage.kind, words) + ":")});
+        } else {
+            out.push_back(ChangeAtEndLine(*change));
+        }
+        out.insert(out.end(), value.begin(), value.end());
+        out.push_back({LineKind::Words, Text("Любое ") + SoughtTerm() + Text(" " + RangeText() + " даёт ту же ") + doc::Sym("θ") +
                                       Rel() + Full(s_.finalTemperature) + doc::Unit("°С") + Text(", но при ") +
                                       SoughtTerm() + Text(std::string(least ? " больше " : " меньше ") +
                                                           RoundedValue(s_.value) + " " + PartChanges(change->stage.kind, words) +
                                                           " при θ. Тела только доходят до θ при ") +
-                                      SoughtTerm() + ValueOfUnknown(s_.value) + Text(": это и есть ответ.")}};
+                                      SoughtTerm() + ValueOfUnknown(s_.value) + Text(": это и есть ответ.")});
+        return out;
     }
 
     // «не меньше 0,0494 кг», «не больше 0,202 кг»: the answer where only
@@ -580,29 +651,14 @@ public:
     std::string BoundEnd() const { return s_.range && s_.value == s_.range->from ? "наименьшее" : "наибольшее"; }
 
     // Where only part of a body changing state at θ balances, the bound
-    // derived: the bodies' heat with that change carried through, the mass
-    // sought from it, and why the answer is a bound.
+    // derived: the bodies' heat with that change carried through, the m, t
+    // or c sought from it, and why the answer is a bound.
     std::vector<Line> BoundLines() const {
         const std::optional<ChangeAtEnd> change = ChangeAtRangeEnd(s_);
-        if (s_.outcome != Balance::Undetermined || x_.unknown != ExchangeUnknown::BodyMass || !change) return {};
+        if (s_.outcome != Balance::Undetermined || !IsBodyUnknown(x_.unknown) || !change) return {};
         const std::size_t k = static_cast<std::size_t>(x_.body);
-        std::vector<Line> out;
-        for (std::size_t i = 0; i < x_.bodies.size(); ++i) {
-            if (i == k) continue;
-            Line line = BodyLine(i, &s_.endBodies[i]);
-            line.kind = LineKind::Stage;
-            out.push_back(line);
-        }
-        const bool source = x_.source.kind != SourceKind::None;
-        const Terms balance = source ? (x_.bodies.size() > 1 ? Source() + Op(" − ") + Grouped(k) : Terms{Source()})
-                                     : Op(std::string(kMinus)) + Grouped(k);
-        const HeatPath& path = s_.endBodies[k];
-        out.push_back({LineKind::Equation, Indexed("Q", k) + Rel() + balance + Rel() + Computed(path.heat) + doc::Unit("Дж")});
-        out.push_back({LineKind::Equation, SoughtTerm() + Rel() + Indexed("Q", k) + Op(" / (") +
-                                               TermsOf(k, true, &path).letters + Op(")") + Rel() +
-                                               doc::Num(Calc(path.heat)) + Op(" / ") +
-                                               doc::Num(doc::After(Calc(path.perKilogram))) + ValueOfUnknown(s_.value),
-                       true});
+        std::vector<Line> out = EndBalanceLines(false);
+        out.push_back(BodyValueLine(Indexed("Q", k), s_.endBodies[k], s_.value, true));
         const Words words(x_.bodies[change->body].row);
         const bool least = s_.range && s_.value == s_.range->from;
         out.push_back({LineKind::Words, Text("Так " + ChangeWhole(change->stage.kind, words) + ". Если ") + SoughtTerm() +
@@ -621,40 +677,15 @@ public:
             return Line{LineKind::Equation, sought + terms + StatementValue(), true};
         };
         if (const std::optional<Divisor> d = SourceDivisor()) {
-            return {found(Grouped() + d->letters + Rel() + doc::Num(Calc(SumHeat())) + d->numbers)};
+            return {found(Grouped() + d->letters + Rel() + doc::Num(Calc(s_.sums.bodies)) + d->numbers)};
         }
         if (x_.unknown == ExchangeUnknown::FinalTemperature) return {};
         // A body's m, t or c: its heat is what the others and the source
         // leave.
         const std::size_t k = static_cast<std::size_t>(x_.body);
         const doc::Term q = Indexed("Q", k);
-        const bool others = x_.bodies.size() > 1;
-        const bool source = x_.source.kind != SourceKind::None;
-        const Terms balance = source ? (others ? Source() + Op(" − ") + Grouped(k) : Terms{Source()})
-                                     : Op(std::string(kMinus)) + Grouped(k);
-        std::vector<Line> out{{LineKind::Equation, q + Rel() + balance + Rel() + Computed(s_.bodies[k].heat) + doc::Unit("Дж")}};
-        const Body& b = x_.bodies[k];
-        const doc::Term heat = doc::Num(Calc(s_.bodies[k].heat));
-        switch (x_.unknown) {
-            case ExchangeUnknown::BodyMass:
-                out.push_back(found(q + Op(" / (") + TermsOf(k, true).letters + Op(")") + Rel() + heat + Op(" / ") +
-                                    doc::Num(doc::After(Calc(s_.bodies[k].perKilogram)))));
-                break;
-            case ExchangeUnknown::BodyTemperature:
-                out.push_back(found(doc::Sym("θ") + Op(" − ") + q + Op(" / (") + CapacitySymbol(k, StateAtEnd(k)) +
-                                    Op("·") + Indexed("m", k) + Op(")") + Rel() + Full(s_.finalTemperature) +
-                                    Op(" − ") + doc::Num(doc::After(Calc(s_.bodies[k].heat))) + Op(" / (") +
-                                    Full(CapacityUsed(k)) + Op(" · ") + FullAfter(b.mass) + Op(")")));
-                break;
-            case ExchangeUnknown::BodyCapacity:
-                out.push_back(found(q + Op(" / (") + Indexed("m", k) + Op("·(") + doc::Sym("θ") + Op(" − ") +
-                                    Indexed("t", k) + Op("))") + Rel() + heat + Op(" / (") + Full(b.mass) +
-                                    Op(" · (") + Full(s_.finalTemperature) + Op(" − ") + FullAfter(b.temperature) +
-                                    Op("))")));
-                break;
-            default: break;
-        }
-        return out;
+        return {{LineKind::Equation, q + Rel() + BalanceOfSought() + Rel() + Computed(s_.bodies[k].heat) + doc::Unit("Дж")},
+                BodyValueLine(q, s_.bodies[k], s_.value, true)};
     }
 
     std::vector<Line> RemarkLines() const {
@@ -684,9 +715,9 @@ public:
             // A per cent is no unit to convert: «Дано» writes η = 80 % = 0,8.
             if (given.unit && KindOf(*given.unit) != UnitKind::Share) {
                 const bool celsius = KindOf(*given.unit) == UnitKind::Temperature;
-                remark(Text(given.symbol) + Rel() + Full(given.written) + doc::Unit(UnitSymbol(*given.unit)) +
-                       Text(celsius ? " переведено в градусы Цельсия: " : " переведено в единицы СИ: ") +
-                       Full(given.value) + doc::Unit(ProgramUnitOf(given)) + Text("."));
+                remark(Text(given.symbol) + Rel() + Full(given.written) + doc::Unit(doc::Chars::Lasting(UnitSymbol(*given.unit))) +
+                       Text(doc::Chars::Lasting(celsius ? " переведено в градусы Цельсия: " : " переведено в единицы СИ: ")) +
+                       Full(given.value) + doc::Unit(doc::Chars::Lasting(ProgramUnitOf(given))) + Text("."));
             }
             if (given.symbol == "η" && given.fraction) {
                 remark(Text("η = " + given.text + " прочитано как доля: ") + Full(given.value * 100) + doc::Unit("%") +
@@ -703,7 +734,7 @@ public:
         if (s_.suggested) {
             const tdani& row = Substances[static_cast<std::size_t>(*s_.suggested)];
             remark(Text("Ближе всего по таблице — " + LowerFirst(row.Name) + " (") + Full(row.HeatCapacity) +
-                   doc::Unit(kCapacityUnit) + Text(")."));
+                   doc::Unit(doc::Chars::Lasting(kCapacityUnit)) + Text(")."));
         }
         return remarks;
     }
@@ -852,7 +883,7 @@ public:
                 if (!IsChange(stage.kind)) continue;
                 const std::string noun(ChangeNoun(stage.kind));
                 return {LineKind::Words,
-                        Text(One() ? "когда тело придёт к " : "когда все тела придут к ") + Full(part.change.temperature) +
+                        Text(doc::Chars::Lasting(One() ? "когда тело придёт к " : "когда все тела придут к ")) + Full(part.change.temperature) +
                             doc::Unit("°С") +
                             Text(", на " + noun + " остаётся ") + doc::Num(Calc(std::fabs(stage.heat))) +
                             doc::Unit("Дж") +
@@ -1100,29 +1131,18 @@ std::string ExchangeResultText(const ExchangeTask& task, const ExchangeSolution&
     if (unknown != ExchangeUnknown::FinalTemperature) return out;
     // Where a change stopped part way: the temperature and the masses.
     bool first = true;
-    for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
-        const std::optional<PartialChange>& part = solution.bodies[i].partial;
-        if (!part) continue;
-        const Body& body = task.exchange.bodies[i];
-        const Words words(body.row);
-        const State leaves = part->kind == StageKind::Melting                                      ? State::Solid
-                             : part->kind == StageKind::Condensing                                  ? State::Gas
-                                                                                                    : State::Liquid;
-        const State enters = part->kind == StageKind::Melting || part->kind == StageKind::Condensing ? State::Liquid
-                             : part->kind == StageKind::Boiling                                      ? State::Gas
-                                                                                                     : State::Solid;
-        // The rest of the same substance at θ in the state the change enters.
-        const double changed = RoundToSignificant(part->mass, 3);
-        double entered = changed;
-        for (std::size_t j = 0; j < solution.bodies.size(); ++j) {
-            if (j == i || solution.bodies[j].partial) continue;
-            const Body& other = task.exchange.bodies[j];
-            const bool same = other.row == body.row || (words.Water() && Words(other.row).Water());
-            if (same && solution.bodies[j].state == enters) entered += other.mass;
-        }
-        out = (first ? Number(part->temperature) + " °С: " : out + "; ") + words.Short(leaves) + " ≈ " +
-              Number(body.mass) + " − " + Number(changed) + " = " + SchoolNumberRounded(body.mass - changed, 6) + " кг, " +
-              words.Short(enters) + " ≈ " + Rounded(entered) + " кг";
+    for (const PartSplit& split : solution.splits) {
+        const PartialChange& part = *solution.bodies[split.body].partial;
+        const Words words(task.exchange.bodies[split.body].row);
+        const State leaves = part.kind == StageKind::Melting                                      ? State::Solid
+                             : part.kind == StageKind::Condensing                                  ? State::Gas
+                                                                                                   : State::Liquid;
+        const State enters = part.kind == StageKind::Melting || part.kind == StageKind::Condensing ? State::Liquid
+                             : part.kind == StageKind::Boiling                                      ? State::Gas
+                                                                                                    : State::Solid;
+        out = (first ? Number(part.temperature) + " °С: " : out + "; ") + words.Short(leaves) + " ≈ " +
+              Number(task.exchange.bodies[split.body].mass) + " − " + Number(split.changed) + " = " +
+              SchoolNumberRounded(split.left, 6) + " кг, " + words.Short(enters) + " ≈ " + Rounded(split.entered) + " кг";
         first = false;
     }
     return out;

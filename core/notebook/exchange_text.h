@@ -30,7 +30,21 @@
 // the same letters and numbers for a stage; and where the change stops part
 // way, the reasoning that finds it: the heat the other bodies give on their
 // way to the transition temperature against the heat the whole change
-// needs. Data that cannot balance are said in words, never as a number.
+// needs. Where θ at a transition temperature leaves the unknown in a range,
+// its other end (or, where only part of a change balances, the bound) is
+// derived as the answer is: the change at θ carried through, the heats
+// there, the value they give. 50 g of ice at −10 °С, 0,2 kg of water, θ =
+// 0 °С, the water's t sought: after «t₂ = … = 1,25 °С»
+//
+//   Пусть при θ = 0 °С лёд растает весь:
+//   Q₁′ = cльда·m₁·(tпл − t₁) + λ·m₁ = 2100 · 0,05 · (0 − (−10)) + 3,4·10⁵ · 0,05 = 18 050 Дж (нагревание льда, плавление льда)
+//   Q₂′ = −Q₁′ = −18 050 Дж
+//   t₂ = θ − Q₂′ / (cводы·m₂) = 0 − (−18 050) / (4200 · 0,2) ≈ 21,5 °С
+//   Любое t₂ от 1,25 до 21,5 °С даёт ту же θ = 0 °С, но при t₂ больше 1,25 °С часть льда растает при θ. …
+//
+// Every sum written (a body's heat, Q′, the balance, the masses of a change
+// stopped part way) is the balance's own (ExchangeSums, PartSplit): the
+// words add nothing up. Data that cannot balance are said in words, never as a number.
 // Numbers are in the school's notation: the data and the tables' values in
 // full, a value the balance computed (θ, a heat over θ, Q′) to 6 significant
 // digits, the answer to 3, each after «≈» where its digits round it

@@ -1,11 +1,11 @@
 #include "core/notebook/heating_curve.h"
 
-#include "core/notebook/spoken_words.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "core/notebook/spoken_render.h"
+#include "core/notebook/spoken_words.h"
 #include "core/notebook/stage_words.h"
 #include "core/notebook/staged_text.h"
 #include "core/physics/energy_model.h"
@@ -88,7 +88,7 @@ struct Piece {
     std::optional<double> heat;  // J; none: missing
     std::string process;
     bool plateau = false;
-    std::string note;
+    doc::Line note;
 };
 
 // The pieces of a body in time order: its stages, with the missing parts
@@ -122,7 +122,8 @@ std::vector<Piece> PiecesOf(const doc::BodyStages& body) {
         // out, the first where it was under way at the start.
         const Stage& partStage = body.partialAtStart ? body.stages.front() : body.stages.back();
         if (body.partial && body.partial->kind == stage.kind && &stage == &partStage) {
-            piece.note = PlainLine({doc::LineKind::Words, stage_words::PartialWords(*body.partial, body.mass, !body.partialAtStart, Words(body.row))});
+            piece.note = {doc::LineKind::Words,
+                          stage_words::PartialWords(*body.partial, body.mass, !body.partialAtStart, Words(body.row))};
         }
         pieces.push_back(std::move(piece));
         at = stage.to;
@@ -165,15 +166,15 @@ std::string BelowZeroProblem() {
 
 }  // namespace
 
-void PutPressBodies(SolutionDocument& document, const Press& press, const StagedSolution* solved) {
+void PutPressBodies(SolutionDocument& document, const Press& press, const std::array<double, 5>& v,
+                    const SolvedTask* solved) {
     document.bodies.clear();
     document.noCurve.clear();
-    const std::array<double, 5> v = PressValues(press, false);
     const auto value = [](const std::array<double, 5>& a, Quantity q) { return a[static_cast<int>(q)]; };
-    const int row = press.substance && !press.substance->name.empty() ? RowNamed(press.substance->name) : -1;
-    if (row >= 0 && press.unknown != Quantity::c && solved) {
-        const std::array<double, 5> meant = PressValues(press, true);
-        const StagedSolution& staged = *solved;
+    if (solved && solved->task.row >= 0 && press.unknown != Quantity::c) {
+        const int row = solved->task.row;
+        const StagedTask& meant = solved->task;
+        const StagedSolution& staged = solved->stages;
         const bool whole = staged.outcome == Staging::Staged && staged.result && !staged.stages.empty();
         const bool upToMissing = staged.outcome == Staging::StagedUpToMissing && staged.missing;
         if (whole || upToMissing) {
@@ -198,10 +199,10 @@ void PutPressBodies(SolutionDocument& document, const Press& press, const Staged
             body.partial = staged.partial;
             const bool fromUnknownStart = press.unknown == Quantity::t1;
             body.partialAtStart = fromUnknownStart;
-            if (!fromUnknownStart) body.start = value(meant, Quantity::t1);
+            if (!fromUnknownStart) body.start = meant.t1;
             if (whole && fromUnknownStart) body.start = staged.stages.front().from;
-            if (press.unknown != Quantity::t2) body.end = value(meant, Quantity::t2);
-            body.mass = press.unknown == Quantity::m ? *staged.result : value(meant, Quantity::m);
+            if (press.unknown != Quantity::t2) body.end = meant.t2;
+            body.mass = press.unknown == Quantity::m ? *staged.result : meant.m;
             body.heating = staged.heat >= 0;
             document.bodies.push_back(std::move(body));
             return;
@@ -214,6 +215,7 @@ void PutPressBodies(SolutionDocument& document, const Press& press, const Staged
     const double t2 = value(v, Quantity::t2);
     document.noCurve = PlainProblem(Q, m, value(v, Quantity::c), t1, t2);
     if (!document.noCurve.empty()) return;
+    const int row = press.substance && !press.substance->name.empty() ? RowNamed(press.substance->name) : -1;
     State own = State::Solid;
     if (const PhaseRow* phases = row >= 0 ? PhasesOf(row) : nullptr) own = phases->own;
     const StageKind kind = t2 > t1 ? StageKind::Heating : StageKind::Cooling;
@@ -399,31 +401,9 @@ std::string SegmentHeat(const CurveSegment& segment) {
 
 std::array<std::string, 5> SegmentCells(const CurveSegment& segment) {
     std::string process = segment.process;
-    if (!segment.note.empty()) process += " (" + segment.note + ")";
+    if (!segment.note.terms.empty()) process += " (" + PlainLine(segment.note) + ")";
     return {segment.name, process, CurveNumber(segment.tFrom), CurveNumber(segment.tTo), SegmentHeat(segment)};
 }
-
-namespace {
-
-// A number read aloud: «минус 10», «50,4».
-// A number of the curve in the words a speech engine reads right (spoken_words.h).
-std::string Spoken(double value) { return spoken::Number(CurveNumber(value)); }
-
-// The form of a noun after a number: one, a few, many; a fraction takes the
-// form of its own (градуса, килоджоуля).
-std::string_view Agreeing(double value, std::string_view one, std::string_view few, std::string_view many,
-                          std::string_view fraction) {
-    const std::string text = CurveNumber(std::fabs(value));
-    if (text.find(',') != std::string::npos || text.find("·") != std::string::npos) return fraction;
-    const int last = text.back() - '0';
-    const int tens = text.size() > 1 ? text[text.size() - 2] - '0' : 0;
-    if (tens == 1) return many;
-    if (last == 1) return one;
-    if (last >= 2 && last <= 4) return few;
-    return many;
-}
-
-}  // namespace
 
 std::string SpokenSegment(const HeatingCurve& curve, const CurveSegment& segment) {
     std::string out;
@@ -434,15 +414,15 @@ std::string SpokenSegment(const HeatingCurve& curve, const CurveSegment& segment
     if (segment.plateau) {
         out += " при температуре " + spoken::Quantity(CurveNumber(segment.tTo), "°С");
     } else {
-        // After «до» a number takes the genitive: «до 1 градуса», «до 5 градусов».
-        const std::string_view degrees = Agreeing(segment.tTo, "градуса", "градусов", "градусов", "градуса");
-        out += " от " + Spoken(segment.tFrom) + " до " + Spoken(segment.tTo) + " " + std::string(degrees) + " Цельсия";
+        // «от минус десяти до нуля градусов Цельсия», «до одного градуса».
+        out += " от " + spoken::Number(CurveNumber(segment.tFrom), spoken::Case::Genitive) + " до " +
+               spoken::Quantity(CurveNumber(segment.tTo), "°С", spoken::Case::Genitive);
     }
     if (segment.heat) {
         const double kilojoules = *segment.heat / kJoulesPerKilojoule;
         out += ", " + spoken::Quantity(CurveNumber(kilojoules), "кДж");
     }
-    if (!segment.note.empty()) out += ", " + spoken::Prose(segment.note);
+    if (!segment.note.terms.empty()) out += ", " + SpokenLine(segment.note);
     return out;
 }
 

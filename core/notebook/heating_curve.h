@@ -18,7 +18,7 @@
 //            ВГ «нагревание воды» 0 → 10, Q 42 000 J
 //   plateaus {0}; horizontal 0 … 450 step 50; vertical −15 … 15 step 5
 //            (a twentieth of the span left above and below: −11 … 11)
-//   spoken   «участок АБ: нагревание льда от минус 10 до 0 градусов
+//   spoken   «участок АБ: нагревание льда от минус десяти до нуля градусов
 //            Цельсия, 21 килоджоуль»
 //   table    «АБ» «нагревание льда» «−10» «0» «21 кДж»
 //
@@ -82,7 +82,8 @@ struct CurveSegment {
     std::optional<double> heat;  // J, negative when given off; none: missing
     bool missing = false;        // dashed: the tables lack a value
     bool plateau = false;        // a change of state
-    std::string note;            // a change carried through in part only
+    doc::Line note;              // a change carried through in part only:
+                                 // «растает ≈ 3,45 кг льда из 8,36 кг»
 };
 
 struct CurveBody {
@@ -110,14 +111,17 @@ struct HeatingCurve {
 };
 
 // The bodies a calculator's press's document carries for its curve (and
-// why it draws none), from the staged solution of its window (`solved`, as
-// solved once for the press's document), where the press has one;
+// why it draws none), from the staged solution of its window (`solved`, the
+// task as meant and solved once for the press's document), where the press
+// has one;
 // otherwise the plain formula's one segment from (0; t₁) to (|Q|; t₂). The
 // document's writer calls it; the curve is then drawn from the document.
 //   Q window, «Вода», m 2, t₁ 20, t₂ 100 -> АБ «нагревание воды», 672 000 J
 //   c window, m 1, t₁ 20, t₂ 10, Q −4200 -> АБ «охлаждение тела»
 //   m window, Q 100, t₁ 20, t₂ 10, «Вода» -> noCurve: m ≤ 0
-void PutPressBodies(SolutionDocument& document, const Press& press, const StagedSolution* solved);
+// `values`: the press's PressValues as read.
+void PutPressBodies(SolutionDocument& document, const Press& press, const std::array<double, 5>& values,
+                    const SolvedTask* solved);
 
 // The curve of a solution, from its document alone: its bodies, its heater
 // (the time axis) and why it draws none (`noCurve`, or a balance of the
@@ -144,9 +148,12 @@ std::string SegmentHeat(const CurveSegment& segment);
 std::array<std::string, 5> SegmentCells(const CurveSegment& segment);
 
 // What a screen reader says for a segment: «участок АБ: нагревание льда от
-// минус 10 до 0 градусов Цельсия, 21 килоджоуль»; a plateau «участок БВ:
-// плавление льда при температуре 0 градусов Цельсия, 340 килоджоулей»; with the body's
-// legend first in a heat exchange («тело 1: вода, участок АБ: …»).
+// минус десяти до нуля градусов Цельсия, 21 килоджоуль» (after «от» and «до»
+// the genitive, «до одного градуса»); a plateau «участок БВ: плавление льда
+// при температуре 0 градусов Цельсия, 340 килоджоулей»; with the body's legend
+// first in a heat exchange («тело 1: вода, участок АБ: …»), and a note said
+// from its terms («…, растает примерно три целых сорок пять сотых килограмма
+// льда из восьми целых тридцати шести сотых килограмма»).
 std::string SpokenSegment(const HeatingCurve& curve, const CurveSegment& segment);
 
 }  // namespace kalorin

@@ -1,6 +1,8 @@
 #include "core/notebook/solution_document.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/notebook/quoted_text.h"
 #include "core/notebook/worked_solution.h"
@@ -65,24 +67,6 @@ Number Result(Number number) {
     return number;
 }
 
-Term Head(std::string_view text) { return {.kind = Term::Kind::Heading, .text = std::string(text)}; }
-Term Sym(std::string_view letter, std::string_view index, bool prime) {
-    return {.kind = Term::Kind::Symbol, .prime = prime, .text = std::string(letter), .index = std::string(index)};
-}
-Term Num(Number number) {
-    return {.kind = Term::Kind::Number,
-            .bracketed = number.bracketed,
-            .result = number.result,
-            .text = std::move(number.digits),
-            .value = number.value,
-            .shown = number.shown};
-}
-Term Unit(std::string_view unit) { return {.kind = Term::Kind::Unit, .text = std::string(unit)}; }
-Term Op(std::string_view text) { return {.kind = Term::Kind::Operator, .text = std::string(text)}; }
-Term Rel() { return {.kind = Term::Kind::Relation}; }
-Term ProseRel() { return {.kind = Term::Kind::Prose}; }
-Term Text(std::string_view words) { return {.kind = Term::Kind::Words, .text = std::string(words)}; }
-Term TextTaken(std::string words) { return {.kind = Term::Kind::Words, .text = std::move(words)}; }
 std::vector<Term> OneTerm(Term term) {
     std::vector<Term> terms;
     terms.reserve(1);
@@ -142,28 +126,89 @@ namespace {
 
 using doc::Term;
 
-void AppendPlain(std::string& out, const doc::Line& line, std::size_t at) {
-    const Term& term = line.terms[at];
-    switch (term.kind) {
-        case Term::Kind::Symbol:
-            out += term.text;
-            doc::AppendSubscript(out, term.index);
-            if (term.prime) out += "′";
-            return;
-        case Term::Kind::Number:
-            if (term.bracketed && term.text.starts_with(doc::kMinusSign)) {
-                out.append("(").append(term.text).append(")");
-            } else {
-                out += term.text;
-            }
-            return;
-        case Term::Kind::Unit: out.append(" ").append(term.text); return;
-        case Term::Kind::Relation:
-        case Term::Kind::Prose: out += doc::RelationText(line, at); return;
-        case Term::Kind::Heading:
-        case Term::Kind::Operator:
-        case Term::Kind::Words: out += term.text; return;
+// The plain text is written in two passes over the terms: the room a line
+// can take at most, then its characters into that room, so that a document
+// is one buffer sized once and every piece a short copy.
+
+// A piece's bytes at `to`; short pieces (most are) by two overlapping word
+// copies instead of a call.
+char* Put(char* to, std::string_view piece) {
+    const char* from = piece.data();
+    const std::size_t n = piece.size();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head = 0, tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
     }
+    return to + n;
+}
+
+constexpr std::string_view kPrime = "′";
+constexpr std::size_t kSubscriptDigit = 3;  // "₁" in UTF-8
+constexpr std::size_t kMostAround = 5;      // " ≈ ", "(" and ")", " " before a unit, "′"
+
+// The most bytes a line's plain text takes.
+std::size_t PlainRoom(const doc::Line& line) {
+    std::size_t room = 0;
+    for (const Term& term : line.terms) {
+        room += term.Text().size() + kSubscriptDigit * term.Index().size() + kMostAround;
+    }
+    return room;
+}
+
+char* PutSubscript(char* to, std::string_view index) {
+    static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    for (const char ch : index) {
+        if (ch >= '0' && ch <= '9') {
+            to = Put(to, kDigits[ch - '0']);
+        } else {
+            *to++ = ch;
+        }
+    }
+    return to;
+}
+
+char* PutPlain(char* to, const doc::Line& line) {
+    for (std::size_t at = 0; at < line.terms.size(); ++at) {
+        const Term& term = line.terms[at];
+        switch (term.kind) {
+            case Term::Kind::Symbol:
+                to = PutSubscript(Put(to, term.Text()), term.Index());
+                if (term.prime) to = Put(to, kPrime);
+                break;
+            case Term::Kind::Number:
+                if (term.bracketed && term.Text().starts_with(doc::kMinusSign)) {
+                    *to++ = '(';
+                    to = Put(to, term.Text());
+                    *to++ = ')';
+                } else {
+                    to = Put(to, term.Text());
+                }
+                break;
+            case Term::Kind::Unit:
+                *to++ = ' ';
+                to = Put(to, term.Text());
+                break;
+            case Term::Kind::Relation:
+            case Term::Kind::Prose: to = Put(to, doc::RelationText(line, at)); break;
+            case Term::Kind::Heading:
+            case Term::Kind::Operator:
+            case Term::Kind::Words: to = Put(to, term.Text()); break;
+        }
+    }
+    return to;
 }
 
 // The digit a sub- or superscript character stands for ('-' for the
@@ -183,6 +228,8 @@ char ScriptDigit(char32_t cp, bool& superscript) {
     if (cp >= U'₀' && cp <= U'₉') return static_cast<char>('0' + (cp - U'₀'));
     return 0;
 }
+
+}  // namespace
 
 // Written text in HTML: special characters escaped, sub- and superscript
 // digits in <sub> and <sup>.
@@ -226,40 +273,42 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     if (open) out.append("</").append(open).append(">");
 }
 
+namespace {
+
 void AppendHtml(std::string& out, const doc::Line& line, std::size_t at) {
     const Term& term = line.terms[at];
     switch (term.kind) {
         case Term::Kind::Heading:
             out += "<b>";
-            AppendHtmlText(out, term.text);
+            AppendHtmlText(out, term.Text());
             out += "</b>";
             return;
         case Term::Kind::Symbol:
-            AppendHtmlText(out, term.text);
-            if (!term.index.empty()) {
+            AppendHtmlText(out, term.Text());
+            if (!term.Index().empty()) {
                 out += "<sub>";
-                AppendHtmlText(out, term.index);
+                AppendHtmlText(out, term.Index());
                 out += "</sub>";
             }
             if (term.prime) out += "′";
             return;
         case Term::Kind::Number:
-            if (term.bracketed && term.text.starts_with(doc::kMinusSign)) {
+            if (term.bracketed && term.Text().starts_with(doc::kMinusSign)) {
                 out += "(";
-                AppendHtmlText(out, term.text);
+                AppendHtmlText(out, term.Text());
                 out += ")";
             } else {
-                AppendHtmlText(out, term.text);
+                AppendHtmlText(out, term.Text());
             }
             return;
         case Term::Kind::Unit:
             out += " ";
-            AppendHtmlText(out, term.text);
+            AppendHtmlText(out, term.Text());
             return;
         case Term::Kind::Relation:
         case Term::Kind::Prose: out += doc::RelationText(line, at); return;
         case Term::Kind::Operator:
-        case Term::Kind::Words: AppendHtmlText(out, term.text); return;
+        case Term::Kind::Words: AppendHtmlText(out, term.Text()); return;
     }
 }
 
@@ -285,18 +334,42 @@ std::string RenderDocument(const SolutionDocument& document, Append append, std:
 
 }  // namespace
 
-// The renderers as objects of their own type, so that each render inlines
-// its writer instead of calling it through a pointer.
-constexpr auto kPlain = [](std::string& out, const doc::Line& line, std::size_t at) { AppendPlain(out, line, at); };
+// The renderer as an object of its own type, so that its render inlines its
+// writer instead of calling it through a pointer.
 constexpr auto kHtml = [](std::string& out, const doc::Line& line, std::size_t at) { AppendHtml(out, line, at); };
 
 std::string PlainLine(const doc::Line& line) {
-    std::string out;
-    RenderLine(out, line, kPlain);
+    std::string out(PlainRoom(line), '\0');
+    out.resize(static_cast<std::size_t>(PutPlain(out.data(), line) - out.data()));
     return out;
 }
 
-std::string PlainText(const SolutionDocument& document) { return RenderDocument(document, kPlain, "\n"); }
+std::string HtmlLine(const doc::Line& line) {
+    std::string out;
+    RenderLine(out, line, kHtml);
+    return out;
+}
+
+std::string PlainText(const SolutionDocument& document) {
+    constexpr std::string_view kBullet = "• ";
+    std::size_t room = 0;
+    for (const doc::Section& section : document.sections) {
+        room += section.blankBefore;
+        for (const doc::Line& line : section.lines) room += kBullet.size() + PlainRoom(line) + 1;
+    }
+    std::string out(room, '\0');
+    char* to = out.data();
+    for (const doc::Section& section : document.sections) {
+        if (section.blankBefore) *to++ = '\n';
+        for (const doc::Line& line : section.lines) {
+            if (line.kind == doc::LineKind::Remark) to = Put(to, kBullet);
+            to = PutPlain(to, line);
+            *to++ = '\n';
+        }
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return out;
+}
 
 std::string SolutionHtml(const SolutionDocument& document) { return RenderDocument(document, kHtml, "<br>\n"); }
 

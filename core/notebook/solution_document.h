@@ -58,6 +58,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,13 +106,44 @@ Number FieldDigits(double value, double shown, std::string digits);  // a result
 Number After(Number number);
 Number Result(Number number);
 
-// One term of a line. Its fields by kind: a heading, unit, operator or words
-// in `text` as written; a symbol's letter in `text`, its index and prime; a
-// number's digits in `text`, its value, the value shown and its marks. (One
-// flat record, so that a line of thirty terms is cheap to build; AsSymbol and
-// AsNumber give the parts whole.)
+// The characters a term is made of, as a term's maker takes them: a view of
+// text that lasts as long as the program (a literal, a table's name, a
+// unit's symbol), nothing copied; or a std::string of run-time text (a
+// number's digits, words put together), which the term copies. A view of
+// text of unknown life is not taken: say Lasting, or make it a std::string.
+// Only a parameter: a Chars of a std::string lives as long as that string.
+//   Chars("кг")                       -> a view of the literal
+//   Chars(" (" + name + ")")          -> the term copies the words
+//   Chars::Lasting(QuantityUnit(q))   -> a view of the table's text
+//   Chars(someStringView)             -> does not compile
+class Chars {
+public:
+    Chars() = default;
+    template <std::size_t N>
+    Chars(const char (&literal)[N]) : view_(literal, N - 1) {}
+    Chars(const std::string& run) : view_(run), copy_(true) {}
+    static Chars Lasting(std::string_view text) {
+        Chars chars;
+        chars.view_ = text;
+        return chars;
+    }
+    std::string_view View() const { return view_; }
+    bool Copied() const { return copy_; }
+
+private:
+    std::string_view view_ = {};
+    bool copy_ = false;
+};
+
+// One term of a line. Its parts by kind: a heading, unit, operator or words
+// in Text() as written; a symbol's letter in Text(), its Index() and prime; a
+// number's digits in Text(), its value, the value shown and its marks.
+// Fixed words are views; run-time characters are the term's own, inside it
+// up to kInside bytes (every number's digits), on the heap beyond. So a line
+// of thirty terms is cheap to build, move and drop. AsSymbol and AsNumber
+// give the parts whole.
 struct Term {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Heading,   // «Дано:», «Ответ с учётом плавления:»: bold in HTML
         Symbol,
         Number,
@@ -122,26 +157,100 @@ struct Term {
     bool prime = false;      // Symbol
     bool bracketed = false;  // Number: after an operator, a negative one in brackets
     bool result = false;     // Number: a value computed on this line
-    std::string text = {};   // Heading, Unit, Operator, Words; a Symbol's letter; a Number's digits
-    std::string index = {};  // Symbol
     double value = 0;        // Number
     double shown = 0;        // Number
 
-    Symbol AsSymbol() const { return {text, index, prime}; }
-    Number AsNumber() const { return {value, shown, text, bracketed, result}; }
+    Term() = default;
+    Term(Kind kind, Chars text, Chars index = {})
+        : kind(kind),
+          text_(text.Copied() ? nullptr : text.View().data()),
+          index_(index.Copied() ? nullptr : index.View().data()),
+          textSize_(static_cast<std::uint32_t>(text.View().size())),
+          indexSize_(static_cast<std::uint32_t>(index.View().size())) {
+        const std::size_t owned = (text.Copied() ? textSize_ : 0) + (index.Copied() ? indexSize_ : 0);
+        if (!text.Copied() && !index.Copied()) return;
+        char* to = Room(owned);
+        if (text.Copied()) to = std::copy(text.View().begin(), text.View().end(), to);
+        if (index.Copied()) std::copy(index.View().begin(), index.View().end(), to);
+    }
+    Term(const Term& other)
+        : kind(other.kind),
+          prime(other.prime),
+          bracketed(other.bracketed),
+          result(other.result),
+          value(other.value),
+          shown(other.shown),
+          text_(other.text_),
+          index_(other.index_),
+          textSize_(other.textSize_),
+          indexSize_(other.indexSize_) {
+        if (const std::size_t owned = OwnedSize(); owned > 0) std::memcpy(Room(owned), other.Own(), owned);
+    }
+    // A term moved from is only assigned to or dropped.
+    Term(Term&&) noexcept = default;
+    Term& operator=(Term&&) noexcept = default;
+    Term& operator=(const Term& other) {
+        if (this == &other) return *this;
+        kind = other.kind, prime = other.prime, bracketed = other.bracketed, result = other.result;
+        value = other.value, shown = other.shown;
+        text_ = other.text_, index_ = other.index_, textSize_ = other.textSize_, indexSize_ = other.indexSize_;
+        heap_.reset();
+        const std::size_t owned = OwnedSize();
+        if (owned > 0) std::memcpy(Room(owned), other.Own(), owned);
+        return *this;
+    }
+    ~Term() = default;
+
+    // Heading, Unit, Operator, Words: as written; a Symbol's letter; a Number's digits.
+    std::string_view Text() const { return {text_ ? text_ : Own(), textSize_}; }
+    // A Symbol's index: "1", "пл", "льда"; empty for the rest.
+    std::string_view Index() const { return {index_ ? index_ : Own() + (text_ ? 0 : textSize_), indexSize_}; }
+
+    Symbol AsSymbol() const { return {std::string(Text()), std::string(Index()), prime}; }
+    Number AsNumber() const { return {value, shown, std::string(Text()), bracketed, result}; }
     bool Exact() const { return AsExact(value, shown); }
     static bool AsExact(double value, double shown);
+
+private:
+    static constexpr std::size_t kInside = 24;
+    // The bytes the term owns: its text's (where text_ is null), then its
+    // index's (where index_ is null); on the heap (heap_ set) beyond kInside.
+    std::size_t OwnedSize() const { return (text_ ? 0 : textSize_) + (index_ ? 0 : indexSize_); }
+    const char* Own() const { return heap_ ? heap_.get() : inside_; }
+    char* Room(std::size_t owned) {
+        if (owned <= kInside) return inside_;
+        heap_ = std::make_unique_for_overwrite<char[]>(owned);
+        return heap_.get();
+    }
+
+    // Views of lasting text, or null where the term owns the characters.
+    const char* text_ = "";
+    const char* index_ = "";
+    std::uint32_t textSize_ = 0;
+    std::uint32_t indexSize_ = 0;
+    char inside_[kInside] = {};
+    std::unique_ptr<char[]> heap_ = {};
 };
 
-Term Head(std::string_view text);
-Term Sym(std::string_view letter, std::string_view index = {}, bool prime = false);
-Term Num(Number number);
-Term Unit(std::string_view unit);
-Term Op(std::string_view text);
-Term Rel();
-Term ProseRel();
-Term Text(std::string_view words);
-Term TextTaken(std::string words);  // the same, the words moved in, not copied
+inline Term Head(Chars text) { return Term(Term::Kind::Heading, text); }
+inline Term Sym(Chars letter, Chars index = {}, bool prime = false) {
+    Term term(Term::Kind::Symbol, letter, index);
+    term.prime = prime;
+    return term;
+}
+inline Term Num(const Number& number) {
+    Term term(Term::Kind::Number, number.digits);
+    term.bracketed = number.bracketed;
+    term.result = number.result;
+    term.value = number.value;
+    term.shown = number.shown;
+    return term;
+}
+inline Term Unit(Chars unit) { return Term(Term::Kind::Unit, unit); }
+inline Term Op(Chars text) { return Term(Term::Kind::Operator, text); }
+inline Term Rel() { return Term(Term::Kind::Relation, {}); }
+inline Term ProseRel() { return Term(Term::Kind::Prose, {}); }
+inline Term Text(Chars words) { return Term(Term::Kind::Words, words); }
 // A line of one term, moved in: [Head «Решение:»], [Words «• …»].
 std::vector<Term> OneTerm(Term term);
 
@@ -306,6 +415,10 @@ using SolutionDocument = doc::Document;
 std::string PlainText(const SolutionDocument& document);
 std::string PlainLine(const doc::Line& line);
 std::string SolutionHtml(const SolutionDocument& document);
+std::string HtmlLine(const doc::Line& line);
+// Written text in HTML, as a line's words are: & < > " escaped, sub- and
+// superscript digits in <sub> and <sup>: "t₂ & m" -> "t<sub>2</sub> &amp; m".
+void AppendHtmlText(std::string& out, std::string_view text);
 
 // The right step, plain: "" when the document has none.
 std::string RightStepText(const SolutionDocument& document);

@@ -29,7 +29,7 @@ void Say(std::string& out, std::string_view words) {
 // секунда, тонна): a number before it agrees in words.
 bool BeforeFeminineUnit(const doc::Line& line, std::size_t at) {
     if (at + 1 >= line.terms.size() || line.terms[at + 1].kind != doc::Term::Kind::Unit) return false;
-    const std::string_view unit = line.terms[at + 1].text;
+    const std::string_view unit = line.terms[at + 1].Text();
     return unit == "мин" || unit == "с" || unit == "т";
 }
 
@@ -37,38 +37,47 @@ bool BeforeFeminineUnit(const doc::Line& line, std::size_t at) {
 
 std::string SpokenNumber(const doc::Number& number) { return spoken::Number(number.digits); }
 
-std::string SpokenUnit(std::string_view unit, std::string_view digits) { return spoken::Unit(unit, digits); }
-
 std::string SpokenSymbol(const doc::Symbol& symbol) {
     return spoken::Symbol(symbol.letter, symbol.index, symbol.prime);
 }
 
 std::string SpokenLine(const doc::Line& line) {
     std::string out;
-    std::string digits;  // the number said last, which a unit after it follows
+    std::string digits;  // the number said last, which a unit after it follows, and its case
+    spoken::Case digitsCase = spoken::Case::Nominative;
     bool inModulus = false;
     for (std::size_t i = 0; i < line.terms.size(); ++i) {
         const doc::Term& term = line.terms[i];
         // «|Q|»: «модуль ку», the closing bar unsaid.
-        if (term.text == "|" && (term.kind == doc::Term::Kind::Operator || term.kind == doc::Term::Kind::Words)) {
-            if (!inModulus) Say(out, spoken::Sign(term.text));
+        if (term.Text() == "|" && (term.kind == doc::Term::Kind::Operator || term.kind == doc::Term::Kind::Words)) {
+            if (!inModulus) Say(out, spoken::Sign(term.Text()));
             inModulus = !inModulus;
             continue;
         }
         switch (term.kind) {
             case doc::Term::Kind::Symbol: Say(out, SpokenSymbol(term.AsSymbol())); break;
             case doc::Term::Kind::Number:
-                Say(out, spoken::Number(term.text, BeforeFeminineUnit(line, i)));
-                digits = term.text;
+                // After a preposition («из», «до»), in its case; after «равно»,
+                // «примерно» in the nominative.
+                digitsCase = i > 0 && line.terms[i - 1].kind == doc::Term::Kind::Relation
+                                 ? spoken::Case::Nominative
+                                 : spoken::CaseAfter(out);
+                {
+                    const std::string words = spoken::Number(term.Text(), digitsCase, BeforeFeminineUnit(line, i));
+                    spoken::SayPreposition(out, words);
+                    Say(out, words);
+                }
+                digits = term.Text();
                 continue;
-            case doc::Term::Kind::Unit: Say(out, SpokenUnit(term.text, digits)); break;
+            case doc::Term::Kind::Unit: Say(out, spoken::Unit(term.Text(), digits, digitsCase)); break;
             case doc::Term::Kind::Relation:
             case doc::Term::Kind::Prose: Say(out, spoken::Sign(doc::RelationText(line, i))); break;
-            case doc::Term::Kind::Operator: Say(out, spoken::Sign(term.text)); break;
+            case doc::Term::Kind::Operator: Say(out, spoken::Sign(term.Text())); break;
             case doc::Term::Kind::Heading:
-            case doc::Term::Kind::Words: Say(out, spoken::Prose(term.text, digits)); break;
+            case doc::Term::Kind::Words: Say(out, spoken::Prose(term.Text(), digits, digitsCase)); break;
         }
         digits.clear();
+        digitsCase = spoken::Case::Nominative;
     }
     return out;
 }

@@ -8,6 +8,10 @@
 //       -> "ку равно 2 умножить на 4200 умножить на скобка открывается 100
 //           минус 20 скобка закрывается равно 672000 джоулей"
 //   SpokenLine([t][₁][=][−20][°С]) -> "тэ один равно минус 20 градусов Цельсия"
+//   SpokenLine([растает][ ][3,45][кг][ льда из ][8,36][кг])
+//       -> "растает три целых сорок пять сотых килограмма льда из восьми целых
+//           тридцати шести сотых килограмма": a number after a preposition in
+//           its case, its unit agreeing (spoken::CaseAfter)
 //   SpokenLines(<the water case>) -> {"Дано:", "эм равно 2 килограмма", …,
 //       "", "Ответ: ку равно 672000 джоулей."}: one line for each line of its
 //       plain text, a blank one for each blank line
@@ -33,9 +37,8 @@
 
 namespace kalorin {
 
-// One term as it is said; a unit after the digits of the number before it.
+// One term as it is said.
 std::string SpokenNumber(const doc::Number& number);
-std::string SpokenUnit(std::string_view unit, std::string_view digits);
 std::string SpokenSymbol(const doc::Symbol& symbol);
 
 // One line as it is said: its terms in order (a heading as its words).

@@ -12,15 +12,69 @@ namespace {
 
 // ---- Numbers in words --------------------------------------------------
 
-constexpr std::array<std::string_view, 10> kOnes = {"ноль", "один", "два",   "три",    "четыре",
-                                                    "пять", "шесть", "семь", "восемь", "девять"};
-constexpr std::array<std::string_view, 10> kTeens = {"десять",      "одиннадцать", "двенадцать",  "тринадцать",
-                                                     "четырнадцать", "пятнадцать", "шестнадцать", "семнадцать",
-                                                     "восемнадцать", "девятнадцать"};
-constexpr std::array<std::string_view, 10> kTens = {"",         "",          "двадцать",   "тридцать",  "сорок",
-                                                    "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят", "девяносто"};
-constexpr std::array<std::string_view, 10> kHundreds = {"",        "сто",      "двести",   "триста",   "четыреста",
-                                                        "пятьсот", "шестьсот", "семьсот", "восемьсот", "девятьсот"};
+constexpr std::size_t kCases = 5;
+constexpr std::size_t At(Case c) { return static_cast<std::size_t>(c); }
+// The genitive, the dative and the prepositional, where a number's words
+// all differ from the nominative's.
+constexpr bool Oblique(Case c) { return c == Case::Genitive || c == Case::Dative || c == Case::Prepositional; }
+
+// A word by case: nominative, genitive, dative, accusative, prepositional.
+using ByCase = std::array<std::string_view, kCases>;
+
+constexpr std::array<ByCase, 10> kOnesIn = {{
+    {"ноль", "нуля", "нулю", "ноль", "нуле"},
+    {"один", "одного", "одному", "один", "одном"},
+    {"два", "двух", "двум", "два", "двух"},
+    {"три", "трёх", "трём", "три", "трёх"},
+    {"четыре", "четырёх", "четырём", "четыре", "четырёх"},
+    {"пять", "пяти", "пяти", "пять", "пяти"},
+    {"шесть", "шести", "шести", "шесть", "шести"},
+    {"семь", "семи", "семи", "семь", "семи"},
+    {"восемь", "восьми", "восьми", "восемь", "восьми"},
+    {"девять", "девяти", "девяти", "девять", "девяти"},
+}};
+constexpr ByCase kOneFeminine = {"одна", "одной", "одной", "одну", "одной"};
+constexpr ByCase kTwoFeminine = {"две", "двух", "двум", "две", "двух"};
+// 10 to 19 and the tens: the nominative (and accusative), and the one form
+// of the other cases.
+struct TwoForms {
+    std::string_view nominative, oblique;
+    std::string_view In(Case c) const { return Oblique(c) ? oblique : nominative; }
+};
+constexpr std::array<TwoForms, 10> kTeensIn = {{{"десять", "десяти"},
+                                                {"одиннадцать", "одиннадцати"},
+                                                {"двенадцать", "двенадцати"},
+                                                {"тринадцать", "тринадцати"},
+                                                {"четырнадцать", "четырнадцати"},
+                                                {"пятнадцать", "пятнадцати"},
+                                                {"шестнадцать", "шестнадцати"},
+                                                {"семнадцать", "семнадцати"},
+                                                {"восемнадцать", "восемнадцати"},
+                                                {"девятнадцать", "девятнадцати"}}};
+constexpr std::array<TwoForms, 10> kTensIn = {{{"", ""},
+                                               {"", ""},
+                                               {"двадцать", "двадцати"},
+                                               {"тридцать", "тридцати"},
+                                               {"сорок", "сорока"},
+                                               {"пятьдесят", "пятидесяти"},
+                                               {"шестьдесят", "шестидесяти"},
+                                               {"семьдесят", "семидесяти"},
+                                               {"восемьдесят", "восьмидесяти"},
+                                               {"девяносто", "девяноста"}}};
+constexpr std::array<ByCase, 10> kHundredsIn = {{
+    {"", "", "", "", ""},
+    {"сто", "ста", "ста", "сто", "ста"},
+    {"двести", "двухсот", "двумстам", "двести", "двухстах"},
+    {"триста", "трёхсот", "трёмстам", "триста", "трёхстах"},
+    {"четыреста", "четырёхсот", "четырёмстам", "четыреста", "четырёхстах"},
+    {"пятьсот", "пятисот", "пятистам", "пятьсот", "пятистах"},
+    {"шестьсот", "шестисот", "шестистам", "шестьсот", "шестистах"},
+    {"семьсот", "семисот", "семистам", "семьсот", "семистах"},
+    {"восемьсот", "восьмисот", "восьмистам", "восемьсот", "восьмистах"},
+    {"девятьсот", "девятисот", "девятистам", "девятьсот", "девятистах"},
+}};
+
+std::string_view OneDigit(std::size_t digit) { return kOnesIn[digit][0]; }
 
 // The three forms a noun takes after a whole number: 1, 21 -> one; 2, 3,
 // 4, 22 -> few; 5, 11, 12, 100 -> many.
@@ -35,44 +89,89 @@ Form FormOf(unsigned long long n) {
     return Form::Many;
 }
 
+// What a noun after a number agrees with: a whole number's last digits, a
+// fraction, or a number that is itself a noun governing the genitive
+// plural in every case (zero, a round thousand or million, a power of ten,
+// infinity: «при нуле градусов», «к тысяче градусов»).
+enum class After { One, Few, Many, Fraction, Counted };
+
+After AfterCount(unsigned long long n) {
+    switch (FormOf(n)) {
+        case Form::One: return After::One;
+        case Form::Few: return After::Few;
+        case Form::Many: return After::Many;
+    }
+    return After::Many;
+}
+
+// A noun's forms after a number.
+struct Noun {
+    std::string_view nominative, genitive, genitivePlural, dative, dativePlural, accusative, prepositional,
+        prepositionalPlural;
+};
+
+// The one rule of agreement of a noun with the number before it, in the
+// number's case: after 1 the singular of the case (in the nominative and
+// accusative after 2, 3, 4 the genitive singular, after 5 the genitive
+// plural; in the other cases after 2 and more the plural of the case); after a
+// fraction the genitive singular, after a counted number the genitive
+// plural, whatever the case.
+std::string_view Agreeing(const Noun& noun, After after, Case c) {
+    if (after == After::Fraction) return noun.genitive;
+    if (after == After::Counted) return noun.genitivePlural;
+    switch (c) {
+        case Case::Nominative:
+        case Case::Accusative:
+            return after == After::One ? (c == Case::Nominative ? noun.nominative : noun.accusative)
+                   : after == After::Few ? noun.genitive
+                                         : noun.genitivePlural;
+        case Case::Genitive: return after == After::One ? noun.genitive : noun.genitivePlural;
+        case Case::Dative: return after == After::One ? noun.dative : noun.dativePlural;
+        case Case::Prepositional: return after == After::One ? noun.prepositional : noun.prepositionalPlural;
+    }
+    return noun.genitivePlural;
+}
+
 void Append(std::string& out, std::string_view word) {
     if (word.empty()) return;
     if (!out.empty()) out += ' ';
     out += word;
 }
 
-// 1 to 999, in the given gender.
-void AppendHundreds(std::string& out, unsigned n, bool feminine) {
-    Append(out, kHundreds[n / 100]);
+// 1 to 999, in the given gender and case.
+void AppendHundreds(std::string& out, unsigned n, bool feminine, Case c) {
+    Append(out, kHundredsIn[n / 100][At(c)]);
     const unsigned rest = n % 100;
     if (rest >= 10 && rest < 20) {
-        Append(out, kTeens[rest - 10]);
+        Append(out, kTeensIn[rest - 10].In(c));
         return;
     }
-    Append(out, kTens[rest / 10]);
+    Append(out, kTensIn[rest / 10].In(c));
     const unsigned one = rest % 10;
     if (one == 0) return;
-    if (feminine && one == 1) return Append(out, "одна");
-    if (feminine && one == 2) return Append(out, "две");
-    Append(out, kOnes[one]);
+    if (feminine && one == 1) return Append(out, kOneFeminine[At(c)]);
+    if (feminine && one == 2) return Append(out, kTwoFeminine[At(c)]);
+    Append(out, kOnesIn[one][At(c)]);
 }
 
 struct Scale {
-    std::string_view one, few, many;
+    Noun noun;
     bool feminine;
 };
 constexpr std::array<Scale, 6> kScales = {{
-    {"тысяча", "тысячи", "тысяч", true},
-    {"миллион", "миллиона", "миллионов", false},
-    {"миллиард", "миллиарда", "миллиардов", false},
-    {"триллион", "триллиона", "триллионов", false},
-    {"квадриллион", "квадриллиона", "квадриллионов", false},
-    {"квинтиллион", "квинтиллиона", "квинтиллионов", false},
+    {{"тысяча", "тысячи", "тысяч", "тысяче", "тысячам", "тысячу", "тысяче", "тысячах"}, true},
+    {{"миллион", "миллиона", "миллионов", "миллиону", "миллионам", "миллион", "миллионе", "миллионах"}, false},
+    {{"миллиард", "миллиарда", "миллиардов", "миллиарду", "миллиардам", "миллиард", "миллиарде", "миллиардах"},
+     false},
+    {{"триллион", "триллиона", "триллионов", "триллиону", "триллионам", "триллион", "триллионе", "триллионах"},
+     false},
+    {{"квадриллион", "квадриллиона", "квадриллионов", "квадриллиону", "квадриллионам", "квадриллион",
+      "квадриллионе", "квадриллионах"},
+     false},
+    {{"квинтиллион", "квинтиллиона", "квинтиллионов", "квинтиллиону", "квинтиллионам", "квинтиллион",
+      "квинтиллионе", "квинтиллионах"},
+     false},
 }};
-
-std::string_view FormWord(Form form, std::string_view one, std::string_view few, std::string_view many) {
-    return form == Form::One ? one : form == Form::Few ? few : many;
-}
 
 // ---- Ordinals: «в пятой степени» ------------------------------------
 
@@ -95,13 +194,13 @@ std::string Ordinal(unsigned n) {
     const unsigned hundreds = n / 100;
     const unsigned rest = n % 100;
     if (rest == 0) return std::string(kOrdinalHundreds[hundreds]);
-    Append(out, kHundreds[hundreds]);
+    Append(out, kHundredsIn[hundreds][At(Case::Nominative)]);
     if (rest >= 10 && rest < 20) {
         Append(out, kOrdinalTeens[rest - 10]);
     } else if (rest % 10 == 0) {
         Append(out, kOrdinalTens[rest / 10]);
     } else {
-        Append(out, kTens[rest / 10]);
+        Append(out, kTensIn[rest / 10].nominative);
         Append(out, kOrdinalOnes[rest % 10]);
     }
     return out;
@@ -241,10 +340,18 @@ std::pair<Digits, std::size_t> ReadDigits(std::string_view text) {
     return {d, at};
 }
 
-constexpr std::array<std::string_view, 7> kDenominatorOne = {"", "десятая", "сотая", "тысячная",
-                                                             "десятитысячная", "стотысячная", "миллионная"};
-constexpr std::array<std::string_view, 7> kDenominatorMany = {"", "десятых", "сотых", "тысячных",
-                                                              "десятитысячных", "стотысячных", "миллионных"};
+// The stems of the denominators and of «целая»: «десят-ая», «сот-ых»,
+// their endings by case, after one and after more.
+constexpr std::array<std::string_view, 7> kDenominators = {"",          "десят",      "сот",       "тысячн",
+                                                           "десятитысячн", "стотысячн", "миллионн"};
+constexpr std::size_t kMostDecimals = kDenominators.size() - 1;
+constexpr ByCase kAdjectiveOne = {"ая", "ой", "ой", "ую", "ой"};
+constexpr ByCase kAdjectiveMany = {"ых", "ых", "ым", "ых", "ых"};
+
+// «целая», «десятых», «сотым»: the stem agreeing with the number before it.
+std::string FractionWord(std::string_view stem, unsigned long long before, Case c) {
+    return std::string(stem) + std::string((FormOf(before) == Form::One ? kAdjectiveOne : kAdjectiveMany)[At(c)]);
+}
 
 // Digit strings the engine reads as one number: up to 12 digits.
 constexpr std::size_t kEngineDigits = 12;
@@ -258,15 +365,56 @@ std::optional<unsigned long long> WholeOf(const std::string& digits) {
 
 std::string DigitByDigit(std::string_view digits) {
     std::string out;
-    for (const char c : digits) Append(out, kOnes[static_cast<std::size_t>(c - '0')]);
+    for (const char c : digits) Append(out, OneDigit(static_cast<std::size_t>(c - '0')));
     return out;
 }
 
-// The mantissa of a number: digits where the engine reads them right,
-// words where it does not.
-std::string MantissaWords(const Digits& d, bool feminine) {
+// The mantissa of a number in words, in a case: «восьми целых двух десятых».
+std::string MantissaIn(unsigned long long whole, const std::string& fraction, bool feminine, Case c) {
+    if (fraction.empty()) return Cardinal(whole, feminine, c);
+    std::string out = Cardinal(whole, true, c);
+    if (fraction.size() > kMostDecimals) {
+        Append(out, "запятая");
+        Append(out, DigitByDigit(fraction));
+        return out;
+    }
+    Append(out, FractionWord("цел", whole, c));
+    const unsigned long long numerator = std::stoull(fraction);
+    Append(out, Cardinal(numerator, true, c));
+    Append(out, FractionWord(kDenominators[fraction.size()], numerator, c));
+    return out;
+}
+
+// Whether a whole number's accusative words differ from its nominative's:
+// a feminine one («одну», «двадцать одну тысячу»), or a leading one before a
+// scale word, unsaid («тысячу», «миллион»).
+bool AccusativeDiffers(unsigned long long n, bool feminine) {
+    if (feminine && FormOf(n % 1000) == Form::One) return true;
+    for (std::size_t scale = 0; n >= 1000; ++scale) {
+        n /= 1000;
+        const unsigned group = static_cast<unsigned>(n % 1000);
+        if (n < 1000 && group == 1) return true;
+        if (scale == 0 && FormOf(group) == Form::One) return true;
+    }
+    return false;
+}
+
+// The mantissa of a number: in the nominative digits where the engine
+// reads them right, words where it does not; in the accusative the same
+// where its words are the nominative's; in the other cases words.
+std::string MantissaWords(const Digits& d, bool feminine, Case c) {
     const std::optional<unsigned long long> whole = WholeOf(d.whole);
     if (!whole) return DigitByDigit(d.whole);
+    if (Oblique(c)) return MantissaIn(*whole, d.fraction, feminine, c);
+    if (c == Case::Accusative) {
+        const bool fraction = !d.fraction.empty() && d.fraction.size() <= kMostDecimals;
+        const unsigned long long numerator = fraction ? std::stoull(d.fraction) : 0;
+        if (AccusativeDiffers(*whole, feminine || !d.fraction.empty()) ||
+            (fraction && (FormOf(*whole) == Form::One || FormOf(numerator) == Form::One ||
+                          AccusativeDiffers(numerator, true)))) {
+            return MantissaIn(*whole, d.fraction, feminine, c);
+        }
+    }
     if (d.fraction.empty()) {
         const std::string plain = std::to_string(*whole);
         const bool genderMatters = feminine && FormOf(*whole) != Form::Many && *whole % 10 <= 2;
@@ -278,28 +426,19 @@ std::string MantissaWords(const Digits& d, bool feminine) {
     if (d.fraction.size() == 1 && std::to_string(*whole).size() <= kEngineDigits) {
         return std::to_string(*whole) + "," + d.fraction;
     }
-    std::string out = Cardinal(*whole, true);
-    if (d.fraction.size() >= kDenominatorOne.size()) {
-        Append(out, "запятая");
-        Append(out, DigitByDigit(d.fraction));
-        return out;
-    }
-    Append(out, FormOf(*whole) == Form::One ? "целая" : "целых");
-    const unsigned long long numerator = std::stoull(d.fraction);
-    Append(out, Cardinal(numerator, true));
-    Append(out, FormOf(numerator) == Form::One ? kDenominatorOne[d.fraction.size()]
-                                               : kDenominatorMany[d.fraction.size()]);
-    return out;
+    return MantissaIn(*whole, d.fraction, feminine, Case::Nominative);
 }
 
-std::string NumberWords(const Digits& d, bool feminine) {
+constexpr ByCase kInfinity = {"бесконечность", "бесконечности", "бесконечности", "бесконечность", "бесконечности"};
+
+std::string NumberWords(const Digits& d, bool feminine, Case c) {
     std::string out = d.negative ? "минус" : "";
     switch (d.special) {
-        case Digits::Special::Infinity: Append(out, "бесконечность"); return out;
+        case Digits::Special::Infinity: Append(out, kInfinity[At(c)]); return out;
         case Digits::Special::NotANumber: return "не число";
         case Digits::Special::None: break;
     }
-    if (d.mantissa) Append(out, MantissaWords(d, feminine && !d.power));
+    if (d.mantissa) Append(out, MantissaWords(d, feminine && !d.power, c));
     if (d.power) {
         if (d.mantissa) Append(out, "умножить на");
         Append(out, "десять в");
@@ -311,75 +450,70 @@ std::string NumberWords(const Digits& d, bool feminine) {
     return out;
 }
 
-// The form a unit takes after the number: a fraction and a power of ten
-// take the genitive (singular and plural), a whole number by its last
-// digits.
-enum class After { One, Few, Many, Fraction };
-
+// What a unit after the number agrees with.
 After AfterOf(const Digits& d) {
-    if (d.special != Digits::Special::None || d.power) return After::Many;
+    if (d.special != Digits::Special::None || d.power) return After::Counted;
     if (!d.fraction.empty()) return After::Fraction;
     const std::optional<unsigned long long> whole = WholeOf(d.whole);
-    if (!whole) return After::Many;
-    switch (FormOf(*whole)) {
-        case Form::One: return After::One;
-        case Form::Few: return After::Few;
-        case Form::Many: return After::Many;
-    }
-    return After::Many;
+    if (!whole || *whole % 1000 == 0) return After::Counted;
+    return AfterCount(*whole);
 }
 
 // ---- Units ---------------------------------------------------------------
 
 struct UnitWords {
     std::string_view sign;
-    std::string_view one, few, many;  // after 1, 2, 5 (a fraction takes `few`)
-    std::string_view in;              // «в джоулях»
-    std::string_view plural;          // «джоули», a unit named alone
+    Noun noun;                   // «джоуль», «джоуля», «джоулей», …
+    std::string_view plural;     // «джоули», a unit named alone
+    std::string_view tail = {};  // what follows the noun unchanged: « Цельсия»
     bool feminine = false;
 };
 
 constexpr std::string_view kPerDegree = " на килограмм-градус Цельсия";
+constexpr Noun kJoule = {"джоуль", "джоуля", "джоулей", "джоулю", "джоулям", "джоуль", "джоуле", "джоулях"};
+constexpr Noun kKilojoule = {"килоджоуль", "килоджоуля", "килоджоулей", "килоджоулю",
+                             "килоджоулям", "килоджоуль", "килоджоуле", "килоджоулях"};
+constexpr Noun kDegree = {"градус", "градуса", "градусов", "градусу", "градусам", "градус", "градусе", "градусах"};
 
 // The longest signs first, so that a reader of prose takes "кДж/(кг·°С)"
 // whole and not "кДж".
 const std::vector<UnitWords>& Units() {
-    static const std::vector<UnitWords> units = [] {
-        std::vector<UnitWords> list;
-        static const std::string perJ[] = {"джоуль" + std::string(kPerDegree), "джоуля" + std::string(kPerDegree),
-                                           "джоулей" + std::string(kPerDegree),
-                                           "в джоулях" + std::string(kPerDegree),
-                                           "джоули" + std::string(kPerDegree)};
-        static const std::string perKJ[] = {"килоджоуль" + std::string(kPerDegree),
-                                            "килоджоуля" + std::string(kPerDegree),
-                                            "килоджоулей" + std::string(kPerDegree),
-                                            "в килоджоулях" + std::string(kPerDegree),
-                                            "килоджоули" + std::string(kPerDegree)};
-        list.push_back({"кДж/(кг·°С)", perKJ[0], perKJ[1], perKJ[2], perKJ[3], perKJ[4]});
-        list.push_back({"Дж/(кг·°С)", perJ[0], perJ[1], perJ[2], perJ[3], perJ[4]});
-        list.push_back({"Дж/(кг·К)", perJ[0], perJ[1], perJ[2], perJ[3], perJ[4]});
-        list.push_back({"Дж/кг", "джоуль на килограмм", "джоуля на килограмм", "джоулей на килограмм",
-                        "в джоулях на килограмм", "джоули на килограмм"});
-        list.push_back({"МДж", "мегаджоуль", "мегаджоуля", "мегаджоулей", "в мегаджоулях", "мегаджоули"});
-        list.push_back({"кДж", "килоджоуль", "килоджоуля", "килоджоулей", "в килоджоулях", "килоджоули"});
-        list.push_back({"Дж", "джоуль", "джоуля", "джоулей", "в джоулях", "джоули"});
-        list.push_back({"кВт", "киловатт", "киловатта", "киловатт", "в киловаттах", "киловатты"});
-        list.push_back({"Вт", "ватт", "ватта", "ватт", "в ваттах", "ватты"});
-        list.push_back({"мин", "минута", "минуты", "минут", "в минутах", "минуты", true});
-        list.push_back({"мг", "миллиграмм", "миллиграмма", "миллиграммов", "в миллиграммах", "миллиграммы"});
-        list.push_back({"кг", "килограмм", "килограмма", "килограммов", "в килограммах", "килограммы"});
-        list.push_back({"°С", "градус Цельсия", "градуса Цельсия", "градусов Цельсия", "в градусах Цельсия",
-                        "градусы Цельсия"});
-        list.push_back({"°C", "градус Цельсия", "градуса Цельсия", "градусов Цельсия", "в градусах Цельсия",
-                        "градусы Цельсия"});
-        list.push_back({"г", "грамм", "грамма", "граммов", "в граммах", "граммы"});
-        list.push_back({"т", "тонна", "тонны", "тонн", "в тоннах", "тонны", true});
-        list.push_back({"К", "кельвин", "кельвина", "кельвинов", "в кельвинах", "кельвины"});
-        list.push_back({"с", "секунда", "секунды", "секунд", "в секундах", "секунды", true});
-        list.push_back({"ч", "час", "часа", "часов", "в часах", "часы"});
-        list.push_back({"%", "процент", "процента", "процентов", "в процентах", "проценты"});
-        return list;
-    }();
+    static const std::vector<UnitWords> units = {
+        {"кДж/(кг·°С)", kKilojoule, "килоджоули", kPerDegree},
+        {"Дж/(кг·°С)", kJoule, "джоули", kPerDegree},
+        {"Дж/(кг·К)", kJoule, "джоули", kPerDegree},
+        {"Дж/кг", kJoule, "джоули", " на килограмм"},
+        {"МДж",
+         {"мегаджоуль", "мегаджоуля", "мегаджоулей", "мегаджоулю", "мегаджоулям", "мегаджоуль", "мегаджоуле",
+          "мегаджоулях"},
+         "мегаджоули"},
+        {"кДж", kKilojoule, "килоджоули"},
+        {"Дж", kJoule, "джоули"},
+        {"кВт",
+         {"киловатт", "киловатта", "киловатт", "киловатту", "киловаттам", "киловатт", "киловатте", "киловаттах"},
+         "киловатты"},
+        {"Вт", {"ватт", "ватта", "ватт", "ватту", "ваттам", "ватт", "ватте", "ваттах"}, "ватты"},
+        {"мин", {"минута", "минуты", "минут", "минуте", "минутам", "минуту", "минуте", "минутах"}, "минуты", {}, true},
+        {"мг",
+         {"миллиграмм", "миллиграмма", "миллиграммов", "миллиграмму", "миллиграммам", "миллиграмм", "миллиграмме",
+          "миллиграммах"},
+         "миллиграммы"},
+        {"кг",
+         {"килограмм", "килограмма", "килограммов", "килограмму", "килограммам", "килограмм", "килограмме",
+          "килограммах"},
+         "килограммы"},
+        {"°С", kDegree, "градусы", " Цельсия"},
+        {"°C", kDegree, "градусы", " Цельсия"},
+        {"г", {"грамм", "грамма", "граммов", "грамму", "граммам", "грамм", "грамме", "граммах"}, "граммы"},
+        {"т", {"тонна", "тонны", "тонн", "тонне", "тоннам", "тонну", "тонне", "тоннах"}, "тонны", {}, true},
+        {"К", {"кельвин", "кельвина", "кельвинов", "кельвину", "кельвинам", "кельвин", "кельвине", "кельвинах"},
+         "кельвины"},
+        {"с", {"секунда", "секунды", "секунд", "секунде", "секундам", "секунду", "секунде", "секундах"}, "секунды", {},
+         true},
+        {"ч", {"час", "часа", "часов", "часу", "часам", "час", "часе", "часах"}, "часы"},
+        {"%", {"процент", "процента", "процентов", "проценту", "процентам", "процент", "проценте", "процентах"},
+         "проценты"},
+    };
     return units;
 }
 
@@ -407,15 +541,23 @@ const UnitWords* UnitOf(std::string_view sign) {
     return nullptr;
 }
 
-std::string_view Declined(const UnitWords& unit, After after) {
-    switch (after) {
-        case After::One: return unit.one;
-        case After::Few:
-        case After::Fraction: return unit.few;
-        case After::Many: return unit.many;
-    }
-    return unit.many;
+// A unit after a number, agreeing with it in its case: «градусах Цельсия».
+std::string Declined(const UnitWords& unit, After after, Case c) {
+    const std::string_view noun = Agreeing(unit.noun, after, c);
+    std::string out;
+    out.reserve(noun.size() + unit.tail.size());
+    out += noun;
+    out += unit.tail;
+    return out;
 }
+
+// «в джоулях», «в градусах Цельсия»: a unit asked for.
+std::string UnitAsked(const UnitWords& unit) {
+    return "в " + std::string(unit.noun.prepositionalPlural) + std::string(unit.tail);
+}
+
+// «джоули», «градусы Цельсия»: a unit named alone.
+std::string UnitNamed(const UnitWords& unit) { return std::string(unit.plural) + std::string(unit.tail); }
 
 // ---- Symbols ---------------------------------------------------------------
 
@@ -509,7 +651,7 @@ std::string SpelledTyping(std::string_view typed) {
     std::string out;
     for (const char c : typed) {
         if (c >= '0' && c <= '9') {
-            Append(out, kOnes[static_cast<std::size_t>(c - '0')]);
+            Append(out, OneDigit(static_cast<std::size_t>(c - '0')));
         } else {
             Append(out, c == ',' ? "запятая" : c == '.' ? "точка" : c == '-' ? "минус" : c == '+' ? "плюс" : "е");
         }
@@ -519,8 +661,8 @@ std::string SpelledTyping(std::string_view typed) {
 
 }  // namespace
 
-std::string Cardinal(unsigned long long number, bool feminine) {
-    if (number == 0) return "ноль";
+std::string Cardinal(unsigned long long number, bool feminine, Case grammaticalCase) {
+    if (number == 0) return std::string(kOnesIn[0][At(grammaticalCase)]);
     std::vector<unsigned> groups;
     for (unsigned long long n = number; n > 0; n /= 1000) groups.push_back(static_cast<unsigned>(n % 1000));
     std::string out;
@@ -528,41 +670,106 @@ std::string Cardinal(unsigned long long number, bool feminine) {
         const unsigned group = groups[i];
         if (group == 0) continue;
         if (i == 0) {
-            AppendHundreds(out, group, feminine);
+            AppendHundreds(out, group, feminine, grammaticalCase);
             continue;
         }
         const Scale& scale = kScales[i - 1];
-        AppendHundreds(out, group, scale.feminine);
-        Append(out, FormWord(FormOf(group), scale.one, scale.few, scale.many));
+        // «до тысячи», «в тысячу раз»: a leading one unsaid where the case
+        // declines the scale word.
+        if (!(grammaticalCase != Case::Nominative && group == 1 && out.empty())) {
+            AppendHundreds(out, group, scale.feminine, grammaticalCase);
+        }
+        Append(out, Agreeing(scale.noun, AfterCount(group), grammaticalCase));
     }
     return out;
 }
 
 std::string Number(std::string_view digits) { return Number(digits, false); }
 
-std::string Number(std::string_view digits, bool feminine) {
+std::string Number(std::string_view digits, bool feminine) { return Number(digits, Case::Nominative, feminine); }
+
+std::string Number(std::string_view digits, Case grammaticalCase, bool feminine) {
     const auto [d, length] = ReadDigits(digits);
     if (length == 0 || length != digits.size()) return std::string(digits);
-    return NumberWords(d, feminine);
+    return NumberWords(d, feminine, grammaticalCase);
 }
 
-std::string Unit(std::string_view unit, std::string_view digits) {
+std::string Unit(std::string_view unit, std::string_view digits, Case grammaticalCase) {
     const UnitWords* words = UnitOf(unit);
     if (!words) return std::string(unit);
     const auto [d, length] = ReadDigits(digits);
-    return std::string(Declined(*words, length == 0 ? After::Many : AfterOf(d)));
+    return Declined(*words, length == 0 ? After::Many : AfterOf(d), grammaticalCase);
 }
 
-std::string Quantity(std::string_view digits, std::string_view unit) {
+std::string Quantity(std::string_view digits, std::string_view unit, Case grammaticalCase) {
     const UnitWords* words = UnitOf(unit);
-    std::string out = Number(digits, words && words->feminine);
-    if (!unit.empty()) Append(out, Unit(unit, digits));
+    std::string out = Number(digits, grammaticalCase, words && words->feminine);
+    if (!unit.empty()) Append(out, Unit(unit, digits, grammaticalCase));
     return out;
+}
+
+Case CaseAfter(std::string_view wordsBefore) {
+    struct Governs {
+        std::string_view word;
+        Case grammaticalCase;
+    };
+    static constexpr Governs kPrepositions[] = {
+        {"от", Case::Genitive},        {"до", Case::Genitive},      {"из", Case::Genitive},
+        {"с", Case::Genitive},         {"со", Case::Genitive},      {"около", Case::Genitive},
+        {"без", Case::Genitive},       {"для", Case::Genitive},     {"после", Case::Genitive},
+        {"кроме", Case::Genitive},     {"вместо", Case::Genitive},  {"больше", Case::Genitive},
+        {"меньше", Case::Genitive},    {"выше", Case::Genitive},    {"ниже", Case::Genitive},
+        {"свыше", Case::Genitive},     {"более", Case::Genitive},   {"менее", Case::Genitive},
+        {"при", Case::Prepositional},  {"о", Case::Prepositional},  {"об", Case::Prepositional},
+        {"к", Case::Dative},           {"ко", Case::Dative},        {"на", Case::Accusative},
+        {"в", Case::Accusative},       {"во", Case::Accusative},    {"за", Case::Accusative},
+        {"через", Case::Accusative},   {"про", Case::Accusative},
+    };
+    // The last word, without the signs that open it: «(к», ««от». A
+    // Cyrillic letter is two bytes, the first 0xD0 or 0xD1; the longest
+    // preposition six letters.
+    constexpr std::size_t kLongest = 12;
+    std::size_t end = wordsBefore.size();
+    while (end > 0 && wordsBefore[end - 1] == ' ') --end;
+    std::size_t start = end;
+    while (start >= 2 && end - start <= kLongest &&
+           (wordsBefore[start - 2] == '\xD0' || wordsBefore[start - 2] == '\xD1')) {
+        start -= 2;
+    }
+    if (start == end || end - start > kLongest) return Case::Nominative;
+    // Its first letter small: «При», «От» (А to П are 0xD0 0x90…0x9F, small
+    // 0xD0 0xB0…0xBF; Р to Я 0xD0 0xA0…0xAF, small 0xD1 0x80…0x8F).
+    char small[kLongest];
+    const std::size_t length = end - start;
+    wordsBefore.copy(small, length, start);
+    const auto second = static_cast<unsigned char>(small[1]);
+    if (small[0] == '\xD0' && second >= 0x90 && second <= 0xAF) {
+        small[0] = second < 0xA0 ? '\xD0' : '\xD1';
+        small[1] = static_cast<char>(second < 0xA0 ? second + 0x20 : second - 0x20);
+    }
+    const std::string_view word(small, length);
+    for (const Governs& preposition : kPrepositions) {
+        if (preposition.word == word) return preposition.grammaticalCase;
+    }
+    return Case::Nominative;
+}
+
+void SayPreposition(std::string& said, std::string_view next) {
+    if (!next.starts_with("ст")) return;
+    std::size_t end = said.size();
+    while (end > 0 && said[end - 1] == ' ') --end;
+    const std::string_view last = std::string_view(said).substr(0, end);
+    for (const std::string_view with : {std::string_view("с"), std::string_view("С")}) {
+        if (last.ends_with(with) && (last.size() == with.size() || last[last.size() - with.size() - 1] == ' ')) {
+            said.insert(end, "о");
+            return;
+        }
+    }
 }
 
 std::string UnitIn(std::string_view unit) {
     const UnitWords* words = UnitOf(unit);
-    return words ? std::string(words->in) : "в " + std::string(unit);
+    return words ? UnitAsked(*words) : "в " + std::string(unit);
 }
 
 std::string Symbol(std::string_view letter, std::string_view index, bool prime) {
@@ -619,7 +826,7 @@ std::string Sign(std::string_view sign) {
     return out;
 }
 
-std::string Prose(std::string_view text, std::string_view numberBefore) {
+std::string Prose(std::string_view text, std::string_view numberBefore, Case caseBefore) {
     std::string out;
     // Appends a word, one blank after what came before unless that ends in
     // a blank or an opening sign.
@@ -651,6 +858,7 @@ std::string Prose(std::string_view text, std::string_view numberBefore) {
     };
     bool inModulus = false;
     std::string lastDigits(numberBefore);
+    Case lastCase = caseBefore;
     bool afterNumber = !numberBefore.empty();
     std::size_t at = 0;
     while (at < text.size()) {
@@ -673,7 +881,7 @@ std::string Prose(std::string_view text, std::string_view numberBefore) {
             const std::size_t unitStart = skipBlanks(at);
             if (const UnitWords* unit = unitAt(unitStart)) {
                 const auto [d, length] = ReadDigits(lastDigits);
-                word(Declined(*unit, length == 0 ? After::Many : AfterOf(d)));
+                word(Declined(*unit, length == 0 ? After::Many : AfterOf(d), lastCase));
                 at = unitStart + unit->sign.size();
                 afterNumber = false;
                 continue;
@@ -696,7 +904,11 @@ std::string Prose(std::string_view text, std::string_view numberBefore) {
             if (length > 0 && !(at + length < text.size() && IsLetter(CodePointAt(text, at + length).first))) {
                 const std::size_t unitStart = skipBlanks(at + length);
                 const UnitWords* unit = unitAt(unitStart);
-                word(NumberWords(d, unit && unit->feminine));
+                // After a preposition said just before it, in its case.
+                lastCase = CaseAfter(out);
+                const std::string words = NumberWords(d, unit && unit->feminine, lastCase);
+                SayPreposition(out, words);
+                word(words);
                 lastDigits = std::string(text.substr(at, length));
                 afterNumber = true;
                 at += length;
@@ -710,9 +922,9 @@ std::string Prose(std::string_view text, std::string_view numberBefore) {
                 const bool in = out.ends_with(" в ") || out == "в " || out.ends_with("(в ");
                 if (in) {
                     out.resize(out.size() - std::string_view("в ").size());
-                    word(unit->in);
+                    word(UnitAsked(*unit));
                 } else {
-                    word(unit->plural);
+                    word(UnitNamed(*unit));
                 }
                 at += unit->sign.size();
                 continue;

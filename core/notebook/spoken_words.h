@@ -70,10 +70,49 @@
 //   spoken::Sign(" · (") -> "умножить на скобка открывается" (each sign said)
 //   spoken::Sign("|")   -> "модуль"       spoken::Sign("слово") -> "слово"
 //
+// After a preposition a number takes its case, said in words (the engine
+// reads digits in the nominative only), and its unit agrees with it in that
+// case; digits stay where the case changes nothing («на 20», «в 380 раз»).
+// In every case a fraction's unit stays in the genitive singular («из
+// восьми целых двух десятых килограмма»), and the unit of zero, a round
+// thousand or a power of ten in the genitive plural («при нуле градусов»,
+// «к тысяче градусов»):
+//
+//   spoken::Number("8,2", Case::Genitive)          -> "восьми целых двух десятых"
+//   spoken::Number("20", Case::Genitive)           -> "двадцати"
+//   spoken::Number("357", Case::Prepositional)     -> "трёхстах пятидесяти семи"
+//   spoken::Number("0", Case::Dative)              -> "нулю"
+//   spoken::Number("1539", Case::Genitive)         -> "тысячи пятисот тридцати девяти"
+//                                                   («одна» before a leading thousand unsaid)
+//   spoken::Number("1,5", Case::Accusative)        -> "одну целую пять десятых"
+//   spoken::Number("1000", Case::Accusative)       -> "тысячу"
+//   spoken::Number("20", Case::Accusative)         -> "20"
+//   spoken::Number("3,4·10⁵", Case::Genitive)      -> "трёх целых четырёх десятых умножить на
+//                                                   десять в пятой степени"
+//   spoken::Number("0,3333333", Case::Genitive)    -> "нуля запятая три три три три три три три"
+//                                                   (more than six decimals: digit by digit)
+//   spoken::Number("12а", Case::Genitive)          -> "12а" (not a number: as it stands)
+//   spoken::Quantity("0", "°С", Case::Prepositional)   -> "нуле градусов Цельсия"
+//   spoken::Quantity("100", "°С", Case::Genitive)      -> "ста градусов Цельсия"
+//   spoken::Quantity("357", "°С", Case::Prepositional) -> "трёхстах пятидесяти семи градусах Цельсия"
+//   spoken::Quantity("1", "°С", Case::Genitive)        -> "одного градуса Цельсия"
+//   spoken::Quantity("8,36", "кг", Case::Genitive)     -> "восьми целых тридцати шести сотых килограмма"
+//   spoken::Quantity("1", "мин", Case::Accusative)     -> "одну минуту"
+//
+// The case a word said just before a number gives it:
+//
+//   spoken::CaseAfter("от"), ("до"), ("из"), ("с"), ("около"), ("не больше"),
+//       ("ниже")                                 -> Case::Genitive
+//   spoken::CaseAfter("При"), ("о")               -> Case::Prepositional
+//   spoken::CaseAfter("к")                        -> Case::Dative
+//   spoken::CaseAfter("на"), ("умножить на"), ("в") -> Case::Accusative
+//   spoken::CaseAfter("при температуре"), ("равно"), ("") -> Case::Nominative
+//
 // Words in which the notation stands inside prose (a message, a remark):
 //
 //   spoken::Prose("Не указана масса m₂ тела 2.") -> "Не указана масса эм два тела 2."
-//   spoken::Prose("при 0 °С лёд плавится")        -> "при 0 градусов Цельсия лёд плавится"
+//   spoken::Prose("при 0 °С лёд плавится")        -> "при нуле градусов Цельсия лёд плавится"
+//   spoken::Prose("от −20 до 30 °С")              -> "от минус двадцати до тридцати градусов Цельсия"
 //   spoken::Prose("растает ≈ 0,232 кг льда")      -> "растает примерно ноль целых двести
 //                                                   тридцать две тысячных килограмма льда"
 //   spoken::Prose("Q = 672 000 Дж.")              -> "ку равно 672000 джоулей."
@@ -89,25 +128,36 @@
 
 namespace kalorin::spoken {
 
+// The cases a number is said in.
+enum class Case { Nominative, Genitive, Dative, Accusative, Prepositional };
+
 std::string Number(std::string_view digits);
 // The same before a unit of the feminine (тонна, минута, секунда), which the
 // engine does not agree: ("2", true) -> "две", ("672", true) -> "шестьсот
 // семьдесят две"; ("5", true) -> "5".
 std::string Number(std::string_view digits, bool feminine);
-std::string Unit(std::string_view unit, std::string_view digits);
+// The same in a case, feminine where `feminine`: ("1", Genitive, true) -> "одной".
+std::string Number(std::string_view digits, Case grammaticalCase, bool feminine = false);
+std::string Unit(std::string_view unit, std::string_view digits, Case grammaticalCase = Case::Nominative);
 // A number with its unit: ("252 000", "Дж") -> "252000 джоулей",
 // ("1", "мин") -> "одна минута"; ("2", "") -> "2".
-std::string Quantity(std::string_view digits, std::string_view unit);
+std::string Quantity(std::string_view digits, std::string_view unit, Case grammaticalCase = Case::Nominative);
+Case CaseAfter(std::string_view wordsBefore);
+// The preposition that ends the words said so far, as it is said before
+// the next word: «с» before «ста» is «со» ("Сразу с ", "ста") -> "Сразу со ".
+void SayPreposition(std::string& said, std::string_view next);
 std::string UnitIn(std::string_view unit);
 std::string Symbol(std::string_view letter, std::string_view index = {}, bool prime = false);
 std::string Sign(std::string_view sign);
-// `numberBefore`: the digits of a number said just before the text, which a
-// unit at its start follows: (" кг льда", "0,5") -> "килограмма льда".
-std::string Prose(std::string_view text, std::string_view numberBefore = {});
+// `numberBefore`: the digits of a number said just before the text, in
+// `caseBefore`, which a unit at its start follows: (" кг льда", "0,5") ->
+// "килограмма льда"; (" кг", "2", Case::Dative) -> "килограммам".
+std::string Prose(std::string_view text, std::string_view numberBefore = {}, Case caseBefore = Case::Nominative);
 
 // A whole number in words, in the masculine (feminine where `feminine`):
 // (2) -> "два", (2, true) -> "две", (21000) -> "двадцать одна тысяча",
-// (0) -> "ноль". Up to 10¹⁸ − 1.
-std::string Cardinal(unsigned long long number, bool feminine = false);
+// (0) -> "ноль"; in a case: (252000, false, Genitive) -> "двухсот
+// пятидесяти двух тысяч", (1000, false, Dative) -> "тысяче". Up to 10¹⁸ − 1.
+std::string Cardinal(unsigned long long number, bool feminine = false, Case grammaticalCase = Case::Nominative);
 
 }  // namespace kalorin::spoken

@@ -148,17 +148,25 @@ inline std::string_view ChangeNoun(StageKind kind) {
     }
 }
 
-// «При 0 °С лёд плавится».
-inline std::string ChangeClause(StageKind kind, double at, const Words& words) {
-    const std::string when = "при " + Number(at) + " °С ";
+// A number of the words as a term: its digits as Number writes them.
+inline doc::Term NumberTerm(double value) { return doc::Num(doc::FieldDigits(value, value, Number(value))); }
+
+// «При 0 °С лёд плавится», as terms: [при ][0][°С][ лёд плавится].
+inline doc::Terms ChangeClauseTerms(StageKind kind, double at, const Words& words) {
+    std::string what;
     switch (kind) {
-        case StageKind::Melting: return when + words.Nominative(State::Solid) + " плавится";
+        case StageKind::Melting: what = words.Nominative(State::Solid) + " плавится"; break;
         case StageKind::Solidifying:
-            return when + words.Nominative(State::Liquid) + (words.Water() ? " замерзает" : " отвердевает");
-        case StageKind::Boiling: return when + words.Nominative(State::Liquid) + " кипит";
-        case StageKind::Condensing: return when + words.Nominative(State::Gas) + " конденсируется";
-        default: return "";
+            what = words.Nominative(State::Liquid) + (words.Water() ? " замерзает" : " отвердевает");
+            break;
+        case StageKind::Boiling: what = words.Nominative(State::Liquid) + " кипит"; break;
+        case StageKind::Condensing: what = words.Nominative(State::Gas) + " конденсируется"; break;
+        default: return {};
     }
+    return doc::Text("при ") + NumberTerm(at) + doc::Unit("°С") + doc::Text(" " + what);
+}
+inline std::string ChangeClause(StageKind kind, double at, const Words& words) {
+    return PlainLine({.terms = ChangeClauseTerms(kind, at, words)});
 }
 
 // A part of the body that changed state: «растает ≈ 0,232 кг льда из 1 кг»
@@ -215,8 +223,8 @@ inline bool IsFusion(StageKind kind) { return kind == StageKind::Melting || kind
 inline bool GivesOut(StageKind kind) { return kind == StageKind::Solidifying || kind == StageKind::Condensing; }
 
 // The symbols of the tables: «tпл», «λ», «cльда».
-inline doc::Term PointSymbol(StageKind kind) { return doc::Sym("t", IsFusion(kind) ? "пл" : "кип"); }
-inline doc::Term HeatSymbol(StageKind kind) { return doc::Sym(IsFusion(kind) ? "λ" : "L"); }
+inline doc::Term PointSymbol(StageKind kind) { return doc::Sym("t", doc::Chars::Lasting(IsFusion(kind) ? "пл" : "кип")); }
+inline doc::Term HeatSymbol(StageKind kind) { return doc::Sym(doc::Chars::Lasting(IsFusion(kind) ? "λ" : "L")); }
 inline doc::Term CapacitySymbol(const Words& words, State state) { return doc::Sym("c", words.Short(state)); }
 
 // A number of the model in full, and after an operator.
@@ -276,7 +284,7 @@ public:
         const auto same = [&item](const doc::Terms& known) {
             return std::equal(known.begin(), known.end(), item.begin(), item.end(),
                               [](const doc::Term& a, const doc::Term& b) {
-                                  return a.kind == b.kind && a.text == b.text && a.index == b.index &&
+                                  return a.kind == b.kind && a.Text() == b.Text() && a.Index() == b.Index() &&
                                          a.prime == b.prime && a.bracketed == b.bracketed;
                               });
         };

@@ -40,20 +40,22 @@ public:
     }
 
     StagedAnswer AnswerToCheck() const {
-        std::string happens;
+        Terms happens;
         if (changes_.empty()) {
             const bool none = s_.stages.empty();
             const double start = none ? (s_.missing ? s_.missing->at : t1_) : s_.stages.front().from;
             const State state = none && s_.missing ? s_.missing->state : s_.stages.front().state;
-            happens = "при " + Number(start) + " °С это " + words_.Nominative(state);
+            happens = Text("при ") + stage_words::NumberTerm(start) + doc::Unit("°С") +
+                      doc::Text(" это " + words_.Nominative(state));
         } else {
             for (std::size_t i = 0; i < changes_.size(); ++i) {
-                happens += (i > 0 ? ", " : "") + ChangeClause(changes_[i].kind, changes_[i].at, words_);
+                if (i > 0) happens += Text(", ");
+                happens += ChangeClauseTerms(changes_[i].kind, changes_[i].at, words_);
             }
         }
         StagedAnswer answer{.value = std::numeric_limits<double>::quiet_NaN(),
                             .takesIntoAccount = Topic(),
-                            .whatHappens = happens,
+                            .whatHappens = std::move(happens),
                             .expected = StagedAnswer::Expected::StagedOnly};
         if (s_.outcome == Staging::StagedUpToMissing) {
             answer.bound = TheBound();
@@ -61,7 +63,7 @@ public:
             answer.impossible = true;
         } else {
             answer.value = *s_.result;
-            answer.rightStep = PlainLine(RightStep());
+            answer.rightStep = Quote(RightStep());
         }
         return answer;
     }
@@ -215,11 +217,11 @@ private:
     }
 
     // «Q₁ + Q₂ + Q₃» and «21 000 + 340 000 + 42 000» over stages [from, to).
-    Terms Names(std::string_view letter, std::size_t from, std::size_t to) const {
+    Terms Names(std::string_view letter, std::size_t from, std::size_t to) const {  // letter: a literal
         Terms out;
         for (std::size_t i = from; i < to; ++i) {
             if (i > from) out += Op(" + ");
-            out += doc::Sym(letter, std::to_string(i + 1));
+            out += doc::Sym(doc::Chars::Lasting(letter), std::to_string(i + 1));
         }
         return out;
     }
@@ -230,11 +232,6 @@ private:
             out += i > from ? Op(" + ") + FullAfter(value) : Terms{Full(value)};
         }
         return out;
-    }
-    double Sum(std::size_t from, std::size_t to) const {
-        double sum = 0;
-        for (std::size_t i = from; i < to; ++i) sum += s_.stages[i].heat;
-        return sum;
     }
     // «Q₁ + Q₂ = 21 000 + 340 000» (one stage: «Q₁»).
     Terms SumOfStages() const {
@@ -301,7 +298,7 @@ private:
     }
     StagedAnswer::Bound TheBound() const {
         const BoundTerms bound = Bounded();
-        return {bound.side, bound.value, PlainLine({.terms = bound.statement}),
+        return {bound.side, bound.value, bound.statement,
                 MissingWords(*s_.missing, words_, row_) + " в таблице нет"};
     }
 
@@ -342,7 +339,7 @@ private:
         Terms lead;
         if (unknown_ == Quantity::t1) {
             // Written before the stages that came after it.
-            lead = Text(change ? "Сначала, при " : "Сначала, до ") + Full(missing.at) + doc::Unit("°С") + Text(", шло ");
+            lead = Text(doc::Chars::Lasting(change ? "Сначала, при " : "Сначала, до ")) + Full(missing.at) + doc::Unit("°С") + Text(", шло ");
         } else {
             lead = first ? Text("Сразу с ") + Full(missing.at) + doc::Unit("°С") + Text(" идёт ") : Terms{Text("Дальше идёт ")};
         }
@@ -439,7 +436,7 @@ private:
         Terms line = Q(index) + Rel() + doc::Sym("Q");
         if (to > from) {
             const Terms others = to - from > 1 ? Op("(") + Names("Q", from, to) + Op(")") : Names("Q", from, to);
-            const Terms values = to - from > 1 ? Op("(") + Values(from, to, false) + Op(")") : Terms{FullAfter(Sum(from, to))};
+            const Terms values = to - from > 1 ? Op("(") + Values(from, to, false) + Op(")") : Terms{FullAfter(s_.stages[from].heat)};
             line += Op(" − ") + others + Rel() + Full(Q_) + Op(" − ") + values;
         }
         const std::string label = IsChange(stage.kind)

@@ -40,12 +40,14 @@
 // which came first, is told first. Nothing here raises.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/notebook/solution_document.h"
+#include "core/notebook/verdict.h"
 #include "core/notebook/worked_solution.h"
 #include "core/physics/phase_stages.h"
 
@@ -65,20 +67,20 @@ struct StagedAnswer {
         enum class Side { AtLeast, AtMost };
         Side side;
         double value;           // in the window's unit; for heat given out, negative
-        std::string statement;  // «Q не меньше 26 801 Дж», «t₂ не ниже 80 °С»,
+        Wording statement;      // «Q не меньше 26 801 Дж», «t₂ не ниже 80 °С»,
                                 // «тело отдаёт не меньше 40 520 Дж»
         std::string why;        // «удельной теплоёмкости жидкого свинца в таблице нет»
     };
     double value;                  // in the window's unit; NaN with a bound or impossible
     std::string takesIntoAccount;  // how it differs: "с учётом плавления"
-    std::string whatHappens;       // what the formula leaves out: "лёд при этом тает"
+    Wording whatHappens;           // what the formula leaves out: "лёд при этом тает"
     Expected expected = Expected::Either;
     std::optional<Bound> bound = std::nullopt;
     // The stages end below −273,15 °С: the data cannot be.
     bool impossible = false;
-    // A step of the staged solution whose numbers lead to the answer, without
-    // its result: «Q = Q₁ + Q₂ + Q₃ = 21 000 + 340 000 + 42 000».
-    std::string rightStep = {};
+    // The step of the staged solution whose numbers lead to the answer,
+    // without its result: «Q = Q₁ + Q₂ + Q₃ = 21 000 + 340 000 + 42 000».
+    std::shared_ptr<const QuotedLine> rightStep = {};
 };
 
 // What a staged solution is solved for: the window's unknown, the row of

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/physics/substances.h"
@@ -243,9 +245,20 @@ const Layout& LayoutOf(Quantity unknown) {
     return kLayouts[static_cast<std::size_t>(unknown)];
 }
 
+// The known values of a press as its lines write them, each formatted once:
+// indexed by Quantity, the unknown's own left empty.
+using ValueNumbers = std::array<doc::Number, 5>;
+ValueNumbers NumbersOf(Quantity unknown, const std::array<double, 5>& v) {
+    ValueNumbers numbers;
+    for (std::size_t q = 0; q < v.size(); ++q) {
+        if (q != static_cast<std::size_t>(unknown)) numbers[q] = doc::Shortest(v[q]);
+    }
+    return numbers;
+}
+
 // `unknown` = the formula with the values put in, with room for `more`
 // terms after it (the relation, the result and its unit).
-doc::Line Substitution(Quantity unknown, const std::array<double, 5>& v, std::size_t more) {
+doc::Line Substitution(Quantity unknown, const ValueNumbers& numbers, std::size_t more) {
     const Layout& layout = LayoutOf(unknown);
     doc::Line line{.kind = doc::LineKind::Equation};
     line.terms.reserve(2 + layout.size() + more);
@@ -253,11 +266,11 @@ doc::Line Substitution(Quantity unknown, const std::array<double, 5>& v, std::si
     line.terms.push_back(doc::Rel());
     for (const Piece& piece : layout) {
         if (piece.is == Piece::Is::Operator) {
-            if (!piece.op.empty()) line.terms.push_back(doc::Op(piece.op));
+            if (!piece.op.empty()) line.terms.push_back(doc::Op(doc::Chars::Lasting(piece.op)));
             continue;
         }
-        doc::Number number = doc::Shortest(v[static_cast<int>(piece.q)]);
-        line.terms.push_back(doc::Num(piece.is == Piece::Is::After ? doc::After(std::move(number)) : std::move(number)));
+        line.terms.push_back(doc::Num(numbers[static_cast<std::size_t>(piece.q)]));
+        line.terms.back().bracketed = piece.is == Piece::Is::After;
     }
     return line;
 }
@@ -407,7 +420,7 @@ std::optional<double> MeantValue(const GivenField& field) {
 }
 
 doc::Line SubstitutionLine(Quantity unknown, const std::array<double, 5>& values) {
-    return Substitution(unknown, values, 0);
+    return Substitution(unknown, NumbersOf(unknown, values), 0);
 }
 
 std::string SubstitutionText(Quantity unknown, const std::array<double, 5>& values) {
@@ -458,12 +471,12 @@ std::optional<StagedTask> StagedTaskOf(const Press& press) {
                       at(Quantity::t1), at(Quantity::t2)};
 }
 
-SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const StagedSolution* solved) {
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const SolvedTask* solved) {
     using doc::Line;
     using doc::LineKind;
     using doc::Text;
     const std::array<double, 5> v = PressValues(press, false);
-    const auto unit = [](Quantity q) { return doc::Unit(QuantityUnit(q)); };
+    const auto unit = [](Quantity q) { return doc::Unit(doc::Chars::Lasting(QuantityUnit(q))); };
 
     SolutionDocument document;
     document.sections.reserve(5);
@@ -476,15 +489,24 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     for (const GivenField& field : press.fields) fields.push_back(&field);
     std::stable_sort(fields.begin(), fields.end(),
                      [](const GivenField* a, const GivenField* b) { return a->quantity < b->quantity; });
+    // Each value written once: a field's as the substitution writes it,
+    // unless another field of its quantity stands there.
+    const ValueNumbers numbers = NumbersOf(press.unknown, v);
+    const auto number = [&](Quantity q, double value) {
+        const std::size_t at = static_cast<std::size_t>(q);
+        return q != press.unknown && std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(v[at])
+                   ? doc::Num(numbers[at])
+                   : doc::Num(doc::Shortest(value));
+    };
     for (const GivenField* field : fields) {
         given.lines.push_back({LineKind::Given, QuantityTerm(field->quantity) + doc::Rel() +
-                                                    doc::Num(doc::Shortest(field->value)) + unit(field->quantity)});
+                                                    number(field->quantity, field->value) + unit(field->quantity)});
     }
     if (press.substance) {
         const std::string name = press.substance->name.empty() ? "вещество не выбрано" : std::string(press.substance->name);
         given.lines.push_back({LineKind::Given,
                                QuantityTerm(Quantity::c) + doc::Rel() +
-                                   doc::Num(doc::Shortest(static_cast<double>(press.substance->capacity))) +
+                                   number(Quantity::c, static_cast<double>(press.substance->capacity)) +
                                    unit(Quantity::c) + Text(" (" + name + ")")});
     }
     given.lines.push_back({LineKind::Sought, doc::Head("Найти:") + Text(" ") + QuantityTerm(press.unknown)});
@@ -503,7 +525,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
         answer = digitsCut ? doc::Shortest(press.result) : doc::FieldDigits(press.result, readBack, SchoolFieldText(shown));
     }
     answer = doc::Result(answer);
-    Line substitution = Substitution(press.unknown, v, 3);
+    Line substitution = Substitution(press.unknown, numbers, 3);
     document.rightStep = substitution;
     substitution.terms += doc::Rel();
     substitution.terms += doc::Num(answer);
@@ -520,7 +542,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
     said.lines.push_back({LineKind::Answer, doc::Head("Ответ:") + Text(" ") + QuantityTerm(press.unknown) + doc::Rel() +
                                                 doc::Num(answer) + unit(press.unknown) + Text(".")});
     const auto sayAlso = [&said](std::string words) {
-        said.lines.push_back({LineKind::Answer, doc::OneTerm(doc::TextTaken(std::move(words)))});
+        said.lines.push_back({LineKind::Answer, doc::OneTerm(doc::Text(std::move(words)))});
     };
     if (!finite) sayAlso("Такие данные лежат за пределами того, что программа может вычислить.");
     if (press.unknown == Quantity::c && finite) {
@@ -544,7 +566,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
 
     std::vector<Line> remarks;
     const auto remark = [&remarks](std::string words) {
-        remarks.push_back({LineKind::Remark, doc::OneTerm(doc::TextTaken(std::move(words)))});
+        remarks.push_back({LineKind::Remark, doc::OneTerm(doc::Text(std::move(words)))});
     };
     for (const GivenField& field : press.fields) {
         if (std::optional<std::string> words = FieldRemark(field)) remark(std::move(*words));
@@ -600,7 +622,7 @@ SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> st
         }
         document.sections.push_back(std::move(staged->section));
     }
-    PutPressBodies(document, press, solved);
+    PutPressBodies(document, press, v, solved);
     return document;
 }
 

@@ -89,10 +89,16 @@ struct Press {
 // without its result. `staged`: the staged part (staged_text.h) of the
 // press's StagedTaskOf, solved by the caller (solved_texts.h), or none; its
 // remark joins «Замечания», its section follows them, and its step decides.
-// `solved`: the same solved stages (or none), that the document's body
-// (its stages, start and end, for the heating curve) is written from.
+// `solved`: that task and its stages as solved (or none), that the
+// document's body (its stages, start and end, for the heating curve) is
+// written from.
 struct StagedPart;
-SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const StagedSolution* solved);
+struct StagedTask;
+struct SolvedTask {
+    const StagedTask& task;  // the press's StagedTaskOf: the values meant
+    const StagedSolution& stages;
+};
+SolutionDocument WorkedDocument(const Press& press, std::optional<StagedPart> staged, const SolvedTask* solved);
 
 // The value a field's text means where the program read it otherwise and the
 // solution's remark says what was meant: a unit of the field's quantity

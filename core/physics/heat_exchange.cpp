@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/number/number_text.h"
 #include "core/physics/fuels.h"
 #include "core/physics/guarded_arithmetic.h"
 #include "core/physics/substances.h"
@@ -194,6 +195,14 @@ public:
     FinalTemperatureSolver(const std::vector<Body>& bodies, double heat) : bodies_(bodies), heat_(heat) {}
 
     ExchangeSolution Solve() {
+        ExchangeSolution solution = Found();
+        // A step beyond the normal doubles decides nothing: no outcome it led to stands.
+        if (arithmetic_.beyond) return {};
+        return solution;
+    }
+
+private:
+    ExchangeSolution Found() {
         BuildKnots();
         int first = -1;
         int last = -1;
@@ -224,7 +233,6 @@ public:
         return Within(std::clamp(theta, below.theta, above.theta));
     }
 
-private:
     struct Knot {
         double theta;
         Side side;
@@ -443,10 +451,11 @@ Solved SolveLinear(const Linear& h, const Linear& rest, guarded::Arithmetic& ari
 double AnswerOf(const ValueRange& range) { return range.from > 0 || std::isinf(range.to) ? range.from : range.to; }
 
 // The range's end away from the answer, where it is a value a body or a
-// source can have.
-std::optional<double> OtherEnd(const ValueRange& range, double answer) {
+// source can have: above 0, or for a temperature (`temperature`) any end.
+std::optional<double> OtherEnd(const ValueRange& range, double answer, bool temperature) {
     const double end = range.to - answer > answer - range.from ? range.to : range.from;
-    if (!IsPositive(end) || std::fabs(end - answer) <= 1e-12 * answer) return std::nullopt;
+    if (!IsFinite(end) || (!temperature && end <= 0)) return std::nullopt;
+    if (std::fabs(end - answer) <= 1e-12 * std::max(1.0, std::fabs(answer))) return std::nullopt;
     return end;
 }
 
@@ -473,12 +482,16 @@ public:
             others.upper = arithmetic_.Add(others.upper, reach.upper.heat);
             others.own = arithmetic_.Add(others.own, reach.OnOwnSide().heat);
         }
+        ExchangeSolution solution;
         switch (ex_.unknown) {
-            case ExchangeUnknown::BodyMass: return BodyMass(others);
-            case ExchangeUnknown::BodyTemperature: return BodyTemperature(others);
-            case ExchangeUnknown::BodyCapacity: return BodyCapacity(others);
-            default: return SourceValue(others);
+            case ExchangeUnknown::BodyMass: solution = BodyMass(others); break;
+            case ExchangeUnknown::BodyTemperature: solution = BodyTemperature(others); break;
+            case ExchangeUnknown::BodyCapacity: solution = BodyCapacity(others); break;
+            default: solution = SourceValue(others); break;
         }
+        // A step beyond the normal doubles decides nothing: no outcome it led to stands.
+        if (arithmetic_.beyond) return {};
+        return solution;
     }
 
 private:
@@ -510,8 +523,8 @@ private:
         const Body& body = ex_.bodies[static_cast<std::size_t>(ex_.body)];
         const double perUnit = arithmetic_.Mul(body.mass, arithmetic_.Sub(theta_, body.temperature));
         const Solved solved = SolveLinear({perUnit, perUnit, perUnit}, Rest(others), arithmetic_);
-        ExchangeSolution solution =
-            Finish(solved, [&](double c) { return PlainPath(body, c, theta_, arithmetic_); });
+        const auto path = [&](double c) { return PlainPath(body, c, theta_, arithmetic_); };
+        ExchangeSolution solution = Finish(solved, path, {}, [&](double c, Side) { return path(c); });
         // The nearest row, for a c the substance search can take.
         if (solution.outcome == Balance::Balanced && solution.value < 1e15) solution.suggested = SuggestSubstance(solution.value);
         return solution;
@@ -570,25 +583,36 @@ private:
         Solved solved;
         solved.value = t;
         if (rest.lower != rest.upper) {
-            // The ends of the range, each brought within its state.
+            // The ends of the range, each brought within its state: the
+            // other bodies all on the lower side of θ at the lower end, all
+            // on the upper side at the upper one, where no state's end cut
+            // it short.
             Trouble ignored;
-            const std::optional<double> from = StartOf(given, rest.lower, ignored, true);
-            const std::optional<double> to = StartOf(given, rest.upper, ignored, true);
-            if (from && to && *from < *to) solved.range = ValueRange{*from, *to};
+            bool fromCut = false;
+            bool toCut = false;
+            const std::optional<double> from = StartOf(given, rest.lower, ignored, true, &fromCut);
+            const std::optional<double> to = StartOf(given, rest.upper, ignored, true, &toCut);
+            if (from && to && *from < *to) {
+                solved.range = ValueRange{*from, *to};
+                if (!fromCut) solved.fromSide = Side::Lower;
+                if (!toCut) solved.toSide = Side::Upper;
+            }
         }
         if (!solved.value && !solved.range) return Failed(trouble);
-        return Finish(solved, [&](double value) {
+        const auto path = [&](double value) {
             Body body = given;
             body.temperature = value;
             return HeatToReach(body, theta_, *StateOf(body));
-        });
+        };
+        return Finish(solved, path, {}, [&](double value, Side) { return path(value); });
     }
 
     // Where the body whose t is sought starts, if it takes the heat −r
     // without changing state: from below θ when −r > 0, from above
     // otherwise; none, and why, when it cannot. `within`: a start beyond its
-    // state is brought to the state's end instead.
-    std::optional<double> StartOf(const Body& given, double r, Trouble& trouble, bool within = false) {
+    // state is brought to the state's end instead (and `cut` set).
+    std::optional<double> StartOf(const Body& given, double r, Trouble& trouble, bool within = false,
+                                  bool* cut = nullptr) {
         const State s = given.state.value_or(StateOnSide(given.row, theta_, r < 0 ? Side::Lower : Side::Upper));
         const PhaseRow* phases = PhasesOf(given.row);
         const std::optional<std::int32_t> c =
@@ -606,6 +630,7 @@ private:
         if (std::fabs(t - span.to) <= near) t = span.to;
         if (within) {
             if (t < from && r >= 0) return std::nullopt;  // cooled, yet from below its state
+            if (cut) *cut = t < from || t > span.to;
             return std::clamp(t, from, span.to);
         }
         Body body = given;
@@ -636,6 +661,10 @@ private:
         for (int i = 0; i < static_cast<int>(reaches_.size()); ++i) {
             if (IsBodyUnknown(ex_.unknown) && i == ex_.body) {
                 solution.bodies.push_back(solved.value && unknownPath ? unknownPath(value) : HeatPath{});
+                // The body with the value found: its heat leaves the normal
+                // doubles only where that value does (ice of 10⁻²⁹² kg
+                // warmed by 10⁻³⁰⁷ °С).
+                if (solved.value && unknownPath && solution.bodies.back().outcome != Path::Whole) return {};
                 continue;
             }
             solution.bodies.push_back(reaches_[static_cast<std::size_t>(i)].OnOwnSide());
@@ -644,7 +673,7 @@ private:
         solution.outcome = solved.value ? Balance::Balanced : Balance::Undetermined;
         solution.value = value;
         solution.range = solved.range;
-        if (solved.value && solved.range) solution.otherEnd = OtherEnd(*solved.range, value);
+        if (solved.value && solved.range) solution.otherEnd = OtherEnd(*solved.range, value, ex_.unknown == ExchangeUnknown::BodyTemperature);
         // The end the words derive: the other end of an answer, or the end
         // that is the answer.
         const std::optional<double> end = solved.value ? solution.otherEnd : std::optional<double>(value);
@@ -685,20 +714,123 @@ private:
     std::vector<Reach> reaches_;
 };
 
+// ---------------------------------------------------------------------------
+// The sums the words write
+
+// Two rows of one substance: the same row, or ice and water.
+bool SameSubstance(int a, int b) {
+    if (a == b) return true;
+    const PhaseRow* first = PhasesOf(a);
+    const PhaseRow* second = PhasesOf(b);
+    return first && second && first->capacityRow == second->capacityRow;
+}
+
+// The state a change of state enters.
+State Enters(StageKind kind) {
+    switch (kind) {
+        case StageKind::Melting:
+        case StageKind::Condensing: return State::Liquid;
+        case StageKind::Boiling: return State::Gas;
+        default: return State::Solid;
+    }
+}
+
+// c·m of a body at θ, J/°С: its last heating's or cooling's, or where it
+// starts at θ, its state's there (the c found, the mass found). In long
+// double, whose range holds any product of two doubles: a bound of
+// rounding, never a heat.
+long double SlopeAtTheta(const Exchange& ex, const ExchangeSolution& solution, std::size_t i) {
+    const HeatPath& path = solution.bodies[i];
+    for (auto stage = path.stages.rbegin(); stage != path.stages.rend(); ++stage) {
+        if (!IsChange(stage->kind)) return std::fabs(static_cast<long double>(stage->tableValue) * stage->mass);
+    }
+    const bool sought = static_cast<std::size_t>(ex.body) == i;
+    const double mass = sought && ex.unknown == ExchangeUnknown::BodyMass ? solution.value : ex.bodies[i].mass;
+    double c = 0;
+    if (sought && ex.unknown == ExchangeUnknown::BodyCapacity) {
+        c = solution.value;
+    } else if (PhasesOf(ex.bodies[i].row)) {
+        c = CapacityOf(ex.bodies[i].row, path.state).value_or(0);
+    } else {
+        c = Substances[static_cast<std::size_t>(ex.bodies[i].row)].HeatCapacity;
+    }
+    return std::fabs(static_cast<long double>(c) * mass);
+}
+
+// The sums of a solution and the splits of a change stopped part way (see
+// ExchangeSums, PartSplit); false where one leaves the double range.
+bool Summed(const Exchange& ex, ExchangeSolution& solution) {
+    guarded::Arithmetic arithmetic;
+    ExchangeSums sums;
+    double largest = std::fabs(solution.sourceHeat);
+    // The balance's rounding: 10⁻⁹ of its largest term, what one step of
+    // θ's last digit shifts the heats by (Σ c·m of the bodies at θ, a body
+    // already there too), and for a sought t the 10⁻⁹ it is snapped by.
+    long double slope = 0;
+    for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
+        const HeatPath& path = solution.bodies[i];
+        sums.bodies = arithmetic.Add(sums.bodies, path.heat);
+        largest = std::max(largest, std::fabs(path.heat));
+        slope += SlopeAtTheta(ex, solution, i);
+        double lead = 0;
+        for (std::size_t k = 0; k < path.stages.size(); ++k) {
+            if (k + 1 < path.stages.size() || IsChange(path.stages[k].kind)) lead = arithmetic.Add(lead, path.stages[k].heat);
+        }
+        sums.leads.push_back(lead);
+        sums.lead = arithmetic.Add(sums.lead, lead);
+    }
+    if (solution.outcome == Balance::Balanced) {
+        sums.balance = arithmetic.Sub(sums.bodies, solution.sourceHeat);
+        const double theta = std::fabs(solution.finalTemperature);
+        const double snap = ex.unknown == ExchangeUnknown::BodyTemperature ? 1e-9 * std::max(1.0, std::fabs(solution.value)) : 0;
+        // The largest double has no next one (nextafter would overflow).
+        const double next = theta < std::numeric_limits<double>::max() ? std::nextafter(theta, kNoEnd) : theta;
+        const long double slack = 1e-9L * largest + (4.0L * (next - theta) + snap) * slope;
+        if (std::fabs(sums.balance) <= slack) sums.balance = 0;
+    }
+    for (std::size_t i = 0; i < solution.bodies.size(); ++i) {
+        const HeatPath& path = solution.bodies[i];
+        if (!path.partial || path.stages.empty()) continue;
+        const Body& body = ex.bodies[i];
+        PartSplit split;
+        split.body = i;
+        split.wholeHeat = std::fabs(arithmetic.Mul(path.stages.back().perKilogram, body.mass));
+        split.changed = RoundToSignificant(path.partial->mass, 3);
+        split.left = arithmetic.Sub(body.mass, split.changed);
+        split.entered = split.changed;
+        for (std::size_t j = 0; j < solution.bodies.size(); ++j) {
+            const HeatPath& other = solution.bodies[j];
+            if (j != i && !other.partial && SameSubstance(ex.bodies[j].row, body.row) &&
+                other.state == Enters(path.partial->kind)) {
+                split.entered = arithmetic.Add(split.entered, ex.bodies[j].mass);
+            }
+        }
+        solution.splits.push_back(split);
+    }
+    solution.sums = std::move(sums);
+    return !arithmetic.beyond;
+}
+
 }  // namespace
 
 ExchangeSolution SolveExchange(const Exchange& given) {
     const Exchange exchange = Cleared(given);
     if (!IsSensible(exchange)) return {};
-    if (exchange.unknown != ExchangeUnknown::FinalTemperature) return GivenTemperatureSolver(exchange).Solve();
-    guarded::Arithmetic arithmetic;
-    const SourceHeat source = HeatOf(exchange.source, arithmetic);
-    if (arithmetic.beyond) return {};
-    ExchangeSolution solution = FinalTemperatureSolver(exchange.bodies, source.taken).Solve();
-    if (solution.outcome == Balance::Balanced) {
-        solution.released = source.released;
-        solution.sourceHeat = source.taken;
+    ExchangeSolution solution;
+    if (exchange.unknown != ExchangeUnknown::FinalTemperature) {
+        solution = GivenTemperatureSolver(exchange).Solve();
+    } else {
+        guarded::Arithmetic arithmetic;
+        const SourceHeat source = HeatOf(exchange.source, arithmetic);
+        if (arithmetic.beyond) return {};
+        solution = FinalTemperatureSolver(exchange.bodies, source.taken).Solve();
+        if (solution.outcome == Balance::Balanced) {
+            solution.released = source.released;
+            solution.sourceHeat = source.taken;
+        }
     }
+    const bool solved = solution.outcome == Balance::Balanced || solution.outcome == Balance::Undetermined;
+    if (solved && !Summed(exchange, solution)) return {};
     return solution;
 }
 

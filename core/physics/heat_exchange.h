@@ -96,14 +96,16 @@
 // Examples (bodies as {row, m kg, t °С}):
 //
 //   {Вода, 0.2, 100}, {Вода, 0.8, 25}  -> Balanced, θ = 40: heats −50 400
-//       and +50 400; regime NoChange
+//       and +50 400; regime NoChange; sums: bodies 0, balance 0, lead 0
 //   {Лёд, 0.05, 0}, {Вода, 0.2, 20}    -> Balanced, θ = 0, regime InPart:
 //       the ice's partial {Melting, 0, ≈ 0,0494 kg} (the water's 16 800 J
 //       melt 16 800 / 3,4·10⁵ kg of the ice)
 //   {Лёд, 8.36, 0}, {Вода, 3.1, 90}    -> θ = 0, InPart, ≈ 3,45 kg of the
-//       ice melts (the plain formula's −34,7 °С is wrong)
+//       ice melts (the plain formula's −34,7 °С is wrong); splits: body 0,
+//       wholeHeat 2 842 400, changed 3,45, left 4,91, entered 6,55
 //   {Лёд, 0.1, −10}, {Вода, 1, 50}     -> θ ≈ 37,64, regime Whole: the ice
-//       warms, melts whole, its water warms
+//       warms, melts whole, its water warms; sums.lead = Q′ = 2 100 + 34 000
+//       = 36 100 (leads 36 100 and 0)
 //   {Вода, 0.1, 10}, {Лёд, 1, −50}     -> θ ≈ −28,92, regime Whole: the
 //       water freezes whole
 //   {Вода, 0.29, 20} alone, fuel Спирт 0.008 kg, θ = 80, unknown η -> ≈ 0,338
@@ -134,6 +136,15 @@
 //   {Лёд, 0.05, 0}, {Вода, m?, 20}, θ = 0, unknown mass of body 1
 //       -> Undetermined: range 0 … ≈ 0,202 kg (any such water leaves 0 °С),
 //       value ≈ 0,202 kg (at most)
+//   {Лёд, 0.05, −10}, {Вода, 0.2, t?}, θ = 0, unknown t of body 1
+//       -> Balanced, t = 1,25 (the ice just warmed to 0 °С); range 1,25 …
+//       ≈ 21,49, otherEnd ≈ 21,49: endBodies the ice warmed and melted
+//       (18 050 J), the water cooled (−18 050 J)
+//   {Вода, 2, 15}, {c?, 0.5, 300}, θ = 100, unknown c of body 1
+//       -> Balanced, c = 7140; otherEnd 53 140 (all the water boiled off)
+//   {Лёд, 0.05, 0}, {c?, 0.2, 20}, θ = 0, unknown c of body 1
+//       -> Undetermined: range 0 … 4250, value 4250 (at most; all the ice
+//       melted at it)
 //   {Лёд, m?, 0}, {Вода, 0.2, 20}, θ = 0, unknown mass of body 0
 //       -> Undetermined: range ≈ 0,0494 kg … +infinity, value ≈ 0,0494 kg
 //       (at least)
@@ -143,6 +154,7 @@
 // for any arguments.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -211,6 +223,36 @@ struct ValueRange {
     double to;     // +infinity: no upper end
 };
 
+// The sums the worked solution writes, each computed here once: the words
+// add nothing up. Balanced and Undetermined (the body whose value is sought
+// counts 0 there).
+struct ExchangeSums {
+    double bodies = 0;    // Σ Qᵢ, J: the heat the bodies take together
+    // Σ Qᵢ − Qист, J (Balanced): 0 where it lies within the rounding of its
+    // terms (10⁻⁹ of the largest, and what one step of θ's last digit
+    // shifts), as it does for every balance solved.
+    double balance = 0;
+    // Q′, J: every stage but each body's last heating or cooling to θ (the
+    // heat the changes of state and the stages before them fix), and each
+    // body's part of it, in the bodies' order.
+    double lead = 0;
+    std::vector<double> leads;
+};
+
+// A change of state stopped part way at θ (regime InPart), as the result
+// field and the solution write it: the heat the change would take for the
+// whole body, and the masses at θ, from the changed mass to 3 significant
+// digits (the field's), so that «8,36 − 3,45 = 4,91» holds as written.
+struct PartSplit {
+    std::size_t body = 0;
+    double wholeHeat = 0;   // J, |λ·m| or |L·m| of the whole body
+    double changed = 0;     // kg changed, to 3 significant digits
+    double left = 0;        // kg the body keeps in the state it leaves
+    double entered = 0;     // kg of its substance at θ in the state the
+                            // change enters: the changed part and every
+                            // other body of the substance in that state
+};
+
 struct ExchangeSolution {
     Balance outcome = Balance::Invalid;
     // Balanced: the unknown (θ °С; m kg; t °С; c J/(kg·°С); fuel mass kg;
@@ -221,13 +263,14 @@ struct ExchangeSolution {
     // leaves θ there, with part of some body changed (see above).
     std::optional<ValueRange> range;
     // Balanced with a range: its end away from `value`, where it is finite
-    // and above 0.
+    // and above 0 (a temperature: any finite end).
     std::optional<double> otherEnd;
     // At the end of the range the words derive (Balanced: `otherEnd`;
     // Undetermined: `value`), each body's path, the change at θ carried as
     // far as that end takes it (all the water boiled off; all the ice
     // melted), in the bodies' order, and their heat, J; empty where the
-    // end is cut short (η at 100 %) or no side of θ sets it.
+    // end is cut short (η at 100 %; a sought t at the end of its body's
+    // state: iron no hotter than its 1539 °С) or no side of θ sets it.
     std::vector<HeatPath> endBodies;
     double endHeat = 0;
     double finalTemperature = 0;   // θ, found or given
@@ -240,6 +283,8 @@ struct ExchangeSolution {
     double sourceHeat = 0;         // η·released, J: what the bodies take;
                                    // Σ bodies[i].heat − sourceHeat = 0
     Regime regime = Regime::NoChange;
+    ExchangeSums sums;
+    std::vector<PartSplit> splits;   // θ sought, InPart: one per body changed in part
     std::optional<int> suggested;  // BodyCapacity, Balanced: nearest row
     // SourceCannotGive, η sought: the η the balance would need (above 1);
     // 0 where the bodies give heat off on the whole.

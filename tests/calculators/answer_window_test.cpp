@@ -210,7 +210,7 @@ private slots:
         TCalculatorForm* form = WaterTask(window, given);
         const QStringList before = Shown(form);
         const QString solution = form->Solution();
-        const QString tip = form->ResultField()->toolTip();
+        const QString tip = TipShown(form->ResultField());
         TAnswerWindow& opened = TAnswerWindow::Open(form);
         Answer(&opened, "123");
         QVERIFY(!opened.Verdict()->text().isEmpty());
@@ -218,7 +218,7 @@ private slots:
         Answer(&opened, "сорок");
         QCOMPARE(Shown(form), before);
         QCOMPARE(form->Solution(), solution);
-        QCOMPARE(form->ResultField()->toolTip(), tip);
+        QCOMPARE(TipShown(form->ResultField()), tip);
         QCOMPARE(boxes.Texts(), QStringList());
     }
 
@@ -238,7 +238,7 @@ private slots:
             << "Неверно: похоже, вместо изменения температуры t₂ − t₁ взята одна t₂. Верный шаг: Q = 2 · 4200 · "
                "(100 − 20)."
             << "Неверно: похоже, вместо изменения температуры тэ два минус тэ один взята одна тэ два. Верный шаг: "
-               "ку равно 2 умножить на 4200 умножить на (100 минус 20)."
+               "ку равно 2 умножить на 4200 умножить на скобка открывается 100 минус 20 скобка закрывается."
             << true;
         QTest::newRow("not understood") << "Form6" << "Вода" << kWater << "сорок"
                                         << "Не понял ответ: «сорок». Напишите число, например 672\u00a0000 или 6,72·10⁵."

@@ -5,6 +5,7 @@
 // of start-up so that each test stands alone.
 #pragma once
 
+#include <QAccessible>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -166,6 +167,22 @@ inline bool ShowWithFocusIn(TCalculatorForm* form, QWidget* field) {
     if (!Within([form] { return QApplication::activeWindow() == form; })) QApplication::setActiveWindow(form);
     field->setFocus();
     return Within([field] { return QApplication::focusWidget() == field; });
+}
+
+// What a screen reader is handed as a control's description (made when
+// asked for, as the result field's worked solution is).
+inline QString DescriptionHeard(QWidget* control) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control);
+    return heard ? heard->text(QAccessible::Description) : QString();
+}
+
+// The tooltip a control shows when the pointer rests on it (made then, as
+// the result field's worked solution is).
+inline QString TipShown(QWidget* control) {
+    const QPoint inside(control->width() / 2, control->height() / 2);
+    QHelpEvent rest(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &rest);
+    return control->toolTip();
 }
 
 // A line as a failure shows it: the no-break space that groups digits as "~",

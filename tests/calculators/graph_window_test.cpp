@@ -426,9 +426,9 @@ private slots:
         TGraphWindow* graph = OpenIceGraph();
         QVERIFY(graph);
         TCurveView* view = graph->View();
-        const QString first = "участок АБ: нагревание льда от минус 10 до 0 градусов Цельсия, 21 килоджоуль";
+        const QString first = "участок АБ: нагревание льда от минус десяти до нуля градусов Цельсия, 21 килоджоуль";
         const QString second = "участок БВ: плавление льда при температуре 0 градусов Цельсия, 340 килоджоулей";
-        const QString last = "участок ВГ: нагревание воды от 0 до 10 градусов Цельсия, 42 килоджоуля";
+        const QString last = "участок ВГ: нагревание воды от нуля до десяти градусов Цельсия, 42 килоджоуля";
         const struct {
             Qt::Key key;
             int current;

@@ -126,6 +126,33 @@ private slots:
         Reset();
     }
 
+    // A field that stops being the result field reads and shows its own
+    // texts again: nothing of the solution it held is left with it.
+    void aFieldNoLongerTheResultIsDescribedAsItsOwnAgain() {
+        HeatExchangeWindow();
+        Reset();
+        TEdit* theta = Field("θ");
+        const QString own = theta->accessibleDescription();
+        QVERIFY(!own.isEmpty());
+        Form22->SpeedButton1->click();
+        QVERIFY(!Form22->Solution().isEmpty());
+        COMPARE_SAID(calculator_test::DescriptionHeard(theta), Form22->Solution());
+        QVERIFY(calculator_test::TipShown(theta).contains("Решение"));
+        Pick("Найти", "m2");
+        COMPARE_TEXT(calculator_test::DescriptionHeard(theta), own);
+        COMPARE_TEXT(calculator_test::TipShown(theta), QString());
+        // The new result field, before its first press, is read as its own;
+        // after it, the solution is the new result field's alone.
+        COMPARE_TEXT(calculator_test::DescriptionHeard(Field("m2")), Field("m2")->accessibleDescription());
+        Field("θ")->SetText("40");
+        Form22->SpeedButton1->click();
+        QVERIFY(!Form22->Solution().isEmpty());
+        COMPARE_SAID(calculator_test::DescriptionHeard(Field("m2")), Form22->Solution());
+        COMPARE_TEXT(calculator_test::DescriptionHeard(theta), own);
+        COMPARE_TEXT(calculator_test::TipShown(theta), QString());
+        Reset();
+    }
+
     // The defaults, the lists' rows and every control's accessible name.
     void theWindowHoldsItsFieldsNamedAndFilledByDefault() {
         HeatExchangeWindow();
@@ -345,15 +372,15 @@ private slots:
         const QString solution = window.Solution();
         if (answer.isEmpty()) {
             QVERIFY(solution.isEmpty());
-            COMPARE_TEXT(window.ResultField()->accessibleDescription(),
+            COMPARE_TEXT(calculator_test::DescriptionHeard(window.ResultField()),
                          QString::fromStdString(kalorin::spoken::Prose(message.toStdString())));
         } else {
             QVERIFY2(solution.contains("\n" + answer + "\n"), qPrintable(solution));
             QVERIFY(solution.startsWith("Дано:\n"));
             // One source: the field's description is the whole solution, in
             // words.
-            COMPARE_SAID(window.ResultField()->accessibleDescription(), solution);
-            QVERIFY(window.ResultField()->toolTip().contains("Решение"));
+            COMPARE_SAID(calculator_test::DescriptionHeard(window.ResultField()), solution);
+            QVERIFY(calculator_test::TipShown(window.ResultField()).contains("Решение"));
         }
         // Nothing typed is changed by a press.
         for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
@@ -373,8 +400,8 @@ private slots:
         QTest::newRow("water into water") << QStringList{} << "тэта равно 40 градусов Цельсия.";
         QTest::newRow("ice thrown into hot water, stopping part way")
             << QStringList{"Тело 1=Лёд", "m1=8,36", "t1=0", "m2=3,1", "t2=90"}
-            << "тэта равно 0 градусов Цельсия; растает примерно три целых сорок пять сотых килограмма льда из восемь "
-               "целых тридцать шесть сотых килограмма. Замечаний: 2, они в решении.";
+            << "тэта равно 0 градусов Цельсия; растает примерно три целых сорок пять сотых килограмма льда из восьми "
+               "целых тридцати шести сотых килограмма. Замечаний: 2, они в решении.";
         // Both masses in grams: a remark for each unit typed.
         QTest::newRow("an efficiency sought") << QStringList{"m1=290 г", "t1=20", "Тело 2=", "m2=", "t2=",
                                                              "Источник=топливо", "Топливо=Спирт", "mт=8 г", "Найти=η",
@@ -382,7 +409,7 @@ private slots:
                                               << "эта примерно 33,8 процента. Замечаний: 2, они в решении.";
         QTest::newRow("a bound where part of the ice melts")
             << QStringList{"Тело 1=Лёд", "m1=50 г", "t1=0", "t2=20", "Найти=m2", "θ=0"}
-            << "эм два не больше ноль целых двести две тысячных килограмма. Замечаний: 1, оно в решении.";
+            << "эм два не больше нуля целых двухсот двух тысячных килограмма. Замечаний: 1, оно в решении.";
         QTest::newRow("an unreadable field")
             << QStringList{"m2=0,8 кгг"}
             << "Не понял значение эм два: «0,8 кгг». Напишите число, например 0,2 или 200 граммов.";

@@ -3,11 +3,14 @@
 // after a new press; the keyboard back where it came from when it closes
 // (and back in the field after a faulting Enter); only its own calculator's
 // solution; the same clipboard from both ways of copying; its text's menu in
-// Russian; its text focused each time it shows.
+// Russian; its text focused each time it shows; where it stands: clear of
+// the fields it explains where the screen has room, and where the pupil has
+// put it.
 //
 // The size test also runs on offscreen screens of 1280×1024 and 1024×768
 // pixels at the scales 1, 1.25 and 2 (tests/calculators/CMakeLists.txt);
-// SOLUTION_TEST_SCREEN then names the screen's size in pixels.
+// SOLUTION_TEST_SCREEN then names the screen's size in pixels. All of it
+// runs again on screens of 1024×600, 800×600 and 1280×1024.
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -143,11 +146,33 @@ Laid LaidOut(QTextDocument* document) {
     return laid;
 }
 
+// The fields the heat-quantity window's solution explains, on the screen:
+// its edit fields and its substance list.
+QRect FieldsOnScreen() {
+    QRect fields(Form4->ComboBox1->mapToGlobal(QPoint(0, 0)), Form4->ComboBox1->size());
+    for (const TEdit* edit : Edits(Form4)) fields |= QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    return fields;
+}
+
+QString Geometry(const QRect& box) {
+    return QString("%1×%2 at (%3, %4)").arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y());
+}
+
+// The room beside the fields on the side where the window stands, or 0 where
+// it does not stand clear of them beside them.
+int RoomBesideTheFields(const QRect& frame, const QRect& area) {
+    const QRect fields = FieldsOnScreen();
+    if (frame.left() > fields.right()) return area.right() - fields.right();
+    if (frame.right() < fields.left()) return fields.left() - area.left();
+    return 0;
+}
+
 // The window stands in the screen's free area with all of its frame and its
 // button; its text is laid out without a wrapped line and without empty room
 // beyond one line below it and the margin beside its longest line, or, where
 // the screen's area holds it back, the window fills the area that way and
-// wraps or scrolls its text.
+// wraps or scrolls its text; or where it stands beside the calculator's
+// fields, it fills the room there that way.
 void CheckFits(TSolutionWindow* window) {
     const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
@@ -165,7 +190,8 @@ void CheckFits(TSolutionWindow* window) {
     figures += QString(", viewport %1×%2, %3 lines laid out for %4 of text, the widest %5 wide")
                    .arg(viewport.width()).arg(viewport.height()).arg(laid.lines).arg(laid.textLines).arg(laid.widest);
     QVERIFY2(laid.widest + 2 * margin <= viewport.width(), qPrintable("a line is cut off: " + figures));
-    const bool narrowed = frame.width() >= area.width() - 1;
+    const int beside = RoomBesideTheFields(frame, area);
+    const bool narrowed = frame.width() >= area.width() - 1 || (beside > 0 && frame.width() >= beside - 1);
     const bool lowered = frame.height() >= area.height() - 1;
     if (!narrowed) {
         QVERIFY2(laid.lines == laid.textLines, qPrintable("a line wraps: " + figures));
@@ -254,6 +280,86 @@ private slots:
         QCOMPARE(window->PlainText(), Form4->Solution());
         QApplication::processEvents();
         CheckFits(window);
+    }
+
+    // Where the screen has room beside the calculator's fields for lines of
+    // about 20 characters (1024×600, 1280×1024), the window stands clear of
+    // them, inside the screen; where it has none (800×600), over the
+    // calculator, still inside the screen.
+    void theWindowStandsInsideTheScreenClearOfTheFieldsItExplains_data() {
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("a short solution") << kShort << "";
+        QTest::newRow("a solution with many remarks") << kManyRemarks << kListText;
+    }
+    void theWindowStandsInsideTheScreenClearOfTheFieldsItExplains() {
+        QFETCH(QString, inputs);
+        QFETCH(QString, list);
+        Solve(inputs, list);
+        QVERIFY2(ShowWithFocusInResult(), qPrintable(Where()));
+        OpenSolutionWindow(Form4);
+        if (QTest::currentTestFailed()) return;
+        TSolutionWindow* window = TSolutionWindow::Existing();
+        const QRect area = window->screen()->availableGeometry();
+        const QRect placed = window->frameGeometry();
+        const QRect fields = FieldsOnScreen();
+        const QString figures = QString("solution %1; calculator %2; fields %3; screen %4")
+                                    .arg(Geometry(placed), Geometry(Form4->frameGeometry()), Geometry(fields), Geometry(area));
+        QVERIFY2(area.contains(placed), qPrintable("outside the screen: " + figures));
+        if (area.width() >= 1000) {
+            QVERIFY2(!placed.intersects(fields), qPrintable("over the fields: " + figures));
+        } else {
+            QVERIFY2(Form4->frameGeometry().contains(placed.center()) || placed.contains(Form4->frameGeometry()),
+                     qPrintable("neither over the calculator nor beside its fields: " + figures));
+        }
+        CheckFits(window);
+    }
+
+    // Where the pupil has put the window it shows again, over the same
+    // calculator; over another one, or never moved, it stands where the
+    // calculator is now.
+    void aWindowThePupilHasMovedKeepsItsPlace() {
+        OpenShortSolution();
+        if (QTest::currentTestFailed()) return;
+        TSolutionWindow* window = TSolutionWindow::Existing();
+        const QRect area = window->screen()->availableGeometry();
+        const QPoint put = area.topLeft() + QPoint(3, 5);
+        // The pupil's move comes after the window manager's moment.
+        QTest::qWait(TSolutionWindow::kWindowManagerMoment + 100);
+        window->move(put);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isHidden());
+        OpenSolutionWindow(Form4);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(window->pos(), put);
+        // A new press of a solution as long while it is open leaves it there.
+        Solve("m=3; t1=20; t2=100");
+        QCOMPARE(window->PlainText(), Form4->Solution());
+        QCOMPARE(window->pos(), put);
+        QTest::keyClick(window, Qt::Key_Escape);
+
+        // Over another calculator it is placed anew, and then stays with
+        // that calculator wherever it goes.
+        Pick(Form3, "Железо");
+        Type(Form3, "Q=34500; t1=-15; t2=35");
+        Calculate(Form3);
+        QVERIFY(ShowWithFocusIn(Form3, Form3->ResultField()));
+        OpenSolutionWindow(Form3);
+        if (QTest::currentTestFailed()) return;
+        const QPoint beside = window->pos();
+        QVERIFY2(beside != put, qPrintable("over another calculator where the pupil put it: " + Geometry(window->frameGeometry())));
+        QTest::keyClick(window, Qt::Key_Escape);
+        // Not moved by the pupil, it goes with the calculator: 40 px left.
+        const QPoint calculator = Form3->pos();
+        Form3->move(calculator - QPoint(40, 0));
+        QVERIFY(Within([&] { return Form3->pos() == calculator - QPoint(40, 0); }));
+        OpenSolutionWindow(Form3);
+        if (QTest::currentTestFailed()) return;
+        const QString figures = QString("at (%1, %2) before the calculator went 40 px left, now %3")
+                                    .arg(beside.x()).arg(beside.y()).arg(Geometry(window->frameGeometry()));
+        QTest::keyClick(window, Qt::Key_Escape);
+        Form3->move(calculator);
+        QVERIFY2(window->pos().x() == beside.x() - 40, qPrintable("left behind by its calculator: " + figures));
     }
 
     void closingTheWindowGivesTheKeyboardBackToTheResultField_data() {
@@ -424,6 +530,24 @@ private slots:
         // The eye sees the notation.
         QVERIFY(view->toPlainText().contains("m = 2 кг\n"));
         QVERIFY(view->toPlainText().contains(" = 20 °С\n"));
+    }
+
+    // The open window follows its calculator's next press, to the eye and
+    // in words: nothing of the press before is read.
+    void theOpenWindowIsReadInTheWordsOfItsCalculatorsLastPress() {
+        OpenShortSolution();
+        if (QTest::currentTestFailed()) return;
+        TSolutionWindow* window = TSolutionWindow::Existing();
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(window->TextView());
+        QVERIFY(heard && heard->textInterface());
+        const auto said = [heard] { return heard->textInterface()->text(0, heard->textInterface()->characterCount()); };
+        QVERIFY2(said().contains("\nэм равно 2 килограмма\n"), qPrintable(said()));
+        Type(Form4, "m=3");
+        Calculate(Form4);
+        QVERIFY2(window->TextView()->toPlainText().contains("m = 3 кг\n"), qPrintable(window->TextView()->toPlainText()));
+        QVERIFY2(said().contains("\nэм равно 3 килограмма\n"), qPrintable(said()));
+        QVERIFY2(!said().contains("2 килограмма"), qPrintable(said()));
+        COMPARE_SAID(said(), window->PlainText());
     }
 
     void theTextsMenuSpeaksRussianAndWorks() {

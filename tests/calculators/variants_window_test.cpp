@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -23,6 +24,7 @@
 #include "calculators/unit23.h"
 #include "calculators/unit4.h"
 #include "calculators/unit6.h"
+#include "calculators/curve_painter.h"
 #include "calculators/variant_sheet.h"
 #include "shell/unit1.h"
 #include "shell/unit24.h"
@@ -188,6 +190,8 @@ private slots:
         QVERIFY2(QFile::exists(folder.filePath("лист.pdf")), qPrintable(window.Message()->text()));
         COMPARE_TEXT(window.Message()->text(),
                  QString("Лист 17 (вариантов: 4) записан в файл «") + folder.filePath("лист.pdf") + "».");
+        // The busy pointer of the write is gone once it is written.
+        QVERIFY2(!QApplication::overrideCursor(), "the pointer still shows the wait");
         const QString text = Plain(Run("pdftotext", {folder.filePath("лист.pdf"), "-"}));
         const VariantSheet sheet = MakeSheet(17, 4, {VariantKind::HeatQuantity, VariantKind::InitialTemperature});
         ExpectInOrder(text, {Text(sheet.variants[0].problems[0].sentence), Text(sheet.variants[3].problems[1].sentence)});
@@ -363,6 +367,51 @@ private slots:
                                      "Решения. Лист 5"});
     }
 
+    // Each curve's picture in the ODF is the graph's own drawing of its
+    // problem's curve, pixel for pixel at 640 × 360 on a frame of 16 × 9 cm,
+    // in the problems' order (the pictures are made side by side).
+    void theOdfsPicturesAreTheProblemsCurvesAtFullSize() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("лист.odt");
+        const VariantSheet sheet = MakeSheet(8, 4, {VariantKind::IceMelting, VariantKind::Calorimeter});
+        COMPARE_TEXT(WriteSheetOdf(sheet, path), QString());
+        // Per picture in the document's order: its frame's size, and the
+        // picture's bytes in base 64.
+        const QStringList lines =
+            Run("python3", {"-c",
+                            "import sys, zipfile, base64, xml.etree.ElementTree as E\n"
+                            "z = zipfile.ZipFile(sys.argv[1])\n"
+                            "D = '{urn:oasis:names:tc:opendocument:xmlns:drawing:1.0}'\n"
+                            "S = '{urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0}'\n"
+                            "X = '{http://www.w3.org/1999/xlink}'\n"
+                            "for f in E.fromstring(z.read('content.xml')).iter(D + 'frame'):\n"
+                            "    i = f.find(D + 'image')\n"
+                            "    print(f.get(S + 'width'), f.get(S + 'height'),"
+                            " base64.b64encode(z.read(i.get(X + 'href'))).decode())\n",
+                            path})
+                .split(u'\n', Qt::SkipEmptyParts);
+        std::vector<std::pair<QString, const HeatingCurve*>> curves;
+        for (const Variant& variant : sheet.variants) {
+            for (const VariantProblem& problem : variant.problems) {
+                if (!problem.curve.segments.empty()) curves.emplace_back(Text(problem.code), &problem.curve);
+            }
+        }
+        QCOMPARE(lines.size(), static_cast<qsizetype>(curves.size()));
+        QVERIFY2(curves.size() >= 6, "the sheet has a curve in every problem");
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            const QStringList fields = lines[static_cast<qsizetype>(i)].split(u' ');
+            const QString which = QString("picture %1 (problem «%2»)").arg(i + 1).arg(curves[i].first);
+            QCOMPARE(fields.size(), 3);
+            COMPARE_TEXT(fields[0] + " × " + fields[1], "340.157pt × 191.339pt");
+            const QImage picture = QImage::fromData(QByteArray::fromBase64(fields[2].toLatin1()), "PNG");
+            const QImage drawn = CurveImage(*curves[i].second, QSize(640, 360), 1).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(picture.size() == drawn.size(),
+                     qPrintable(which + QString(" is %1 × %2 pixels").arg(picture.width()).arg(picture.height())));
+            QVERIFY2(picture.convertToFormat(QImage::Format_ARGB32) == drawn.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(which + " is not its curve as the graph draws it"));
+        }
+    }
+
     void aFileThatCannotBeWrittenSaysWhyAndLeavesNothing() {
         QTemporaryDir folder;
         const VariantSheet sheet = MakeSheet(17, 2, kTwoKinds);
@@ -395,6 +444,7 @@ private slots:
         COMPARE_TEXT(window.Message()->text(), "Файл «" + folder.filePath("нет/лист.pdf.odt") + "» не записан: папки «" +
                                                folder.filePath("нет") + "» нет.");
         COMPARE_TEXT(LastAnnouncement(&window), window.Message()->text());
+        QVERIFY2(!QApplication::overrideCursor(), "the pointer still shows the wait after a failed write");
         window.Close();
         TForm23::ChooseFile = kQtsDialog;
     }

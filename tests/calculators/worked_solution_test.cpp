@@ -19,6 +19,7 @@
 
 #include "calculator_fixture.h"
 #include "core/check/calculator_press.h"
+#include "core/notebook/spoken_render.h"
 #include "core/physics/substances.h"
 #include "calculators/solution_window.h"
 #include "shell_test_main.h"
@@ -108,12 +109,30 @@ private slots:
         for (const QString& name : CalculatorNames()) {
             TCalculatorForm* form = Window(name);
             QVERIFY(form->Solution().isEmpty());
-            QVERIFY(form->ResultField()->toolTip().isEmpty());
+            QVERIFY(TipShown(form->ResultField()).isEmpty());
+            // A screen reader hears what the field holds until a solution
+            // is there to read.
+            QVERIFY(!form->ResultField()->accessibleDescription().isEmpty());
+            QCOMPARE(DescriptionHeard(form->ResultField()), form->ResultField()->accessibleDescription());
             std::unique_ptr<QMenu> menu(form->ResultField()->CreateContextMenu());
             FIND_MENU_ITEM(copy, menu.get(), "Копировать решение");
             FIND_MENU_ITEM(show, menu.get(), "Показать решение");
             QVERIFY(!copy->isEnabled());
             QVERIFY(!show->isEnabled());
+        }
+    }
+
+    // A screen reader that found the result field before the first press
+    // finds the same object after it, now describing the solution.
+    void theResultFieldIsTheSameObjectToAScreenReaderAcrossItsFirstPress() {
+        for (const QString& name : CalculatorNames()) {
+            TCalculatorForm* form = Window(name);
+            QVERIFY2(form->Solution().isEmpty(), qPrintable(name + " was pressed before"));
+            const QAccessible::Id before = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form->ResultField()));
+            Solve(name, SubstanceWindow(name) ? "Вода" : "", "Q=672000; m=2; t1=20; t2=100");
+            QVERIFY2(!form->Solution().isEmpty(), qPrintable(name));
+            QCOMPARE(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form->ResultField())), before);
+            COMPARE_SAID(DescriptionHeard(form->ResultField()), form->Solution());
         }
     }
 
@@ -155,10 +174,11 @@ private slots:
         const kalorin::CalculatorPress press = kalorin::PressCalculator(form->Unknown(), texts);
         QCOMPARE(form->ResultField()->text(), QString::fromStdString(press.resultText));
         COMPARE_SOLUTION(form->Solution(), QString::fromStdString(press.solution));
-        QCOMPARE(form->ResultField()->toolTip(), "<qt>" + QString::fromStdString(press.solutionHtml) + "</qt>");
+        QCOMPARE(TipShown(form->ResultField()),
+                 "<qt>" + QString::fromStdString(kalorin::SolutionHtml(press.document)) + "</qt>");
         // A screen reader reads the same solution, in words.
-        COMPARE_SAID(form->ResultField()->accessibleDescription(), form->Solution());
-        QCOMPARE(form->ResultField()->accessibleDescription(), QString::fromStdString(press.spokenSolution));
+        COMPARE_SAID(DescriptionHeard(form->ResultField()), form->Solution());
+        QCOMPARE(DescriptionHeard(form->ResultField()), QString::fromStdString(kalorin::SpokenSolution(press.document)));
         if (form == Form7) QCOMPARE(Form7->Label9->text(), QString::fromStdString(press.suggestionText));
     }
 
@@ -167,11 +187,10 @@ private slots:
         TEdit* result = Form4->ResultField();
         const QString solution = Form4->Solution();
         QVERIFY(solution.startsWith("Дано:"));
-        QCOMPARE(WithoutScripts(PlainOfHtml(result->toolTip())), WithoutScripts(solution));
-        QVERIFY(result->toolTip().contains("t<sub>1</sub>"));
-        COMPARE_SAID(result->accessibleDescription(), solution);
-        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description),
-                 result->accessibleDescription());
+        const QString tip = TipShown(result);
+        QCOMPARE(WithoutScripts(PlainOfHtml(tip)), WithoutScripts(solution));
+        QVERIFY(tip.contains("t<sub>1</sub>"));
+        COMPARE_SAID(DescriptionHeard(result), solution);
 
         QGuiApplication::clipboard()->clear();
         std::unique_ptr<QMenu> menu(result->CreateContextMenu());
@@ -188,13 +207,14 @@ private slots:
         ErrorBoxes boxes;
         Solve("Form3", "Вода", "Q=672000; t1=20; t2=100");
         const QString solution = Form3->Solution();
-        const QString tooltip = Form3->ResultField()->toolTip();
+        const QString tooltip = TipShown(Form3->ResultField());
+        QVERIFY(tooltip.startsWith("<qt>"));
         Type(Form3, "t2=20");  // t1 = t2: a division by zero
         Calculate(Form3);
         QCOMPARE(boxes.Texts(), QStringList{"Floating point division by zero."});
         COMPARE_SOLUTION(Form3->Solution(), solution);
-        QCOMPARE(Form3->ResultField()->toolTip(), tooltip);
-        COMPARE_SAID(Form3->ResultField()->accessibleDescription(), solution);
+        QCOMPARE(TipShown(Form3->ResultField()), tooltip);
+        COMPARE_SAID(DescriptionHeard(Form3->ResultField()), solution);
 
         // The next good press gives what it read, and nothing the faulting
         // press had read before it stopped.
@@ -203,6 +223,81 @@ private slots:
         QCOMPARE(boxes.Texts(), QStringList{"Floating point division by zero."});
         const QString given = Form3->Solution().section("Найти:", 0, 0);
         COMPARE_SOLUTION(given, Notebook("Дано:\nQ = 8400 Дж\nt₁ = 10 °С\nt₂ = 12 °С\nc = 4200 Дж/(кг·°С) (Вода)\n"));
+        // The tooltip and the words are the new press's, not the last kept.
+        const QString tip = TipShown(Form3->ResultField());
+        QVERIFY2(tip.contains("8400") && !tip.contains("672"), qPrintable(tip));
+        const QString heard = DescriptionHeard(Form3->ResultField());
+        QVERIFY2(heard.contains("ку равно 8400 джоулей") && !heard.contains("672000"), qPrintable(heard));
+        COMPARE_SAID(heard, Form3->Solution());
+    }
+
+    // For a screen reader the result field is the line edit it was, its
+    // description the solution: it reads as Qt's own line edit reads.
+    void theResultFieldReadsAsALineEditWithTheSolutionAsItsDescription() {
+        Solve("Form4", "Вода", "m=2; t1=20; t2=100");
+        TEdit* result = Form4->ResultField();
+        TEdit own(result->parentWidget());
+        own.setGeometry(result->geometry());
+        own.setFont(result->font());
+        own.setAlignment(result->alignment());
+        own.setReadOnly(true);
+        own.setAccessibleName(result->accessibleName());
+        own.SetText(result->text());
+        for (QLineEdit* field : {static_cast<QLineEdit*>(result), static_cast<QLineEdit*>(&own)}) field->setSelection(4, 3);
+        QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(result);
+        QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(&own);
+        QVERIFY(ours && qts && ours != qts);
+        QCOMPARE(ours->role(), qts->role());
+        for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Help}) {
+            QCOMPARE(ours->text(t), qts->text(t));
+        }
+        const QAccessible::State mine = ours->state();
+        const QAccessible::State theirs = qts->state();
+        QCOMPARE(mine.readOnly, theirs.readOnly);
+        QCOMPARE(mine.editable, theirs.editable);
+        QCOMPARE(mine.selectableText, theirs.selectableText);
+        QCOMPARE(mine.focusable, theirs.focusable);
+        QCOMPARE(mine.multiLine, theirs.multiLine);
+        QAccessibleTextInterface* ourText = ours->textInterface();
+        QAccessibleTextInterface* qtsText = qts->textInterface();
+        QVERIFY(ourText && qtsText);
+        QVERIFY(ours->editableTextInterface());
+        QCOMPARE(ourText->characterCount(), qtsText->characterCount());
+        QCOMPARE(ourText->text(0, ourText->characterCount()), qtsText->text(0, qtsText->characterCount()));
+        QCOMPARE(ourText->cursorPosition(), qtsText->cursorPosition());
+        QCOMPARE(ourText->selectionCount(), qtsText->selectionCount());
+        int ourStart = 0, ourEnd = 0, qtsStart = 0, qtsEnd = 0;
+        ourText->selection(0, &ourStart, &ourEnd);
+        qtsText->selection(0, &qtsStart, &qtsEnd);
+        QCOMPARE(std::pair(ourStart, ourEnd), std::pair(qtsStart, qtsEnd));
+        const int last = ourText->characterCount() - 1;
+        QCOMPARE(ourText->textAtOffset(last, QAccessible::WordBoundary, &ourStart, &ourEnd),
+                 qtsText->textAtOffset(last, QAccessible::WordBoundary, &qtsStart, &qtsEnd));
+        QCOMPARE(std::pair(ourStart, ourEnd), std::pair(qtsStart, qtsEnd));
+        // A character's box: where Qt puts it, whichever side the text
+        // stands on.
+        const Qt::Alignment shown = result->alignment();
+        for (const Qt::Alignment side : {shown, Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter),
+                                         Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter)}) {
+            result->setAlignment(side);
+            own.setAlignment(side);
+            for (int at = 0; at <= last; ++at) {
+                const QRect mineBox = ourText->characterRect(at);
+                const QRect theirBox = qtsText->characterRect(at);
+                QVERIFY2(mineBox == theirBox,
+                         qPrintable(QString("aligned %10, character %1: (%2, %3) %4×%5, Qt's (%6, %7) %8×%9")
+                                        .arg(at).arg(mineBox.x()).arg(mineBox.y()).arg(mineBox.width()).arg(mineBox.height())
+                                        .arg(theirBox.x()).arg(theirBox.y()).arg(theirBox.width()).arg(theirBox.height())
+                                        .arg(int(side))));
+            }
+        }
+        result->setAlignment(shown);
+        own.setAlignment(shown);
+        QCOMPARE(ourText->offsetAtPoint(ourText->characterRect(last).center()),
+                 qtsText->offsetAtPoint(qtsText->characterRect(last).center()));
+        // The description alone is the window's: the solution in words.
+        COMPARE_SAID(ours->text(QAccessible::Description), Form4->Solution());
+        QCOMPARE(qts->text(QAccessible::Description), QString());
     }
 
     // A row for every input field of every calculator, with both keys.

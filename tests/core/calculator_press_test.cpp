@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/check/calculator_press.h"
+#include "core/notebook/spoken_render.h"
 #include "core/number/faults.h"
 #include "core/physics/substances.h"
 #include "tests/core/school_text.h"
@@ -152,8 +153,8 @@ std::string ShownAfterAFault(const CalculatorPress& press) {
     add("result text", press.resultText);
     add("suggestion", press.suggestionText);
     add("solution", press.solution);
-    add("HTML", press.solutionHtml);
     add("spoken", press.spoken);
+    if (!press.document.sections.empty()) shown += "a solution document; ";
     if (press.suggestion) shown += "a suggested row; ";
     if (press.result != 0) shown += "a result; ";
     return shown;
@@ -249,12 +250,15 @@ TEST(CalculatorPressTest, TheAnswerIsHeardAndTheHtmlWrittenFromTheSolution) {
     const CalculatorPress press = PressCalculator(Quantity::c, {.Q = "672000", .m = "2", .t1 = "20", .t2 = "100"});
     EXPECT_TRUE(SameText(press.spoken, "це равно 4200 джоулей на килограмм-градус Цельсия. По таблице ближе всего: "
                                        "Вода (4200 джоулей на килограмм-градус Цельсия)."));
-    // The solution as a screen reader reads it: line for line, in words.
-    EXPECT_NE(press.spokenSolution.find("\nэм равно 2 килограмма\n"), std::string::npos) << press.spokenSolution;
-    EXPECT_EQ(std::count(press.spokenSolution.begin(), press.spokenSolution.end(), '\n'),
-              std::count(press.solution.begin(), press.solution.end(), '\n'));
-    EXPECT_NE(press.solutionHtml.find("<b>Дано:</b><br>"), std::string::npos) << Readable(press.solutionHtml);
-    EXPECT_NE(press.solutionHtml.find("t<sub>1</sub> = 20 °С<br>"), std::string::npos) << Readable(press.solutionHtml);
+    // The press's document is the solution its plain text shows; read by a
+    // screen reader, line for line, in words.
+    EXPECT_EQ(PlainText(press.document), press.solution);
+    const std::string spoken = SpokenSolution(press.document);
+    EXPECT_NE(spoken.find("\nэм равно 2 килограмма\n"), std::string::npos) << spoken;
+    EXPECT_EQ(std::count(spoken.begin(), spoken.end(), '\n'), std::count(press.solution.begin(), press.solution.end(), '\n'));
+    const std::string html = SolutionHtml(press.document);
+    EXPECT_NE(html.find("<b>Дано:</b><br>"), std::string::npos) << Readable(html);
+    EXPECT_NE(html.find("t<sub>1</sub> = 20 °С<br>"), std::string::npos) << Readable(html);
 }
 
 // Grams in the mass field: the press reads 200 kg and says so; the check

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/check/exchange_check.h"
 #include "core/check/exchange_press.h"
@@ -19,17 +20,6 @@ namespace {
 using namespace row;
 constexpr int kAlcoholFuel = 4;
 
-ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
-    return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
-}
-
-// Two bodies, the first of them hot.
-ExchangeTexts HotIntoCold(ExchangeBodyTexts hot, ExchangeBodyTexts cold) {
-    ExchangeTexts texts;
-    texts.bodies[0] = std::move(hot);
-    texts.bodies[1] = std::move(cold);
-    return texts;
-}
 
 // The window's default: 0,2 kg of water at 100 °С and 0,8 kg at 25 °С.
 ExchangeTexts Textbook() {
@@ -713,6 +703,112 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"more_ice_melts_in_part", LeastIceInWater, "0,1",
                  "Неверно: при таком m₁ лёд растает не весь. θ = 0 °С получается при любом m₁ не меньше 0,0494 кг; "
                  "ответ — наименьшее."}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+// 50 g of ice at −10 °С in 0,2 kg of water that comes to 0 °С: the water's
+// t sought (≈ 1,25 °С just warms the ice to 0 °С; ≈ 21,5 °С melts it all).
+ExchangeTexts WaterOnColdIce() {
+    ExchangeTexts texts = IceAndWater("0,05", "0,2", "");
+    texts.bodies[0].temperature = "−10";
+    texts.finalTemperature = "0";
+    texts.unknown = {ExchangeUnknown::BodyTemperature, 1};
+    return texts;
+}
+
+// 0,5 kg of a body at 300 °С brings 2 kg of water from 15 °С to the boil:
+// its c sought (7140 brings the water to 100 °С; ≈ 53 100 boils it all off).
+ExchangeTexts HotBodyBoilsWater() {
+    ExchangeTexts texts = HotIntoCold(BodyOf(kWater, "2", "15"), {-1, "", "0,5", "300"});
+    texts.finalTemperature = "100";
+    texts.unknown = {ExchangeUnknown::BodyCapacity, 1};
+    return texts;
+}
+
+// 50 g of ice at 0 °С and 0,2 kg of a body at 20 °С end at 0 °С: its c is
+// at most ≈ 4250, where all the ice melts.
+ExchangeTexts BodyOnIceAtZero() {
+    ExchangeTexts texts = IceAndWater("0,05", "0,2", "20");
+    texts.bodies[1] = {-1, "", "0,2", "20"};
+    texts.finalTemperature = "0";
+    texts.unknown = {ExchangeUnknown::BodyCapacity, 1};
+    return texts;
+}
+
+// A t or c sought where θ is a transition temperature: the solution derives
+// the range's other end (or the bound) step by step, the change at θ
+// carried through, the balance there and the value it gives, instead of a
+// sentence that only names the range.
+struct RangeDerivationRow {
+    const char* name;
+    std::function<ExchangeTexts()> texts;
+    std::vector<std::string> lines;  // whole lines of the solution, in this order
+};
+
+void PrintTo(const RangeDerivationRow& row, std::ostream* os) { *os << row.name; }
+
+class ExchangeRangeDerivationTest : public ::testing::TestWithParam<RangeDerivationRow> {};
+
+TEST_P(ExchangeRangeDerivationTest, DerivesTheRangesEndStepByStep) {
+    const RangeDerivationRow& row = GetParam();
+    const std::string text = PressExchange(row.texts()).solutionText;
+    std::size_t at = 0;
+    for (const std::string& line : row.lines) {
+        const std::size_t found = text.find("\n" + line + "\n", at);
+        ASSERT_NE(found, std::string::npos) << "the line «" << line << "» is missing, or out of order, in\n" << text;
+        at = found + line.size();
+    }
+    EXPECT_EQ(text.find("Ту же θ"), std::string::npos) << text;
+    EXPECT_EQ(text.find("может быть сразу в двух состояниях"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoughtTAndC, ExchangeRangeDerivationTest,
+    ::testing::Values(
+        RangeDerivationRow{"the_waters_start_on_cold_ice", WaterOnColdIce,
+                           {"t₂ = θ − Q₂ / (cводы·m₂) = 0 − (−1050) / (4200 · 0,2) = 1,25 °С",
+                            "Пусть при θ = 0 °С лёд растает весь:",
+                            "Q₁′ = cльда·m₁·(tпл − t₁) + λ·m₁ = 2100 · 0,05 · (0 − (−10)) + 3,4·10⁵ · 0,05 = 18\u00A0050 Дж "
+                            "(нагревание льда, плавление льда)",
+                            "Q₂′ = −Q₁′ = −18\u00A0050 Дж",
+                            "t₂ = θ − Q₂′ / (cводы·m₂) = 0 − (−18\u00A0050) / (4200 · 0,2) ≈ 21,5 °С",
+                            "Любое t₂ от 1,25 до 21,5 °С даёт ту же θ = 0 °С, но при t₂ больше 1,25 °С часть льда "
+                            "растает при θ. Тела только доходят до θ при t₂ = 1,25 °С: это и есть ответ."}},
+        RangeDerivationRow{"the_c_of_a_body_that_boils_water", HotBodyBoilsWater,
+                           {"c₂ = Q₂ / (m₂·(θ − t₂)) = −714\u00A0000 / (0,5 · (100 − 300)) = 7140 Дж/(кг·°С)",
+                            "Пусть при θ = 100 °С вода выкипит вся:",
+                            "Q₁′ = cводы·m₁·(tкип − t₁) + L·m₁ = 4200 · 2 · (100 − 15) + 2,3·10⁶ · 2 = 5\u00A0314\u00A0000 Дж "
+                            "(нагревание воды, парообразование воды)",
+                            "Q₂′ = −Q₁′ = −5\u00A0314\u00A0000 Дж",
+                            "c₂ = Q₂′ / (m₂·(θ − t₂)) = −5\u00A0314\u00A0000 / (0,5 · (100 − 300)) ≈ 53\u00A0100 Дж/(кг·°С)"}},
+        RangeDerivationRow{"the_most_c_that_ice_at_zero_allows", BodyOnIceAtZero,
+                           {"Q₁ = λ·m₁ = 3,4·10⁵ · 0,05 = 17\u00A0000 Дж (плавление льда)", "Q₂ = −Q₁ = −17\u00A0000 Дж",
+                            "c₂ = Q₂ / (m₂·(θ − t₂)) = −17\u00A0000 / (0,2 · (0 − 20)) = 4250 Дж/(кг·°С)",
+                            "Так лёд растает весь. Если c₂ меньше, лёд растает не весь, а θ = 0 °С останется той "
+                            "же: c₂ не больше 4250 Дж/(кг·°С).",
+                            "Ответ: c₂ не больше 4250 Дж/(кг·°С)."}}),
+    [](const ::testing::TestParamInfo<RangeDerivationRow>& info) { return std::string(info.param.name); });
+
+// The check agrees with the derivation: the answer right, the rest of the
+// range named, its other end as the solution derives it.
+INSTANTIATE_TEST_SUITE_P(
+    SoughtTAndCAtATransition, ExchangeCheckTest,
+    ::testing::Values(
+        CheckRow{"the_least_start", WaterOnColdIce, "1,25 °С", "Верно."},
+        CheckRow{"a_warmer_start_melts_part_of_the_ice", WaterOnColdIce, "10",
+                 "Неверно: так лёд не только дойдёт до 0 °С, но и частично растает. Та же θ = 0 °С получается при "
+                 "любом t₂ от 1,25 до 21,5 °С, но тела только доходят до θ при наименьшем."},
+        CheckRow{"the_derived_end_melts_it_all", WaterOnColdIce, "21,5",
+                 "Неверно: так лёд не только дойдёт до 0 °С, но и растает весь."},
+        CheckRow{"the_least_c", HotBodyBoilsWater, "7140", "Верно."},
+        CheckRow{"a_larger_c_boils_part_of_the_water", HotBodyBoilsWater, "20 000",
+                 "Неверно: так вода не только закипит, но и частично выкипит. Та же θ = 100 °С получается при "
+                 "любом c₂ от 7140 до 53\u00A0100 Дж/(кг·°С), но тела только доходят до θ при наименьшем."},
+        CheckRow{"the_derived_c_boils_it_all", HotBodyBoilsWater, "53 100",
+                 "Неверно: так вода не только закипит, но и выкипит вся."},
+        CheckRow{"the_bound_as_printed", BodyOnIceAtZero, "4250", "Верно."},
+        CheckRow{"a_smaller_c_leaves_ice", BodyOnIceAtZero, "2000",
+                 "Неверно: при таком c₂ лёд растает не весь. θ = 0 °С получается при любом c₂ не больше 4250 "
+                 "Дж/(кг·°С); ответ — наибольшее."}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/check/exchange_press.h"
+#include "core/physics/substances.h"
 
 namespace kalorin {
 
@@ -20,6 +21,19 @@ inline ExchangeBodyTexts ListBody(const std::string& name, std::string mass, std
     }
     ADD_FAILURE() << "no row «" << name << "» in the window's substance list";
     return {};
+}
+
+// A body of a row of the table, by its index: BodyOf(row::kWater, "0,2", "100").
+inline ExchangeBodyTexts BodyOf(int row, std::string mass, std::string temperature) {
+    return {row, std::string(Substances[static_cast<std::size_t>(row)].Name), std::move(mass), std::move(temperature)};
+}
+
+// Two bodies, the first of them hot.
+inline ExchangeTexts HotIntoCold(ExchangeBodyTexts hot, ExchangeBodyTexts cold) {
+    ExchangeTexts texts;
+    texts.bodies[0] = std::move(hot);
+    texts.bodies[1] = std::move(cold);
+    return texts;
 }
 
 }  // namespace kalorin

@@ -122,6 +122,13 @@ std::string WhatIsHeardWrong(const std::string& text, const std::string& phoneme
     if (std::wsmatch m; std::regex_search(wide, m, unit) || std::regex_search(wide, m, unitAfterNumber)) {
         wrong.push_back("the unit sign «" + Narrow(m.str()) + "» is left to the engine");
     }
+    // The engine reads digits in the nominative: after a preposition that
+    // declines a number («до 20», «при 100») it would say «до двадцать».
+    static const std::wregex undeclined(L"(^|[^\u0400-\u04FF])(от|От|до|До|из|Из|при|При|к|К|с|С|со|Со|около|Около|"
+                                        L"ниже|выше|больше|меньше|более|менее) (минус )?[0-9]+");
+    if (std::wsmatch m; std::regex_search(wide, m, undeclined)) {
+        wrong.push_back("a number after a preposition is read in the nominative: «" + Narrow(m.str()) + "»");
+    }
     std::string out;
     for (const std::string& w : wrong) out += (out.empty() ? "" : "; ") + w;
     return out;

@@ -5,7 +5,9 @@
 //   - a digit group follows a separator (the engine reads «252 000» as two
 //     numbers, the thousands as «ноль ноль ноль»),
 //   - a unit sign, a sign of a formula, a sub- or superscript, or a Latin or
-//     Greek letter is left to the engine.
+//     Greek letter is left to the engine,
+//   - a number after a preposition that declines it is left in digits, which
+//     the engine reads in the nominative («до 20» as «до двадцать»).
 // A failure names the text, what is wrong and what the engine made of it.
 #pragma once
 

@@ -46,6 +46,9 @@ TEST(HeardByEngineTest, TheNotationAsDrawnIsHeardWrongAndItsSpokenFormRight) {
         {"m₁ = 2 кг", "is left to the engine", "эм один равно 2 килограмма"},
         {"масса 5 кг", "the unit sign", "масса 5 килограммов"},
         {"время 672 с", "the unit sign", "время шестьсот семьдесят две секунды"},
+        {"от −20 до 30 °С", "a number after a preposition is read in the nominative",
+         "от минус двадцати до тридцати градусов Цельсия"},
+        {"При 100 градусах", "a number after a preposition is read in the nominative", "При ста градусах"},
     };
     std::vector<std::string> texts;
     for (const Row& row : rows) {
@@ -81,6 +84,25 @@ TEST(HeardByEngineTest, TheAnnouncementsAreHeardRight) {
                      SentenceWithSymbols("Тело имеет массу      , теплоемкостью      , от      до      , равно      .", 6,
                                          {spoken::Symbol("m"), spoken::Symbol("с"), spoken::Symbol("t1"),
                                           spoken::Symbol("t2"), spoken::Symbol("Q")})});
+    EXPECT_TRUE(HeardRight(texts));
+}
+
+// Numbers after the prepositions of the spoken texts, each in its case with
+// its unit agreeing, as the engine reads them.
+TEST(HeardByEngineTest, NumbersDeclinedAfterAPrepositionAreHeardRight) {
+    SKIP_WITHOUT_ENGINE();
+    const char* numbers[] = {"0", "1", "2", "21", "100", "357", "1539", "252\u00A0000", "0,5", "8,36",
+                             "\u2212" "10", "25,5", "3,4·10⁵", "1000", "1,5"};
+    const char* units[] = {"°С", "кг", "Дж", "с", "мин", "кВт", "%"};
+    std::vector<Heard> texts;
+    for (const char* preposition : {"от", "к", "на", "при"}) {
+        for (const char* number : numbers) {
+            for (const char* unit : units) {
+                const std::string written = std::string(preposition) + " " + number + " " + unit;
+                texts.push_back({"«" + written + "»", spoken::Prose(written)});
+            }
+        }
+    }
     EXPECT_TRUE(HeardRight(texts));
 }
 
@@ -172,9 +194,9 @@ TEST(HeardByEngineTest, TheWorkedSolutionsAndTheirAnswersAreHeardRight) {
         const std::string where = "the solution of " + std::string(QuantitySymbol(row.unknown)) + " for " +
                                   row.texts.Q + " " + row.texts.m + " " + row.texts.t1 + " " + row.texts.t2 + " " +
                                   row.substance;
-        AddLines(texts, where, press.solution, press.spokenSolution);
+        AddLines(texts, where, press.solution, SpokenSolution(press.document));
         texts.push_back({where + ", its answer", press.spoken});
-        AddSegments(texts, where, press.curve);
+        AddSegments(texts, where, CurveOf(press.document));
     }
     EXPECT_GT(texts.size(), rows.size() * 10);
     EXPECT_TRUE(HeardRight(texts));
@@ -208,9 +230,8 @@ TEST(HeardByEngineTest, TheVerdictsOfTheCheckAreHeardRight) {
     for (const Row& row : rows) {
         const AnswerTask task = TaskOfTyped(row.unknown, row.typed, row.substance);
         for (const char* answer : row.answers) {
-            const std::string verdict = CheckAnswer(task, answer);
             texts.push_back({std::string("the verdict on «") + answer + "» for " + row.typed + " " + row.substance,
-                             spoken::Prose(verdict)});
+                             SpokenVerdict(CheckVerdict(task, answer))});
         }
     }
     EXPECT_TRUE(HeardRight(texts));
@@ -296,7 +317,7 @@ TEST(HeardByEngineTest, TheHeatExchangeSolutionsAnswersMessagesAndVerdictsAreHea
         AddSegments(texts, c.what, CurveOf(press.document));
         for (const char* answer : c.answers) {
             texts.push_back({std::string(c.what) + ": the verdict on «" + answer + "»",
-                             spoken::Prose(CheckExchangeAnswer(press, answer).text)});
+                             SpokenVerdict(ExchangeVerdictOf(press, answer).verdict)});
         }
     }
     EXPECT_TRUE(HeardRight(texts));

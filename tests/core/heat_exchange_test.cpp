@@ -269,6 +269,20 @@ TEST(HeatExchange, AtATransitionTheAnswerJustBringsTheBodiesToThetaAndTheOtherEn
         {"the most water at 20 °С that 50 g of ice at 0 °С cools to 0 °С",
          Seeking(ExchangeUnknown::BodyMass, 0, {{kIce, 0.05, 0}, {kWater, 0, 20}}, {}, 1), Balance::Undetermined,
          17000.0 / 84000, std::nullopt, StageKind::Melting, 0},
+        {"the start of 0,2 kg of water that just warms 50 g of ice from −10 °С to 0 °С",
+         Seeking(ExchangeUnknown::BodyTemperature, 0, {{kIce, 0.05, -10}, {kWater, 0.2, 0}}, {}, 1), Balance::Balanced,
+         1.25, 18050.0 / 840, StageKind::Melting, 0},
+        {"the c of 0,5 kg at 300 °С that brings 2 kg of water from 15 °С to the boil",
+         Seeking(ExchangeUnknown::BodyCapacity, 100, {{kWater, 2, 15}, {-1, 0.5, 300}}, {}, 1), Balance::Balanced, 7140,
+         53140, StageKind::Boiling, 0},
+        {"the most c of 0,2 kg at 20 °С that 50 g of ice at 0 °С leaves at 0 °С",
+         Seeking(ExchangeUnknown::BodyCapacity, 0, {{kIce, 0.05, 0}, {-1, 0.2, 20}}, {}, 1), Balance::Undetermined, 4250,
+         std::nullopt, StageKind::Melting, 0},
+        // Iron hotter than 1539 °С would be molten: the range's end is its
+        // melting point, where the water has boiled off only in part.
+        {"the start of 5 kg of iron that brings 2 kg of water from 15 °С to the boil",
+         Seeking(ExchangeUnknown::BodyTemperature, 100, {{kWater, 2, 15}, {kIron, 5, 0}}, {}, 1), Balance::Balanced,
+         100 + 714000.0 / 2300, 1539, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         const ExchangeSolution s = SolveExchange(c.exchange);
@@ -420,12 +434,72 @@ TEST(HeatExchange, DataThatMakeNoSenseAreInvalid) {
         {"fuel of no mass", Heated({{kWater, 1, 20}}, Fuel(0, 0))},
         {"a heater of no power", Heated({{kWater, 1, 20}}, Heater(0, 10))},
         {"numbers beyond the double range", Bodies({{kPetrol, 1e300, 1e300}, {kPetrol, 1e300, -100}})},
+        // Products below the normal doubles keep a few digits or none: the c
+        // divided by m·(θ − t) = 10⁻³²⁰ would be wrong in its fifth digit,
+        // the τ found as 2⁻¹⁰⁵⁹ s would not give the heat back, and
+        // m·(θ − t) = 10⁻³²⁴ would read as no c at all.
+        {"a sought c over a product below the normal doubles",
+         Seeking(ExchangeUnknown::BodyCapacity, 2e-160, {{-1, 1e-160, 1e-160}, {kWater, 1e-160, 20}})},
+        {"a sought c over a product that underflows to 0",
+         Seeking(ExchangeUnknown::BodyCapacity, 2e-162, {{-1, 1e-162, 1e-162}, {kWater, 1e-162, 20}})},
+        {"a sought τ below the normal doubles",
+         Seeking(ExchangeUnknown::HeaterTime, 0x1p-236, {{kWater, 0x1p-108, 0x1p-268}}, Heater(0x1p931, 1, 0x1p-204))},
+        {"a sought P over η·τ below the normal doubles",
+         Seeking(ExchangeUnknown::HeaterPower, 1e-160, {{kWater, 1e-100, 0}}, Heater(1, 1e-160, 1e-150))},
+        {"a subnormal mass", Bodies({{kWater, 1e-310, 20}, {kWater, 1, 40}})},
+        {"a sought mass whose heating falls below the normal doubles",
+         Seeking(ExchangeUnknown::BodyMass, 1e-300, {{kMercury, 1e-200, 1e-100}, {kIce, 1, 0}}, {}, 1)},
     };
     for (const Case& c : cases) {
         const ExchangeSolution s = SolveExchange(c.exchange);
         EXPECT_EQ(s.outcome, Balance::Invalid) << c.what << "\n" << Describe(s);
         EXPECT_TRUE(s.bodies.empty()) << c.what;
     }
+}
+
+// Products as small as the normal doubles allow are solved in full.
+TEST(HeatExchange, TinyDataWhoseProductsStayNormalAreSolvedToTheirDigits) {
+    const ExchangeSolution s =
+        SolveExchange(Seeking(ExchangeUnknown::BodyCapacity, 2e-150, {{-1, 1e-150, 1e-150}, {kWater, 1e-150, 20}}));
+    ASSERT_EQ(s.outcome, Balance::Balanced) << Describe(s);
+    EXPECT_NEAR(s.value, 4200.0 * (20 - 2e-150) / 1e-150, 1e-13 * s.value);
+    EXPECT_NEAR(Sum(s), 0, 1e-12 * std::fabs(s.bodies[1].heat));
+}
+
+// The sums the worked solution writes are the balance's, each computed once:
+// the bodies' heat together, the balance's residue, the heat Q′ the changes
+// of state fix, and the masses where a change stopped part way.
+TEST(HeatExchange, TheSumsTheSolutionWritesComeFromTheBalance) {
+    const ExchangeSolution mixed = SolveExchange(Bodies({{kWater, 0.2, 100}, {kWater, 0.8, 25}}));
+    ASSERT_EQ(mixed.outcome, Balance::Balanced) << Describe(mixed);
+    EXPECT_EQ(mixed.sums.bodies, 0);
+    EXPECT_EQ(mixed.sums.balance, 0);
+    EXPECT_EQ(mixed.sums.lead, 0);
+
+    const ExchangeSolution melted = SolveExchange(Bodies({{kIce, 0.1, -10}, {kWater, 1, 50}}));
+    ASSERT_EQ(melted.outcome, Balance::Balanced) << Describe(melted);
+    EXPECT_DOUBLE_EQ(melted.sums.lead, 2100 + 34000);
+    ASSERT_EQ(melted.sums.leads.size(), 2u);
+    EXPECT_DOUBLE_EQ(melted.sums.leads[0], 2100 + 34000);
+    EXPECT_EQ(melted.sums.leads[1], 0);
+    EXPECT_EQ(melted.sums.balance, 0);
+
+    const ExchangeSolution fuel =
+        SolveExchange(Seeking(ExchangeUnknown::FuelMass, 60, {{kWater, 3.5, 25}}, Fuel(kAlcoholFuel, 1, 0.4)));
+    ASSERT_EQ(fuel.outcome, Balance::Balanced) << Describe(fuel);
+    EXPECT_DOUBLE_EQ(fuel.sums.bodies, 4200 * 3.5 * 35);
+    EXPECT_EQ(fuel.sums.balance, 0);
+
+    const ExchangeSolution part = SolveExchange(Bodies({{kIce, 8.36, 0}, {kWater, 3.1, 90}, {kWater, 1, 0}}));
+    ASSERT_EQ(part.outcome, Balance::Balanced) << Describe(part);
+    ASSERT_EQ(part.splits.size(), 1u);
+    const PartSplit& split = part.splits[0];
+    EXPECT_EQ(split.body, 0u);
+    EXPECT_DOUBLE_EQ(split.wholeHeat, 3.4e5 * 8.36);
+    EXPECT_DOUBLE_EQ(split.changed, 3.45);
+    EXPECT_DOUBLE_EQ(split.left, 8.36 - 3.45);
+    // The melted ice and both waters at 0 °С.
+    EXPECT_DOUBLE_EQ(split.entered, 3.45 + 3.1 + 1);
 }
 
 TEST(HeatExchange, AMissingTableValueIsNamedWithWhereThetaLies) {

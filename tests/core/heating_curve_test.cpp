@@ -98,7 +98,7 @@ TEST(HeatingCurveTest, IceWarmedThroughMeltingIsThreeLetteredSegmentsWithAPlatea
     EXPECT_DOUBLE_EQ(curve.vertical.to, 15);
     EXPECT_DOUBLE_EQ(curve.vertical.step, 5);
     EXPECT_TEXT(SpokenSegment(curve, curve.segments[0]),
-              "участок АБ: нагревание льда от минус 10 до 0 градусов Цельсия, 21 килоджоуль");
+              "участок АБ: нагревание льда от минус десяти до нуля градусов Цельсия, 21 килоджоуль");
     EXPECT_TEXT(SpokenSegment(curve, curve.segments[1]),
               "участок БВ: плавление льда при температуре 0 градусов Цельсия, 340 килоджоулей");
 }
@@ -123,7 +123,7 @@ TEST(HeatingCurveTest, CoolingCountsTheHeatGivenOffFromZeroAndSaysItNegative) {
     EXPECT_TEXT(ProcessesOf(curve), "АБ охлаждение воды | БВ отвердевание воды | ВГ охлаждение льда");
     EXPECT_TEXT(SegmentHeat(curve.segments[0]), "−84 кДж");
     EXPECT_TEXT(SpokenSegment(curve, curve.segments[2]),
-              "участок ВГ: охлаждение льда от 0 до минус 10 градусов Цельсия, минус 21 килоджоуль");
+              "участок ВГ: охлаждение льда от нуля до минус десяти градусов Цельсия, минус 21 килоджоуль");
 }
 
 TEST(HeatingCurveTest, AChangeCarriedThroughInPartSaysHowMuchAtTheEndOrAtTheStart) {
@@ -131,7 +131,11 @@ TEST(HeatingCurveTest, AChangeCarriedThroughInPartSaysHowMuchAtTheEndOrAtTheStar
     // the curve ends on it.
     const HeatingCurve end = PressCurve(FinalTemperaturePress(kIce, 1, 0, 78'880));
     ASSERT_EQ(end.segments.size(), 1u);
-    EXPECT_TEXT(end.segments[0].note, "растает 0,232 кг льда из 1 кг");
+    EXPECT_TEXT(PlainLine(end.segments[0].note), "растает 0,232 кг льда из 1 кг");
+    EXPECT_TEXT(SpokenSegment(end, end.segments[0]),
+                "участок АБ: плавление льда при температуре 0 градусов Цельсия, семьдесят восемь целых восемьдесят "
+                "восемь сотых килоджоуля, растает ноль "
+                "целых двести тридцать две тысячных килограмма льда из одного килограмма");
     // 184 000 J brought 1 kg to 20 °С from 0 °С, 0,294 kg of it ice at the
     // start: the curve begins on it.
     const Press initial{Quantity::t1,
@@ -139,8 +143,8 @@ TEST(HeatingCurveTest, AChangeCarriedThroughInPartSaysHowMuchAtTheEndOrAtTheStar
                         Picked(kWater), 0, ""};
     const HeatingCurve start = PressCurve(initial);
     EXPECT_TEXT(ProcessesOf(start), "АБ плавление льда | БВ нагревание воды");
-    EXPECT_TEXT(start.segments[0].note, "растаяло ≈ 0,294 кг льда из 1 кг");
-    EXPECT_TEXT(start.segments[1].note, "");
+    EXPECT_TEXT(PlainLine(start.segments[0].note), "растаяло ≈ 0,294 кг льда из 1 кг");
+    EXPECT_TEXT(PlainLine(start.segments[1].note), "");
     EXPECT_TEXT(PointsOf(start), "А(0; 0) Б(100; 0) В(184; 20)");
 }
 
@@ -160,7 +164,8 @@ TEST(HeatingCurveTest, AMissingCapacityIsADashedPartNamedWithoutHeatWhereTheAxis
     EXPECT_FALSE(curve.segments[1].missing);
     EXPECT_TEXT(SegmentHeat(missing), "нет данных");
     EXPECT_TEXT(SpokenSegment(curve, missing),
-              "участок ВГ: нет данных: удельная теплоёмкость жидкого железа от 1539 до 1600 градусов Цельсия");
+              "участок ВГ: нет данных: удельная теплоёмкость жидкого железа от тысячи пятисот тридцати девяти до "
+              "тысячи шестисот градусов Цельсия");
 }
 
 TEST(HeatingCurveTest, AMissingValueFirstOrAtAChangeStandsWhereTheSolutionLacksIt) {
@@ -273,15 +278,19 @@ TEST(HeatingCurveTest, FourBodiesFallAndRiseToTheCommonTemperatureWithEqualRunsA
     // The ice rises and melts in part; the others fall to 0 °С.
     EXPECT_TEXT(ProcessesOf(curve),
               "АБ нагревание льда | БВ плавление льда | ГД охлаждение воды | ЕЖ охлаждение меди | ЗИ охлаждение железа");
-    EXPECT_NE(curve.segments[1].note.find("растает ≈ "), std::string::npos) << curve.segments[1].note;
-    EXPECT_NE(curve.segments[1].note.find(" кг льда из 2 кг"), std::string::npos) << curve.segments[1].note;
+    const std::string note = PlainLine(curve.segments[1].note);
+    EXPECT_NE(note.find("растает ≈ "), std::string::npos) << note;
+    EXPECT_NE(note.find(" кг льда из 2 кг"), std::string::npos) << note;
+    const std::string said = SpokenSegment(curve, curve.segments[1]);
+    EXPECT_NE(said.find(", растает примерно "), std::string::npos) << said;
+    EXPECT_NE(said.find(" килограмма льда из двух килограммов"), std::string::npos) << said;
     // Qотд = Qпол: the ice's run along Q is the sum of the others'.
     double given = 0;
     for (int b = 1; b < 4; ++b) given += curve.bodies[b].points.back().x;
     EXPECT_NEAR(curve.bodies[0].points.back().x, given, 1e-9);
     for (const CurveBody& body : curve.bodies) EXPECT_DOUBLE_EQ(body.points.back().t, 0) << body.legend;
     EXPECT_TEXT(SpokenSegment(curve, curve.segments[2]),
-              "тело 2: вода, участок ГД: охлаждение воды от 30 до 0 градусов Цельсия, минус 63 килоджоуля");
+              "тело 2: вода, участок ГД: охлаждение воды от тридцати до нуля градусов Цельсия, минус 63 килоджоуля");
 }
 
 TEST(HeatingCurveTest, ABodyWhoseCapacityIsSoughtIsNamedByItsNumberAlone) {
@@ -432,10 +441,12 @@ TEST(HeatingCurveTest, TheSpokenUnitsAgreeWithTheirNumbers) {
         std::string said;
     };
     const Case cases[] = {
-        {1, 1000, "от 0 до 1 градуса Цельсия, 1 килоджоуль"},
-        {21, 22'000, "от 0 до 21 градуса Цельсия, 22 килоджоуля"},
-        {12, 11'000, "от 0 до 12 градусов Цельсия, 11 килоджоулей"},
-        {37.5, 500, "от 0 до 37,5 градуса Цельсия, 0,5 килоджоуля"},
+        {1, 1000, "от нуля до одного градуса Цельсия, 1 килоджоуль"},
+        {21, 22'000, "от нуля до двадцати одного градуса Цельсия, 22 килоджоуля"},
+        {12, 11'000, "от нуля до двенадцати градусов Цельсия, 11 килоджоулей"},
+        {2, 3'000, "от нуля до двух градусов Цельсия, 3 килоджоуля"},
+        {37.5, 500, "от нуля до тридцати семи целых пяти десятых градуса Цельсия, 0,5 килоджоуля"},
+        {-1, -1000, "от нуля до минус одного градуса Цельсия, минус 1 килоджоуль"},
     };
     for (const Case& c : cases) {
         segment.tTo = c.tTo;

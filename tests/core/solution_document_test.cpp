@@ -11,6 +11,7 @@
 #include "core/check/solved_texts.h"
 #include "core/notebook/solution_document.h"
 #include "core/notebook/substance_names.h"
+#include "core/notebook/worked_solution.h"
 #include "core/physics/substances.h"
 #include "tests/core/exchange_rows.h"
 #include "tests/core/school_text.h"
@@ -52,6 +53,96 @@ TEST(RelationTest, AProseSignIsABlankBeforeAnExactNumberAndEndsTheRunOfTheRelati
     };
     EXPECT_EQ(line(0.4999995), "t₂ = 100 °С: выкипит ≈ 0,5 кг");
     EXPECT_EQ(line(0.5), "t₂ = 100 °С: выкипит 0,5 кг");
+}
+
+TEST(PlainLineTest, WritesEveryKindOfTermWithWhatItAddsAroundIt) {
+    // Each row's terms add the most around their characters: subscript
+    // digits three bytes each, a prime, a bracketed minus, «≈», a unit's
+    // blank, a bullet before a remark.
+    struct Row {
+        const char* what;
+        Line line;
+        const char* plain;
+    };
+    const Row rows[] = {
+        {"a symbol of digits and a prime", {LineKind::Formula, {Sym("Q", "1234567890", true)}}, "Q₁₂₃₄₅₆₇₈₉₀′"},
+        {"a symbol of letters", {LineKind::Formula, {Sym("c", "жидкого свинца")}}, "cжидкого свинца"},
+        {"negative numbers after operators, bare first",
+         {LineKind::Equation,
+          {Num(Full(-10)), Op(" − "), Num(After(Full(-30.5))), Op(" · "), Num(After(Full(2)))}},
+         "−10 − (−30,5) · 2"},
+        {"a rounded result and its unit",
+         {LineKind::Equation, {Sym("m", "", true), Rel(), Num(Result(Rounded(1.0 / 3, 3))), Unit("кг")}},
+         "m′ ≈ 0,333 кг"},
+        {"relations each from their own run",
+         {LineKind::Equation,
+          {Sym("Q"), Rel(), Num(Result(Rounded(446950.725, 6))), Rel(), Num(Result(Full(2))), Unit("Дж")}},
+         "Q ≈ 446~951 = 2 Дж"},
+        {"a line of nothing", {LineKind::Words, {}}, ""},
+    };
+    for (const Row& row : rows) {
+        const std::string plain = PlainLine(row.line);
+        EXPECT_TRUE(plain == Nb(row.plain)) << row.what << ": " << Shown(plain) << ", wanted " << Shown(Nb(row.plain));
+    }
+    const SolutionDocument remarks{.sections = {{.kind = SectionKind::Remarks,
+                                                 .lines = {{LineKind::Heading, {Head("Замечания:")}},
+                                                           {LineKind::Remark, {Text("раз")}},
+                                                           {LineKind::Remark, {Sym("t", "1"), Op("′")}}},
+                                                 .blankBefore = true}}};
+    const std::string text = PlainText(remarks);
+    EXPECT_TRUE(text == "\nЗамечания:\n• раз\n• t₁′\n") << "a document of remarks: " << Shown(text);
+}
+
+// A term's text and index, as a failure prints them.
+std::string Parts(const Term& term) { return Shown(std::string(term.Text())) + " " + Shown(std::string(term.Index())); }
+
+TEST(TermTest, KeepsItsCharactersWhateverItsMakerHeldAndWhereverItIsCopiedOrMoved) {
+    // Words put together at run time: short enough to stand inside the
+    // term, and long enough to need the heap.
+    const std::string shortText = "свинца";
+    const std::string longText = "В поле m записано «200 г» — это не число";
+    struct Row {
+        const char* what;
+        Term term;
+        std::string text;
+        std::string index;
+    };
+    std::vector<Row> rows;
+    {
+        // Each maker's string dies before the terms are read.
+        std::string letter = "c", word = shortText, words = longText;
+        rows.push_back({"a literal", Unit("кг"), "кг", ""});
+        rows.push_back({"a table's lasting text", Unit(Chars::Lasting(QuantityUnit(Quantity::c))), "Дж/(кг·°С)", ""});
+        rows.push_back({"a number's digits", Num(Full(672000)), "672\u00A0000", ""});
+        rows.push_back({"short run-time words", Text(word), shortText, ""});
+        rows.push_back({"long run-time words", Text(words), longText, ""});
+        rows.push_back({"a literal letter, a run-time index", Sym("c", word), "c", shortText});
+        rows.push_back({"a run-time letter, a literal index", Sym(letter, "пл"), "c", "пл"});
+        rows.push_back({"both run-time, inside", Sym(letter, word), "c", shortText});
+        rows.push_back({"both run-time, on the heap", Sym(word, words), shortText, longText});
+        for (std::string* made : {&letter, &word, &words}) made->assign(made->size(), '#');
+    }
+    for (Row& row : rows) {
+        const auto holds = [&row](const Term& term, const char* how) {
+            EXPECT_TRUE(term.Text() == row.text && term.Index() == row.index)
+                << row.what << ", " << how << ": " << Parts(term) << ", wanted " << Shown(row.text) << " "
+                << Shown(row.index);
+        };
+        holds(row.term, "as made");
+        const Term copy = row.term;
+        holds(copy, "copied");
+        Term assigned = Text(longText + longText);  // a term that had its own heap text
+        assigned = copy;
+        holds(assigned, "copied over another");
+        assigned = assigned;
+        holds(assigned, "copied over itself");
+        const Term moved = std::move(assigned);
+        holds(moved, "moved");
+        std::vector<Term> grown;
+        for (int i = 0; i < 9; ++i) grown.push_back(row.term);
+        holds(grown.front(), "in a vector grown past its room");
+        holds(row.term, "after being copied");
+    }
 }
 
 // A press of the heat-quantity window: water, 2 kg from 20 to 100 °С, ice, 1

@@ -329,21 +329,24 @@ def screen_size():
     return tuple(int(re.search(rf"{key}:\s*(\d+)", info).group(1)) for key in ("Width", "Height"))
 
 
-class FocusEvents:
-    """What takes the focus while the block runs, as a screen reader hears
-    of it: a popup menu is no child of the application's tree, only its
-    items' focus events name it."""
+class Events:
+    """The sources of the events of one kind a screen reader is told of while
+    the block runs (`heard` picks which of them count)."""
+
+    def __init__(self, kind, heard=lambda event: True):
+        self.kind = kind
+        self.counts = heard
 
     def __enter__(self):
         self.sources = []
-        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self._heard, self.kind)
         return self
 
     def __exit__(self, *exc):
-        pyatspi.Registry.deregisterEventListener(self._heard, "object:state-changed:focused")
+        pyatspi.Registry.deregisterEventListener(self._heard, self.kind)
 
     def _heard(self, event):
-        if event.detail1:
+        if self.counts(event):
             self.sources.append(event.source)
 
     def last(self):
@@ -360,3 +363,12 @@ class FocusEvents:
                     return source
             time.sleep(0.05)
         return None
+
+
+class FocusEvents(Events):
+    """What takes the focus while the block runs, as a screen reader hears
+    of it: a popup menu is no child of the application's tree, only its
+    items' focus events name it."""
+
+    def __init__(self):
+        super().__init__("object:state-changed:focused", lambda event: bool(event.detail1))

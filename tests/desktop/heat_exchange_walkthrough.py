@@ -91,7 +91,7 @@ def walk(app, main_window):
     # A screen reader is handed the solution in words.
     solution = fields["θ"].description
     answer = ("Ответ: тэта равно 0 градусов Цельсия; растает примерно три целых сорок пять сотых килограмма льда "
-              "из восемь целых тридцать шесть сотых килограмма.")
+              "из восьми целых тридцати шести сотых килограмма.")
     check("Дано:" in solution and answer in solution,
           f"the result field's description is the worked solution in words (got \"{solution[:80]}…\")")
     check("вышло бы тэта примерно минус 34,7 градуса Цельсия" in solution,

@@ -7,7 +7,10 @@ its whole frame on the screen, measured on the X screen; closed by Escape,
 by its close box or by Alt+F4, it leaves the calculator the active window
 with the focus in the result field. A faulting Enter in t2, answered by
 Return on the error box's button, leaves the focus in t2. Run once as set
-up and once at QT_SCALE_FACTOR=2 (tests/desktop/CMakeLists.txt).
+up and once at QT_SCALE_FACTOR=2 (tests/desktop/CMakeLists.txt); given
+"clear-of-fields" after the executable (on a screen with room beside the
+mass window's fields, such as 1024x600), the solution window's frame also
+stands clear of the fields it explains.
 """
 import os
 import sys
@@ -103,7 +106,10 @@ def open_solution_window(app, result):
     return window
 
 
-def solution_on_screen():
+CLEAR_OF_FIELDS = "clear-of-fields" in sys.argv[2:]
+
+
+def solution_on_screen(fields):
     wid = wait_for(lambda: x_window(SOLUTION))
     frame = settled_frame(wid) if wid is not None else None
     if not check(frame is not None, "the solution window is framed by the window manager"):
@@ -113,6 +119,14 @@ def solution_on_screen():
     check(left >= 0 and top >= 0 and left + width <= screen_w and top + height <= screen_h,
           f"the solution window's frame {width}x{height} at ({left}, {top}) lies inside the screen "
           f"{screen_w}x{screen_h} (QT_SCALE_FACTOR={os.environ.get('QT_SCALE_FACTOR', '1')})")
+    if CLEAR_OF_FIELDS:
+        over = []
+        for name, field in fields.items():
+            box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if box.x < left + width and left < box.x + box.width and box.y < top + height and top < box.y + box.height:
+                over.append(f"{name} {box.width}x{box.height} at ({box.x}, {box.y})")
+        check(not over, f"the solution window's frame {width}x{height} at ({left}, {top}) stands clear of the "
+                        f"fields it explains (over: {over})")
 
 
 def close_solution_window(how):
@@ -146,7 +160,7 @@ def solution_window_closed_three_ways(app, fields):
     for how in ("Escape", "the close box", "Alt+F4"):
         if open_solution_window(app, fields["m"]) is None:
             return
-        solution_on_screen()
+        solution_on_screen(fields)
         close_solution_window(how)
         if not check(hidden(app, SOLUTION), f"{how} closes the solution window"):
             return

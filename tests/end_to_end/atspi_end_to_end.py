@@ -498,10 +498,15 @@ def enter(app, main_window):
         description = result.description
         last.queryComponent().grabFocus()
         check(wait_for(lambda: desktop.focused(last), 5) is True, f"the field \"{name}\" takes the keyboard focus")
-        pyatspi.Registry.generateKeyboardEvent(RETURN_KEYSYM, None, pyatspi.KEY_SYM)
-        got = wait_for(lambda: desktop.text_of(result) == expected and expected, 5)
-        check(got == expected, f"\"{caption}\": Enter in \"{name}\" calculates \"{expected}\" "
-                               f"(reads \"{desktop.text_of(result)}\")")
+        # A screen reader that keeps what it was told hears that the result's
+        # description changed.
+        with desktop.Events("object:property-change:accessible-description") as told:
+            pyatspi.Registry.generateKeyboardEvent(RETURN_KEYSYM, None, pyatspi.KEY_SYM)
+            got = wait_for(lambda: desktop.text_of(result) == expected and expected, 5)
+            check(got == expected, f"\"{caption}\": Enter in \"{name}\" calculates \"{expected}\" "
+                                   f"(reads \"{desktop.text_of(result)}\")")
+            changed = told.wait(lambda source: source.name == result.name and source.getRole() == result.getRole())
+        check(changed is not None, f"\"{caption}\": a screen reader is told that the result's description changed")
         solution = wait_for(lambda: result.description if result.description != description else None, 5) or ""
         for line in lines:
             check(line in solution.split("\n") or line in solution,
