@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -106,6 +107,16 @@ QFont SansFont(int characterHeight, unsigned style) {
 QFont SerifFont(int characterHeight, unsigned style) {
     RegisterFace(kSerifFiles, serifRegistered, style);
     return MakeFont(kSerifFace, characterHeight, style);
+}
+
+int LineHeight(const char* face, int pixelSize, unsigned style) {
+    const bool sans = qstrcmp(face, kSansFace) == 0;
+    if (!sans && qstrcmp(face, kSerifFace) != 0) return 0;
+    const unsigned index = ((style & Italic) ? 2u : 0u) + ((style & Bold) ? 1u : 0u);
+    const QRawFont font(BuiltInFile((sans ? kSansFiles : kSerifFiles)[index]), pixelSize > 0 ? pixelSize : 1,
+                        QFont::PreferNoHinting);
+    // As QFontMetrics::height(): the ascent and the descent, each rounded.
+    return qRound(font.ascent()) + qRound(font.descent());
 }
 
 QFont SansFontWithSerifFallback(int characterHeight, unsigned style) {
