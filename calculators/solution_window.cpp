@@ -91,7 +91,7 @@ TSolutionWindow::TSolutionWindow() {
     graph_->setAccessibleName(QStringLiteral("График"));
     graph_->setAutoDefault(false);
     QObject::connect(graph_, &QPushButton::clicked, this,
-                     [this] { toolkit::RunGuarded([this] { ShowGraphOver(parentWidget()); }); });
+                     [this] { toolkit::RunGuarded([this] { ShowGraph(); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(graph_);
@@ -170,6 +170,12 @@ void TSolutionWindow::FitToText() {
         height = room.height();
     }
     resize(QSize(width + border, height + border) + chrome);
+}
+
+void TSolutionWindow::ShowGraph() {
+    // The curve of the solution shown: the answer check shows the fields'
+    // solution as they are now, which may not be the calculator's last press.
+    if (const HeatingCurve* curve = solution_.Curve()) TGraphWindow::Open(parentWidget(), *curve);
 }
 
 bool TSolutionWindow::NarrowTo(int frameWidth) {

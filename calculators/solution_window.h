@@ -13,7 +13,8 @@
 // framed larger (openbox gives a tool window a taller frame) or elsewhere
 // than asked, it is placed again at once, inside the screen. Moved by the
 // pupil, it stays where it was put when it shows again over the same
-// calculator. Its button «График» opens the graph of the same press.
+// calculator. Its button «График» opens the graph of the solution it shows
+// (the answer check's is that of the fields as they are, pressed or not).
 // Closed, it gives the keyboard back to the calculator, to the control that
 // had the focus when it was opened.
 #pragma once
@@ -50,13 +51,14 @@ public:
     const QString& PlainText() const { return solution_.Plain(); }
     QTextEdit* TextView() const { return text_; }
     QPushButton* CopyButton() const { return copy_; }
-    // «График»: the graph of the same press, over the same window.
+    // «График»: the graph of the solution shown, over the same window.
     QPushButton* GraphButton() const { return graph_; }
 
 private:
     TSolutionWindow();
     void Show(QWidget* calculator, const ShownSolution& solution);
     void Fill(const ShownSolution& solution);
+    void ShowGraph();
     // Sizes the window to its text, within the screen's free area (and the
     // width it has been narrowed to).
     void FitToText();
