@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace kalorin::spoken {
@@ -755,14 +756,28 @@ Case CaseAfter(std::string_view wordsBefore) {
 }
 
 void SayPreposition(std::string& said, std::string_view next) {
-    if (!next.starts_with("ст")) return;
+    // «с» before «ст» is «со» («со ста»); «о» before a vowel is «об» («об
+    // одном»).
+    static constexpr std::string_view kSt[] = {"ст"};
+    static constexpr std::string_view kVowels[] = {"а", "о", "у", "э", "и"};
+    struct Joined {
+        std::string_view small, capital, added;
+        std::span<const std::string_view> before;
+    };
+    static constexpr Joined kJoined[] = {{"с", "С", "о", kSt}, {"о", "О", "б", kVowels}};
     std::size_t end = said.size();
     while (end > 0 && said[end - 1] == ' ') --end;
     const std::string_view last = std::string_view(said).substr(0, end);
-    for (const std::string_view with : {std::string_view("с"), std::string_view("С")}) {
-        if (last.ends_with(with) && (last.size() == with.size() || last[last.size() - with.size() - 1] == ' ')) {
-            said.insert(end, "о");
-            return;
+    for (const Joined& joined : kJoined) {
+        if (std::none_of(joined.before.begin(), joined.before.end(),
+                         [next](std::string_view start) { return next.starts_with(start); })) {
+            continue;
+        }
+        for (const std::string_view with : {joined.small, joined.capital}) {
+            if (last.ends_with(with) && (last.size() == with.size() || last[last.size() - with.size() - 1] == ' ')) {
+                said.insert(end, joined.added);
+                return;
+            }
         }
     }
 }
