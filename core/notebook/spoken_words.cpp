@@ -280,21 +280,27 @@ std::pair<Digits, std::size_t> ReadDigits(std::string_view text) {
     }
     const auto isDigit = [&](std::size_t from) { return from < text.size() && text[from] >= '0' && text[from] <= '9'; };
     if (!isDigit(at)) return {d, 0};
+    // The digits since the last plain blank that joined groups; none yet.
+    std::optional<std::size_t> plainGroup;
     while (true) {
         if (isDigit(at)) {
             d.whole += text[at++];
+            if (plainGroup) ++*plainGroup;
             continue;
         }
         // A separator counts only between digit groups; a plain blank only
-        // before a group of three that ends the number, after at most
-        // three digits («2 000 г» as a pupil types it).
+        // before a group of three, after at most three digits or after a
+        // group of three it joined before («2 000 г», «2 000 000 Дж» as a
+        // pupil types them).
         if (auto [c, n] = peek(at); IsGroupSeparator(c) && isDigit(at + n)) {
             at += n;
             continue;
         }
-        if (text.size() > at && text[at] == ' ' && d.whole.size() <= 3 && isDigit(at + 1) && isDigit(at + 2) &&
+        const bool groupBefore = plainGroup ? *plainGroup == 3 : d.whole.size() <= 3;
+        if (text.size() > at && text[at] == ' ' && groupBefore && isDigit(at + 1) && isDigit(at + 2) &&
             isDigit(at + 3) && !isDigit(at + 4)) {
             at += 1;
+            plainGroup = 0;
             continue;
         }
         break;
