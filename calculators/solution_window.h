@@ -78,10 +78,10 @@ private:
     // In the moment after the window was placed (kWindowManagerMoment), a
     // move before the window shows or that frames it anew is the window
     // manager's (one of the window shown that keeps its frame the pupil's):
-    // where it has framed the window reaching
-    // out of the screen (its frame was a guess until then), the window is
-    // fitted and moved inside again; where it has put the frame elsewhere
-    // than asked, the window is placed once more.
+    // where it has framed the window reaching out of the screen (its frame
+    // was a guess until then), the window is fitted and moved inside again;
+    // where it has put the frame elsewhere than asked, the window is placed
+    // once more, where the pupil had put it or anew.
     void moveEvent(QMoveEvent* event) override;
     void Settle();
     // The frame's margins around the window as they stand.
