@@ -385,7 +385,9 @@ std::string MantissaIn(unsigned long long whole, const std::string& fraction, bo
         Append(out, DigitByDigit(fraction));
         return out;
     }
-    Append(out, FractionWord("цел", whole, c));
+    // Zero and a round thousand are nouns that govern the genitive: «к
+    // нулю целых», as «к нулю градусов».
+    Append(out, FractionWord("цел", whole, whole % 1000 == 0 ? Case::Genitive : c));
     const unsigned long long numerator = std::stoull(fraction);
     Append(out, Cardinal(numerator, true, c));
     Append(out, FractionWord(kDenominators[fraction.size()], numerator, c));

@@ -90,6 +90,11 @@ TEST(SpokenNumberTest, AfterAPrepositionTheNumberIsSaidInItsCase) {
         {"0", Case::Genitive, false, "нуля"},
         {"0", Case::Dative, false, "нулю"},
         {"0", Case::Prepositional, false, "нуле"},
+        // Zero and a round thousand are nouns: «целых» after them stays in
+        // the genitive.
+        {"0,25", Case::Dative, false, "нулю целых двадцати пяти сотым"},
+        {"1000,5", Case::Dative, false, "тысяче целых пяти десятым"},
+        {"2,5", Case::Dative, false, "двум целым пяти десятым"},
         {"1", Case::Genitive, false, "одного"},
         {"1", Case::Dative, false, "одному"},
         {"1", Case::Prepositional, false, "одном"},
