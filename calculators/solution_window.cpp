@@ -1,6 +1,7 @@
 #include "calculators/solution_window.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -91,7 +92,7 @@ TSolutionWindow::TSolutionWindow() {
     graph_->setAccessibleName(QStringLiteral("График"));
     graph_->setAutoDefault(false);
     QObject::connect(graph_, &QPushButton::clicked, this,
-                     [this] { toolkit::RunGuarded([this] { ShowGraphOver(parentWidget()); }); });
+                     [this] { toolkit::RunGuarded([this] { ShowGraph(); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(graph_);
@@ -109,12 +110,14 @@ TSolutionWindow::~TSolutionWindow() {
 void TSolutionWindow::SetSolution(const ShownSolution& solution) {
     Fill(solution);
     if (isVisible()) {
-        const bool moved = MovedByPupil();
+        // Moved by the pupil, it stays the pupil's place.
+        if (MovedByPupil()) pupilsPlace_ = true;
         const QPoint corner = frameGeometry().topLeft();
         FitToText();
         PlaceFrameAt(corner);
-        if (!moved) Placed();
+        Placed();
         settled_.start();
+        framedWith_ = FrameNow();
     }
 }
 
@@ -133,11 +136,13 @@ void TSolutionWindow::Show(QWidget* calculator, const ShownSolution& solution) {
         narrowedTo_ = 0;
         FitToText();
         PlaceFrameAt(pos());
+        Placed();
     } else {
         PlaceAnew();
     }
     settled_.start();
     replaced_ = false;
+    framedWith_ = FrameNow();
     ShowActive();
     text_->setFocus();
 }
@@ -172,6 +177,12 @@ void TSolutionWindow::FitToText() {
     resize(QSize(width + border, height + border) + chrome);
 }
 
+void TSolutionWindow::ShowGraph() {
+    // The curve of the solution shown: the answer check shows the fields'
+    // solution as they are now, which may not be the calculator's last press.
+    if (const HeatingCurve* curve = solution_.Curve()) TGraphWindow::Open(parentWidget(), *curve);
+}
+
 bool TSolutionWindow::NarrowTo(int frameWidth) {
     const QMargins margins = layout()->contentsMargins();
     const int textWidth = frameWidth - Frame().left() - Frame().right() - margins.left() - margins.right() -
@@ -187,6 +198,13 @@ bool TSolutionWindow::NarrowTo(int frameWidth) {
         FitToText();
     }
     return false;
+}
+
+QMargins TSolutionWindow::FrameNow() const {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
 }
 
 bool TSolutionWindow::MovedByPupil() const { return placedFor_ && (pupilsPlace_ || pos() != placedAt_); }
@@ -214,15 +232,27 @@ void TSolutionWindow::Settle() {
         frameGeometry() == geometry()) {
         return;
     }
+    // The window manager moves the window before it shows it, and when it
+    // frames it anew; a move of the window shown and active that keeps its
+    // frame is the pupil's.
+    const QMargins frame = FrameNow();
+    const bool shown = windowHandle() && windowHandle()->isExposed() && isActiveWindow();
+    if (shown && frame == framedWith_) return;
+    framedWith_ = frame;
     const QScreen* screen = Screen();
     if (!screen) return;
     settling_ = true;
-    if (!pupilsPlace_ && !replaced_ && pos() != placedAt_) {
+    if (!replaced_ && pos() != placedAt_) {
         // The window manager has put the frame elsewhere than asked (it took
         // the corner for the text's, the frame still unknown): placed once
-        // more, with the frame as it is now.
+        // more, with the frame as it is now, where the pupil had put it or
+        // anew.
         replaced_ = true;
-        PlaceAnew();
+        if (pupilsPlace_) {
+            PlaceFrameAt(placedAt_);
+        } else {
+            PlaceAnew();
+        }
     } else if (!screen->availableGeometry().contains(frameGeometry())) {
         const QPoint corner = frameGeometry().topLeft();
         FitToText();

@@ -11,14 +11,17 @@
 // only where neither has room (800 × 600) it stands over the calculator.
 // Its frame is the calculator's until the window manager has framed it:
 // framed larger (openbox gives a tool window a taller frame) or elsewhere
-// than asked, it is placed again at once, inside the screen. Moved by the
-// pupil, it stays where it was put when it shows again over the same
-// calculator. Its button «График» opens the graph of the same press.
+// than asked, it is placed again at once, inside the screen; a later move,
+// even in that first second, is the pupil's. Moved by the pupil, it stays
+// where it was put, with a new press and when it shows again over the same
+// calculator. Its button «График» opens the graph of the solution it shows
+// (the answer check's is that of the fields as they are, pressed or not).
 // Closed, it gives the keyboard back to the calculator, to the control that
 // had the focus when it was opened.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -50,13 +53,14 @@ public:
     const QString& PlainText() const { return solution_.Plain(); }
     QTextEdit* TextView() const { return text_; }
     QPushButton* CopyButton() const { return copy_; }
-    // «График»: the graph of the same press, over the same window.
+    // «График»: the graph of the solution shown, over the same window.
     QPushButton* GraphButton() const { return graph_; }
 
 private:
     TSolutionWindow();
     void Show(QWidget* calculator, const ShownSolution& solution);
     void Fill(const ShownSolution& solution);
+    void ShowGraph();
     // Sizes the window to its text, within the screen's free area (and the
     // width it has been narrowed to).
     void FitToText();
@@ -66,17 +70,22 @@ private:
     // Whether the window stands where the pupil has put it: elsewhere than
     // where the program (or the window manager just after) last put it.
     bool MovedByPupil() const;
-    // The program has put the window where it stands.
+    // The program has put the window where it stands (where the pupil had
+    // put it, or a place of its own).
     void Placed();
     // Beside the calculator or its fields, as the screen has room.
     void PlaceAnew();
     // In the moment after the window was placed (kWindowManagerMoment), a
-    // move is the window manager's: where it has framed the window reaching
-    // out of the screen (its frame was a guess until then), the window is
-    // fitted and moved inside again; where it has put the frame elsewhere
-    // than asked, the window is placed once more.
+    // move before the window shows or that frames it anew is the window
+    // manager's (one of the window shown that keeps its frame the pupil's):
+    // where it has framed the window reaching out of the screen (its frame
+    // was a guess until then), the window is fitted and moved inside again;
+    // where it has put the frame elsewhere than asked, the window is placed
+    // once more, where the pupil had put it or anew.
     void moveEvent(QMoveEvent* event) override;
     void Settle();
+    // The frame's margins around the window as they stand.
+    QMargins FrameNow() const;
     QTextEdit* text_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* graph_ = nullptr;
@@ -91,6 +100,8 @@ private:
     bool pupilsPlace_ = false;
     bool settling_ = false;
     bool replaced_ = false;
+    // The frame's margins at the window manager's last move.
+    QMargins framedWith_;
 };
 
 // Puts a solution on the clipboard: plain text, and HTML with sub- and

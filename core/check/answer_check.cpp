@@ -297,7 +297,7 @@ VerdictDocument ImpossibleVerdict(Quantity u, Impossible why) {
 // минус значит, что теплота отдана».
 Terms GivenOutWords(double q, bool staged) {
     Terms where = staged ? W("в решении ") + S(Quantity::Q) + verdict::Sign(" = ")
-                         : W("по формуле ") + verdict::From(FormulaLine(Quantity::Q).terms, true) + W(" выходит ");
+                         : W("по формуле ") + FormulaWords(Quantity::Q) + W(" выходит ");
     return W("тело отдаёт ") + N(-q) + verdict::Unit("Дж") + W("; ") + std::move(where) + N(q) + verdict::Unit("Дж") +
            W(": минус значит, что теплота отдана");
 }

@@ -42,7 +42,7 @@ using verdict::Terms;
 // notebook's; a window's formula.
 Term NumberTerm(double value) { return verdict::Number(value, 15); }
 const Terms& Of(const Wording& wording) { return wording.terms; }
-Terms Formula(Quantity unknown) { return verdict::From(FormulaLine(unknown).terms, true); }
+const Terms& Formula(Quantity unknown) { return FormulaWords(unknown); }
 
 // «t₂ − t₁», «(t₂ − t₁)».
 verdict::Group<3> Change() { return {S(Quantity::t2), verdict::Sign(" − "), S(Quantity::t1)}; }
@@ -333,9 +333,8 @@ constexpr std::array kCatalogue = {
           },
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const Stage& stage = SlipOf(w, m).stages.front();
-              return W("похоже, не учтено " + std::string(stage.kind == StageKind::Heating ? "нагревание " : "охлаждение ") +
-                       Words(*w.task.row).Short(stage.state) + " от ") +
-                     NumberTerm(stage.from) + W(" до ") + NumberTerm(stage.to) + verdict::Unit("°С");
+              return W("похоже, не учтено ") + (stage.kind == StageKind::Heating ? W("нагревание ") : W("охлаждение ")) +
+                     W(Words(*w.task.row).Short(stage.state)) + W(" от ") + NumberTerm(stage.from) + W(" до ") + NumberTerm(stage.to) + verdict::Unit("°С");
           },
           [](const ExchangePress&, const MistakeAnswer&) {
               return W("похоже, вода из растаявшего льда не нагрета от ") + N(0) + verdict::Unit("°С") + W(" до ") + L("θ");
@@ -345,8 +344,8 @@ constexpr std::array kCatalogue = {
           [](const CalculatorWords& w, const MistakeAnswer& m) {
               const Stage& stage = SlipOf(w, m).stages.front();
               return W("похоже, на всём промежутке от ") + NumberTerm(w.task.t1) + W(" до ") + NumberTerm(w.task.t2) +
-                     verdict::Unit("°С") + W(" взята удельная теплоёмкость " + Words(*w.task.row).Genitive(stage.state) + ", ") +
-                     NumberTerm(stage.tableValue);
+                     verdict::Unit("°С") + W(" взята удельная теплоёмкость ") + W(Words(*w.task.row).Genitive(stage.state)) +
+                     W(", ") + NumberTerm(stage.tableValue);
           },
           nullptr},
     Entry{Mistake::PhaseChangeCounted,
@@ -640,6 +639,17 @@ verdict::Terms MistakeWords(const AnswerTask& task, const MistakeAnswer& mistake
 verdict::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mistake) {
     const Entry& entry = EntryOf(mistake.mistake);
     return entry.exchangeWords ? entry.exchangeWords(press, mistake) : Terms{};
+}
+
+const verdict::Terms& FormulaWords(Quantity unknown) {
+    static const std::array<Terms, 5> kFormulas = [] {
+        std::array<Terms, 5> formulas;
+        for (const Quantity q : {Quantity::Q, Quantity::m, Quantity::t1, Quantity::t2, Quantity::c}) {
+            formulas[static_cast<std::size_t>(q)] = verdict::From(FormulaLine(q).terms, true);
+        }
+        return formulas;
+    }();
+    return kFormulas[static_cast<std::size_t>(unknown)];
 }
 
 verdict::Terms BelowAbsoluteZero() {

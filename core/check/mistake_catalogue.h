@@ -205,6 +205,10 @@ verdict::Terms MistakeWords(const ExchangePress& press, const MistakeAnswer& mis
 // «температуры ниже −273,15 °С не бывает».
 verdict::Terms BelowAbsoluteZero();
 
+// The window's formula as a verdict's terms, made once for each unknown and
+// kept: Quantity::Q -> [Symbol Q] [Sign " = "] [Symbol m] [Sign "·"] [Symbol c] …
+const verdict::Terms& FormulaWords(Quantity unknown);
+
 // The verdict of a wrong answer: the mistake's words and the right step, the
 // solution's line itself (none or empty: «Верный шаг» left out), or the
 // sentence of an answer like no typical mistake.

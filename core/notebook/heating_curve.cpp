@@ -230,7 +230,9 @@ void PutPressBodies(SolutionDocument& document, const Press& press, const std::a
 
 double RoundStep(double span, int most) {
     if (!(span > 0) || !std::isfinite(span) || most < 1) return 1;
-    double power = std::pow(10.0, std::floor(std::log10(span / most)));
+    // A span at the scale of the subnormal doubles has a power of ten that
+    // underflows to zero; its step starts from the least normal double.
+    double power = std::max(std::pow(10.0, std::floor(std::log10(span / most))), std::numeric_limits<double>::min());
     for (;;) {
         for (const double factor : {1.0, 2.0, 5.0}) {
             if (span / (factor * power) <= most * (1 + 1e-9)) return factor * power;

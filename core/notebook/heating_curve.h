@@ -133,7 +133,9 @@ std::string VerticalAxisName();
 std::string HorizontalAxisName(CurveAxis axis);
 
 // A step of 1, 2 or 5 times a power of ten that cuts `span` into at most
-// `most` parts: (403, 10) -> 50, (20, 10) -> 2, (0,3, 10) -> 0,05.
+// `most` parts: (403, 10) -> 50, (20, 10) -> 2, (0,3, 10) -> 0,05. A span
+// below the normal doubles (4,9·10⁻³²³) gets a step of the least normal
+// double, never a step of zero.
 double RoundStep(double span, int most);
 
 // A number as the curve writes it: (−10) -> «−10», (50,4) -> «50,4»,

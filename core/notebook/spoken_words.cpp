@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace kalorin::spoken {
@@ -279,21 +280,27 @@ std::pair<Digits, std::size_t> ReadDigits(std::string_view text) {
     }
     const auto isDigit = [&](std::size_t from) { return from < text.size() && text[from] >= '0' && text[from] <= '9'; };
     if (!isDigit(at)) return {d, 0};
+    // The digits since the last plain blank that joined groups; none yet.
+    std::optional<std::size_t> plainGroup;
     while (true) {
         if (isDigit(at)) {
             d.whole += text[at++];
+            if (plainGroup) ++*plainGroup;
             continue;
         }
         // A separator counts only between digit groups; a plain blank only
-        // before a group of three that ends the number, after at most
-        // three digits («2 000 г» as a pupil types it).
+        // before a group of three, after at most three digits or after a
+        // group of three it joined before («2 000 г», «2 000 000 Дж» as a
+        // pupil types them).
         if (auto [c, n] = peek(at); IsGroupSeparator(c) && isDigit(at + n)) {
             at += n;
             continue;
         }
-        if (text.size() > at && text[at] == ' ' && d.whole.size() <= 3 && isDigit(at + 1) && isDigit(at + 2) &&
+        const bool groupBefore = plainGroup ? *plainGroup == 3 : d.whole.size() <= 3;
+        if (text.size() > at && text[at] == ' ' && groupBefore && isDigit(at + 1) && isDigit(at + 2) &&
             isDigit(at + 3) && !isDigit(at + 4)) {
             at += 1;
+            plainGroup = 0;
             continue;
         }
         break;
@@ -378,7 +385,9 @@ std::string MantissaIn(unsigned long long whole, const std::string& fraction, bo
         Append(out, DigitByDigit(fraction));
         return out;
     }
-    Append(out, FractionWord("цел", whole, c));
+    // Zero and a round thousand are nouns that govern the genitive: «к
+    // нулю целых», as «к нулю градусов».
+    Append(out, FractionWord("цел", whole, whole % 1000 == 0 ? Case::Genitive : c));
     const unsigned long long numerator = std::stoull(fraction);
     Append(out, Cardinal(numerator, true, c));
     Append(out, FractionWord(kDenominators[fraction.size()], numerator, c));
@@ -755,14 +764,28 @@ Case CaseAfter(std::string_view wordsBefore) {
 }
 
 void SayPreposition(std::string& said, std::string_view next) {
-    if (!next.starts_with("ст")) return;
+    // «с» before «ст» is «со» («со ста»); «о» before a vowel is «об» («об
+    // одном»).
+    static constexpr std::string_view kSt[] = {"ст"};
+    static constexpr std::string_view kVowels[] = {"а", "о", "у", "э", "и"};
+    struct Joined {
+        std::string_view small, capital, added;
+        std::span<const std::string_view> before;
+    };
+    static constexpr Joined kJoined[] = {{"с", "С", "о", kSt}, {"о", "О", "б", kVowels}};
     std::size_t end = said.size();
     while (end > 0 && said[end - 1] == ' ') --end;
     const std::string_view last = std::string_view(said).substr(0, end);
-    for (const std::string_view with : {std::string_view("с"), std::string_view("С")}) {
-        if (last.ends_with(with) && (last.size() == with.size() || last[last.size() - with.size() - 1] == ' ')) {
-            said.insert(end, "о");
-            return;
+    for (const Joined& joined : kJoined) {
+        if (std::none_of(joined.before.begin(), joined.before.end(),
+                         [next](std::string_view start) { return next.starts_with(start); })) {
+            continue;
+        }
+        for (const std::string_view with : {joined.small, joined.capital}) {
+            if (last.ends_with(with) && (last.size() == with.size() || last[last.size() - with.size() - 1] == ' ')) {
+                said.insert(end, joined.added);
+                return;
+            }
         }
     }
 }

@@ -144,7 +144,8 @@ std::string Unit(std::string_view unit, std::string_view digits, Case grammatica
 std::string Quantity(std::string_view digits, std::string_view unit, Case grammaticalCase = Case::Nominative);
 Case CaseAfter(std::string_view wordsBefore);
 // The preposition that ends the words said so far, as it is said before
-// the next word: «с» before «ста» is «со» ("Сразу с ", "ста") -> "Сразу со ".
+// the next word: «с» before «ста» is «со» ("Сразу с ", "ста") -> "Сразу со ",
+// «о» before a vowel «об» ("о ", "одном") -> "об ".
 void SayPreposition(std::string& said, std::string_view next);
 std::string UnitIn(std::string_view unit);
 std::string Symbol(std::string_view letter, std::string_view index = {}, bool prime = false);

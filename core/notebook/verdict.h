@@ -222,7 +222,10 @@ struct VerdictDocument {
     // verdict of one term alone («Верно.»).
     VerdictDocument() { terms.reserve(verdict::kVerdictRoom); }
     explicit VerdictDocument(verdict::Terms&& given) : terms(std::move(given)) {}
-    explicit VerdictDocument(verdict::Term alone) { terms.push_back(std::move(alone)); }
+    explicit VerdictDocument(verdict::Term alone) {
+        terms.reserve(1);
+        terms.push_back(std::move(alone));
+    }
 
     VerdictDocument& operator+=(verdict::Term term);
     VerdictDocument& operator+=(verdict::Terms&& terms);

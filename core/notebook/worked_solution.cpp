@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -54,15 +55,31 @@ std::string Superscript(int exponent) {
     return out;
 }
 
-std::string Grouped(std::string_view integer) {
-    if (integer.size() < 5) return std::string(integer);
-    std::string out;
-    const std::size_t lead = integer.size() % 3 == 0 ? 3 : integer.size() % 3;
-    out.append(integer.substr(0, lead));
-    for (std::size_t i = lead; i < integer.size(); i += 3) {
-        out += kNoBreakSpace;
-        out.append(integer.substr(i, 3));
+// Integer digits grouped by threes from five digits on: "12345" -> "12 345",
+// "4200" as it stands; the size first, then the digits written at `at`.
+std::size_t GroupedSize(std::size_t digits) {
+    return digits < 5 ? digits : digits + (digits - 1) / 3 * kNoBreakSpace.size();
+}
+char* PutGrouped(char* at, std::string_view integer) {
+    const auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
+    if (integer.size() < 5) {
+        put(integer);
+        return at;
     }
+    const std::size_t lead = integer.size() % 3 == 0 ? 3 : integer.size() % 3;
+    put(integer.substr(0, lead));
+    for (std::size_t i = lead; i < integer.size(); i += 3) {
+        put(kNoBreakSpace);
+        put(integer.substr(i, 3));
+    }
+    return at;
+}
+std::string Grouped(std::string_view integer) {
+    std::string out(GroupedSize(integer.size()), ' ');
+    PutGrouped(out.data(), integer);
     return out;
 }
 
@@ -434,8 +451,13 @@ std::string WholeNumber(long long value) {
     char buffer[24];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value < 0 ? -value : value);
     if (error != std::errc()) return "0";
-    const std::string grouped = Grouped(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
-    return value < 0 ? std::string(kMinus) + grouped : grouped;
+    // The minus and the grouped digits written into one string of their size.
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t minus = value < 0 ? kMinus.size() : 0;
+    std::string out(minus + GroupedSize(digits.size()), ' ');
+    if (minus > 0) std::memcpy(out.data(), kMinus.data(), minus);
+    PutGrouped(out.data() + minus, digits);
+    return out;
 }
 
 }  // namespace

@@ -201,26 +201,58 @@ std::optional<double> ThousandTimes(Quantity unknown, const FormulaData& d, doub
 std::array<std::optional<double>, Substances.size()> OtherCapacities(Quantity unknown, const FormulaData& d) {
     std::array<std::optional<double>, Substances.size()> out;
     if (unknown == Quantity::c) return out;
-    FormulaData w = d;
-    const bool moderate = Moderate(d);
-    for (std::size_t r = 0; r < Substances.size(); ++r) {
-        w.c = Substances[r].HeatCapacity;
-        if (moderate) {
-            Unguarded a;
-            const double value = Formula(a, unknown, w);
-            if (!a.beyond) out[r] = value;
-        } else {
+    if (!Moderate(d)) {
+        FormulaData w = d;
+        for (std::size_t r = 0; r < Substances.size(); ++r) {
+            w.c = Substances[r].HeatCapacity;
             out[r] = FormulaOn(unknown, w);
         }
+        return out;
+    }
+    // Every c of the table is moderate too: the formula's own steps, in its
+    // order, with what does not depend on the row taken once.
+    const auto each = [&out](auto value) {
+        for (std::size_t r = 0; r < Substances.size(); ++r) value(r, static_cast<double>(Substances[r].HeatCapacity));
+    };
+    switch (unknown) {
+        case Quantity::Q: {
+            const double change = d.t2 - d.t1;
+            each([&](std::size_t r, double c) { out[r] = c * d.m * change; });
+            break;
+        }
+        case Quantity::m: {
+            const double change = d.t2 - d.t1;
+            each([&](std::size_t r, double c) {
+                const double divisor = c * change;
+                if (divisor != 0) out[r] = d.Q / divisor;
+            });
+            break;
+        }
+        case Quantity::t1:
+        case Quantity::t2: {
+            const double base = Base(unknown, d);
+            const bool initial = unknown == Quantity::t1;
+            each([&](std::size_t r, double c) {
+                const double divisor = c * d.m;
+                if (divisor == 0) return;
+                const double change = d.Q / divisor;
+                out[r] = initial ? base - change : base + change;
+            });
+            break;
+        }
+        case Quantity::c: break;
     }
     return out;
 }
 
-std::array<std::optional<double>, 4> OperationsSwapped(Quantity unknown, const FormulaData& d) {
+namespace {
+
+// The ways of the formula with × and ÷ swapped, in the arithmetic given.
+template <class Arithmetic>
+std::array<std::optional<double>, 4> Swapped(Quantity unknown, const FormulaData& d) {
     std::array<std::optional<double>, 4> out;
-    if (!Finite(d)) return out;
     std::size_t next = 0;
-    guarded::Arithmetic a;
+    Arithmetic a;
     const auto add = [&](double value) {
         if (!a.beyond && IsFinite(value)) out[next] = value;
         ++next;
@@ -250,6 +282,16 @@ std::array<std::optional<double>, 4> OperationsSwapped(Quantity unknown, const F
         }
     }
     return out;
+}
+
+}  // namespace
+
+// Three moderate factors stay within 2^±1000 whichever way they are
+// multiplied and divided: only a zero divisor needs catching.
+std::array<std::optional<double>, 4> OperationsSwapped(Quantity unknown, const FormulaData& d) {
+    if (Moderate(d)) return Swapped<Unguarded>(unknown, d);
+    if (!Finite(d)) return {};
+    return Swapped<guarded::Arithmetic>(unknown, d);
 }
 
 std::optional<double> GivenSignLost(Quantity unknown, const FormulaData& d, Quantity given) {

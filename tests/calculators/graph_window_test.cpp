@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "calculator_fixture.h"
+#include "calculators/answer_window.h"
 #include "calculators/curve_painter.h"
 #include "calculators/graph_window.h"
 #include "calculators/solution_window.h"
@@ -369,6 +370,29 @@ private slots:
         PressKey(graph->View(), Qt::Key_Escape);
         QVERIFY2(Within([solution] { return QApplication::focusWidget() == solution->GraphButton(); }),
                  qPrintable(FocusIs()));
+    }
+
+    // The solution the answer check shows is that of the fields as they are
+    // now, not of the last press; its «График» draws the same solution.
+    void theSolutionsButtonDrawsTheSolutionTheWindowShows() {
+        SolveIce();
+        Type(Form4, "t2=-5");
+        QVERIFY(ShowWithFocusIn(Form4, Form4->ResultField()));
+        TAnswerWindow& check = TAnswerWindow::Open(Form4);
+        QVERIFY(QTest::qWaitForWindowExposed(&check));
+        // Any answer: «Показать решение» comes with the verdict.
+        check.AnswerField()->setText("1");
+        QTest::keyClick(check.AnswerField(), Qt::Key_Return);
+        QVERIFY(check.SolutionButton()->isVisible());
+        QTest::mouseClick(check.SolutionButton(), Qt::LeftButton);
+        TSolutionWindow* solution = TSolutionWindow::Existing();
+        QVERIFY(solution && QTest::qWaitForWindowExposed(solution));
+        QVERIFY2(solution->PlainText().contains("t₂ = −5 °С"), qPrintable(solution->PlainText()));
+        QTest::mouseClick(solution->GraphButton(), Qt::LeftButton);
+        TGraphWindow* graph = OpenedGraph();
+        QVERIFY(graph);
+        COMPARE_TEXTS(Rows(graph->Table()), QStringList{"АБ | нагревание льда | −10 | −5 | 10,5 кДж"});
+        check.hide();
     }
 
     // Ctrl+G in the heat-exchange window: every body's curve, named.

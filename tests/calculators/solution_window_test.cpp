@@ -362,6 +362,30 @@ private slots:
         QVERIFY2(window->pos().x() == beside.x() - 40, qPrintable("left behind by its calculator: " + figures));
     }
 
+    // Under a window manager: the window framed, a move the pupil makes in
+    // the first second is the pupil's. It is neither undone nor taken for
+    // the program's place: the window shows there again over the same
+    // calculator.
+    void aMoveInTheFirstSecondIsThePupils() {
+        OpenShortSolution();
+        if (QTest::currentTestFailed()) return;
+        TSolutionWindow* window = TSolutionWindow::Existing();
+        if (!Within([window] { return window->frameGeometry() != window->geometry(); })) {
+            QSKIP("no window manager frames the window here");
+        }
+        const QPoint put = window->screen()->availableGeometry().topLeft() + QPoint(3, 5);
+        QTest::qWait(TSolutionWindow::kWindowManagerMoment / 4);
+        window->move(put);
+        QTest::qWait(TSolutionWindow::kWindowManagerMoment + 100);
+        QVERIFY2(window->pos() == put, qPrintable("moved back to " + Geometry(window->frameGeometry())));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isHidden());
+        OpenSolutionWindow(Form4);
+        if (QTest::currentTestFailed()) return;
+        QTest::qWait(TSolutionWindow::kWindowManagerMoment + 100);
+        QVERIFY2(window->pos() == put, qPrintable("shown again at " + Geometry(window->frameGeometry())));
+    }
+
     void closingTheWindowGivesTheKeyboardBackToTheResultField_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Escape") << "Escape";

@@ -5,6 +5,7 @@
 
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -428,6 +429,15 @@ TEST(HeatingCurveTest, APressesCurveHasTheStagesOfItsSolution) {
 TEST(HeatingCurveTest, StepsAreOneTwoOrFiveTimesAPowerOfTen) {
     const std::pair<double, double> cases[] = {{403, 50}, {20, 2}, {0.3, 0.05}, {2636, 500}, {1, 0.1}, {7e6, 1e6}};
     for (const auto& [span, step] : cases) EXPECT_DOUBLE_EQ(RoundStep(span, 10), step) << "span " << span;
+}
+
+TEST(HeatingCurveTest, ASpanBelowTheNormalDoublesGetsAStepAndNoEndlessSearch) {
+    // The power of ten of such a span underflows to zero, and no multiple of
+    // zero ever cuts the span.
+    for (const double span : {4.9e-323, 1e-310, std::numeric_limits<double>::denorm_min()}) {
+        const double step = RoundStep(span, 10);
+        EXPECT_TRUE(std::isfinite(step) && step > 0 && span / step <= 10) << "span " << span << ": step " << step;
+    }
 }
 
 TEST(HeatingCurveTest, TheSpokenUnitsAgreeWithTheirNumbers) {

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberRow{"five_digits_are_grouped", 10000, "10~000"},
                       NumberRow{"six_digits_in_two_groups", 672000, "672~000"},
                       NumberRow{"a_fraction_takes_a_comma", -10.5, "−10,5"},
+                      NumberRow{"a_negative_whole_number_takes_the_minus_sign", -20, "−20"},
+                      NumberRow{"a_negative_whole_number_is_grouped_after_its_minus", -1234567, "−1~234~567"},
                       NumberRow{"the_fraction_is_not_grouped", 123456.789, "123~456,789"},
                       NumberRow{"a_tenth_is_shortest_not_exact", 0.1, "0,1"},
                       NumberRow{"a_third_keeps_its_seventeen_digits", 1.0 / 3, "0,3333333333333333"},

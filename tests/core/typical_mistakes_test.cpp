@@ -78,6 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt}),
     [](const ::testing::TestParamInfo<FormulaRow>& info) { return std::string(info.param.name); });
 
+// Each row's capacity gives to the last bit what the formula gives with
+// that capacity put in, in every window, a zero divisor giving none; and
+// the data past the quick path's range give the same as the guarded one.
+TEST(OtherCapacitiesTest, EachRowIsTheFormulaWithItsCapacity) {
+    const FormulaData data[] = {kTwoKgOfWater,
+                                {.Q = 12345.678, .m = 0.37, .t1 = -17.3, .t2 = 81.9, .c = 2100},
+                                {.Q = 1e-7, .m = 3e-5, .t1 = 0.1, .t2 = 0.3, .c = 130},
+                                {.Q = 1000, .m = 2, .t1 = 20, .t2 = 20, .c = 4200},
+                                {.Q = 1e200, .m = 1e-200, .t1 = -1e100, .t2 = 1e100, .c = 4200}};
+    for (const FormulaData& d : data) {
+        for (const Quantity u : {kQ, kM, kT1, kT2}) {
+            const auto values = OtherCapacities(u, d);
+            for (std::size_t r = 0; r < Substances.size(); ++r) {
+                FormulaData w = d;
+                w.c = Substances[r].HeatCapacity;
+                const std::optional<double> expected = FormulaOn(u, w);
+                const std::string where = "window " + std::to_string(static_cast<int>(u)) + ", row " +
+                                          std::to_string(r) + ", Q " + std::to_string(d.Q) + ", m " + std::to_string(d.m);
+                ASSERT_EQ(values[r].has_value(), expected.has_value()) << where;
+                if (expected) EXPECT_EQ(*values[r], *expected) << where;
+            }
+        }
+    }
+}
+
 // Ice, 0,5 kg from −20 to 30 °С: 21 000 + 170 000 + 63 000 = 254 000 J.
 TEST(StagedSlipsTest, EachSlipOfTheStagesInTurn) {
     const std::vector<StagedSlip> slips = StagedSlips(kQ, kIce, {.m = 0.5, .t1 = -20, .t2 = 30, .c = 2100});
