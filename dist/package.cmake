@@ -31,10 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kalorin developers <kalorin@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/kalorin")
-# The libraries the executable links (Qt 6, libjpeg, the C++ runtime) are
-# found by dpkg-shlibdeps; Qt loads its platform plugins (X11, Wayland) at
-# run time, so their package is named here.
+# The libraries the executable links (Qt 6, the C++ runtime) are found by
+# dpkg-shlibdeps; Qt loads its platform plugins (X11, Wayland) and the
+# program libjpeg (when it first decodes a photograph) at run time, so their
+# packages are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libjpeg62-turbo")
 
 include(CPack)

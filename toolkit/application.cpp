@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/number/faults.h"
+#include "toolkit/built_in_files.h"
 #include "toolkit/form.h"
 
 namespace kalorin::toolkit {
@@ -164,8 +165,11 @@ void TApplication::Initialize(const char* executableName) {
 
 void TApplication::UseQtsRussian() {
     if (qtsRussian_ || !qt_) return;
+    // Read in place; the translator keeps reading the bytes, which last as
+    // long as the program.
+    static const QByteArray file = BuiltInFile(":/translations/qtbase_ru.qm");
     auto* words = new QTranslator(qt_.get());
-    if (!words->load(QStringLiteral(":/translations/qtbase_ru.qm"))) {
+    if (!words->load(reinterpret_cast<const uchar*>(file.constData()), static_cast<int>(file.size()))) {
         delete words;
         return;
     }

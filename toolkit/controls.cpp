@@ -1,5 +1,7 @@
 #include "toolkit/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -43,7 +45,37 @@ QSize ProportionalSize(QSize picture, QSize box) {
 
 // ---- TLabel ----
 
+namespace {
+
+// What a screen reader is handed for a label asked for before it is laid out
+// (its window not yet shown), when Qt's label holds no text yet: read as Qt
+// reads a plain text label, a static text named by its text, also once the
+// label is laid out.
+class WaitingLabelAccessible : public QAccessibleWidget {
+public:
+    explicit WaitingLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? static_cast<const TLabel*>(widget())->text() : name;
+    }
+};
+
+QAccessibleInterface* WaitingLabelFor(const QString&, QObject* object) {
+    auto* label = dynamic_cast<TLabel*>(object);
+    if (label && !label->LaidOut()) return new WaitingLabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&WaitingLabelFor);
+        return true;
+    }();
+    (void)factoryInstalled;
     // Plain text that reacts to nothing: no links, no selection.
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -148,22 +180,22 @@ void TLabel::SetupLater(const QString& text, const TextFont& look, TColor colour
     // waits for the layout.
     colour_ = colour;
     fill_ = fill;
-    pending_ = std::make_unique<Pending>(Pending{look, stored, centred, wordWrap, fixedSize, spreadBlanks, hugsText});
+    pending_ = std::make_unique<Pending>(
+        Pending{text, look, stored, centred, wordWrap, fixedSize, spreadBlanks, hugsText});
     layout_.reset();
-    setText(text);
     setGeometry(stored.left, stored.top, stored.width, stored.height);
 }
 
 void TLabel::LayOut() {
     if (!pending_) return;
     const Pending pending = *pending_;
-    Setup(text(), LookFont(pending.look), colour_, fill_, pending.centred, pending.wordWrap, pending.stored,
+    Setup(pending.text, LookFont(pending.look), colour_, fill_, pending.centred, pending.wordWrap, pending.stored,
           pending.fixedSize, pending.spreadBlanks, pending.hugsText);
 }
 
 void TLabel::SetText(const QString& text) {
     if (pending_) {
-        setText(text);
+        pending_->text = text;
         return;
     }
     Setup(text, font(), colour_, fill_, centred_, wordWrap_, toolkit::Box{x(), y(), wrapWidth_, storedHeight_},
@@ -257,14 +289,29 @@ TImage::TImage(QWidget* parent, Picture picture, bool proportional)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+// The rows of a picture drawn at another size in one go. Qt's raster engine
+// hands a scaled drawing of more rows to its pool of threads, which starts
+// them (four threads, each with its stack and its heap) to stretch a frame
+// strip a few pixels wide; a band of this many rows it draws on the calling
+// thread.
+constexpr int kScaledBandRows = 64;
+}  // namespace
+
 void TImage::paintEvent(QPaintEvent*) {
     const QPixmap& pixmap = LoadPicture(picture_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (proportional_) {
-        painter.drawPixmap(QRect(QPoint(0, 0), ProportionalSize(pixmap.size(), size())), pixmap);
-    } else {
-        painter.drawPixmap(rect(), pixmap);
+    const QRect target = proportional_ ? QRect(QPoint(0, 0), ProportionalSize(pixmap.size(), size())) : rect();
+    if (target.size() == pixmap.size()) {
+        painter.drawPixmap(target.topLeft(), pixmap);
+        return;
+    }
+    // Each band clipped from the one drawing of the whole picture: the pixels
+    // are those of drawing it at once.
+    for (int top = target.top(); top <= target.bottom(); top += kScaledBandRows) {
+        painter.setClipRect(QRect(target.left(), top, target.width(), kScaledBandRows));
+        painter.drawPixmap(target, pixmap);
     }
 }
 

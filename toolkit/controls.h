@@ -48,14 +48,18 @@ public:
     void Setup(const QString& text, const QFont& font, TColor colour, TColor fill, bool centred, bool wordWrap,
                const toolkit::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
                bool hugsText = false);
-    // Setup in two steps: the text at once (what a screen reader reads, and
-    // what text() gives), the rest when LayOut first runs (the label's window
-    // first shown): the font of `look` made (its face registered), the text
-    // laid out and the box fitted, exactly as Setup would have done. Until
-    // then the label stands in its stored box, unfitted.
+    // Setup in two steps: the text at once, as text() gives it, the rest
+    // when LayOut first runs (the label's window first shown): the text handed
+    // to Qt's label (so that its accessible object, what a screen reader
+    // reads, is built only then), the font of `look` made (its face
+    // registered), the text laid out and the box fitted, exactly as Setup
+    // would have done. Until then the label stands in its stored box,
+    // unfitted, and Qt's label holds no text; a screen reader that asks for
+    // the label before is handed its text all the same.
     //   SetupLater("m =", {Face::Sans, 24, Bold | Italic}, …, {152, 352, 58, 29}, …)
-    //     → text() "m =", geometry 152, 352, 58 × 29, LaidOut() false
-    //   LayOut() → geometry 152, 352, 35 × 29 (fitted to the text), LaidOut() true
+    //     → text() "m =", QLabel::text() "", geometry 152, 352, 58 × 29, LaidOut() false
+    //   LayOut() → QLabel::text() "m =", geometry 152, 352, 35 × 29 (fitted to the text),
+    //     LaidOut() true
     void SetupLater(const QString& text, const TextFont& look, TColor colour, TColor fill, bool centred,
                     bool wordWrap, const toolkit::Box& stored, bool fixedSize = false, bool spreadBlanks = false,
                     bool hugsText = false);
@@ -65,8 +69,10 @@ public:
     bool LaidOut() const { return !pending_; }
     // Gives the label another text and fits its box to it again, from the
     // same left and top, in the same font, alignment and wrapping width; a
-    // label not laid out yet takes the text and is fitted to it when it is.
+    // label not laid out yet keeps the text and is fitted to it when it is.
     void SetText(const QString& text);
+    // The label's text, also while it waits to be laid out.
+    QString text() const { return pending_ ? pending_->text : QLabel::text(); }
 
     int LineHeight() const;
     int LineCount() const;
@@ -97,8 +103,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // What SetupLater left for LayOut: the look and the stored box.
+    // What SetupLater left for LayOut: the text, the look and the stored box.
     struct Pending {
+        QString text;
         TextFont look;
         toolkit::Box stored;
         bool centred, wordWrap, fixedSize, spreadBlanks, hugsText;

@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
-#include <QResource>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
+
+#include "toolkit/built_in_files.h"
 
 namespace kalorin::toolkit {
 namespace {
@@ -73,16 +75,6 @@ void UseOwnFontConfiguration() {
     FcConfigDestroy(config);  // the current configuration keeps its own reference
 }
 
-// The bytes of an embedded font file, read in place where it is stored
-// uncompressed.
-QByteArray FontData(const char* file) {
-    const QResource resource(QString::fromLatin1(file));
-    if (!resource.isValid()) return {};
-    if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                   static_cast<qsizetype>(resource.size()));
-}
-
 // Registers the file of one style of a face, once. A face costs time and
 // memory to register, so only the styles that some text asks for are.
 void RegisterFace(const char* const (&files)[4], bool (&registered)[4], unsigned style) {
@@ -90,7 +82,7 @@ void RegisterFace(const char* const (&files)[4], bool (&registered)[4], unsigned
     const unsigned index = ((style & Italic) ? 2u : 0u) + ((style & Bold) ? 1u : 0u);
     if (registered[index]) return;
     registered[index] = true;
-    if (QFontDatabase::addApplicationFontFromData(FontData(files[index])) < 0) {
+    if (QFontDatabase::addApplicationFontFromData(BuiltInFile(files[index])) < 0) {
         qWarning("Kalorin: the font %s cannot be registered", files[index]);
     }
 }
@@ -115,6 +107,16 @@ QFont SansFont(int characterHeight, unsigned style) {
 QFont SerifFont(int characterHeight, unsigned style) {
     RegisterFace(kSerifFiles, serifRegistered, style);
     return MakeFont(kSerifFace, characterHeight, style);
+}
+
+int LineHeight(const char* face, int pixelSize, unsigned style) {
+    const bool sans = qstrcmp(face, kSansFace) == 0;
+    if (!sans && qstrcmp(face, kSerifFace) != 0) return 0;
+    const unsigned index = ((style & Italic) ? 2u : 0u) + ((style & Bold) ? 1u : 0u);
+    const QRawFont font(BuiltInFile((sans ? kSansFiles : kSerifFiles)[index]), pixelSize > 0 ? pixelSize : 1,
+                        QFont::PreferNoHinting);
+    // As QFontMetrics::height(): the ascent and the descent, each rounded.
+    return qRound(font.ascent()) + qRound(font.descent());
 }
 
 QFont SansFontWithSerifFallback(int characterHeight, unsigned style) {

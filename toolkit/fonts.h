@@ -25,6 +25,15 @@ enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont SansFont(int characterHeight, unsigned style = Regular);
 QFont SerifFont(int characterHeight, unsigned style = Regular);
 
+// The height of a line of text, as QFontMetrics::height() gives it for
+// SansFont or SerifFont at that pixel size, of the face named (kSansFace or
+// kSerifFace) in a style (Bold, Italic; Underline changes nothing), measured
+// on a font engine of its own that goes at once: measuring many sizes
+// leaves no engine of each in Qt's font cache, and registers no face.
+//   LineHeight(kSansFace, 11, Regular) → QFontMetrics(SansFont(11)).height()
+//   a face other than the program's two → 0
+int LineHeight(const char* face, int pixelSize, unsigned style = Regular);
+
 // The sans face, with the serif face behind it for the characters the sans
 // face lacks (the Greek λ, the prime ′): for texts that hold formulas. No
 // face but the program's own is merged in.

@@ -183,15 +183,9 @@ TForm::TForm(const WindowProperties& properties) : QWidget(nullptr), properties_
     } else {
         setWindowFlags(Qt::Window);
         setWindowIcon(ApplicationIcon());
-        // The controls keep their places; a smaller client area scrolls.
-        scroll_ = new QScrollArea;
-        scroll_->setFrameShape(QFrame::NoFrame);
-        scroll_->setWidgetResizable(true);
-        scroll_->setWidget(client_);
-        QPalette palette = scroll_->viewport()->palette();
-        palette.setColor(QPalette::Window, properties.colour.Resolve());
-        scroll_->viewport()->setPalette(palette);
-        box_->addWidget(scroll_);
+        // The client area waits in the window for its scroll area, made at
+        // the window's first showing (PrepareForShowing).
+        box_->addWidget(client_);
         const QMargins m = KnownMargins(properties.frame, false);
         resize(properties.outerSize.width() - m.left() - m.right(), properties.outerSize.height() - m.top() - m.bottom());
     }
@@ -282,8 +276,18 @@ void TForm::PrepareForShowing() {
     prepared_ = true;
     for (std::size_t i = 0; i < controls_.size(); ++i) PrepareControl(i);
     // A sizeable window's client area scrolls where it is smaller than its
-    // controls as laid out.
+    // controls as laid out; the controls keep their places. The scroll area
+    // and its bars are made now, not at start-up.
     if (properties_.frame == FrameKind::Sizeable) {
+        box_->removeWidget(client_);
+        scroll_ = new QScrollArea;
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(client_);
+        QPalette palette = scroll_->viewport()->palette();
+        palette.setColor(QPalette::Window, properties_.colour.Resolve());
+        scroll_->viewport()->setPalette(palette);
+        box_->addWidget(scroll_);
         QRect extent;
         for (QWidget* control : controls_) {
             if (control->parentWidget() == client_) extent |= control->geometry();

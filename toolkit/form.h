@@ -81,12 +81,14 @@ public:
     ~TForm() override;
 
     // A window is created hidden with its controls in place, unfitted, and
-    // is laid out for its first showing here, once: each label's font made
-    // and its text laid out, the controls given their faces and shown within
-    // the window, then the window's own steps that go by the laid-out texts
-    // (WhenLaidOut), in order. The window then looks exactly as one laid
-    // out at its creation would. Show, and anything that first shows, sizes
-    // or draws the window, calls it; afterwards it does nothing.
+    // is laid out for its first showing here, once: each label handed its
+    // text (and so its accessible object built), its font made and its text
+    // laid out, the controls given their faces and shown within the window,
+    // a sizeable window's client area put in its scroll area, then the
+    // window's own steps that go by the laid-out texts (WhenLaidOut), in
+    // order. The window then looks exactly as one laid out at its creation
+    // would. Show, and anything that first shows, sizes or draws the window,
+    // calls it; afterwards it does nothing.
     //   hidden window, created → Prepared() false, Label1 in its stored box
     //   Show() → Prepared() true, Label1 fitted to its text, symbols moved
     void PrepareForShowing();

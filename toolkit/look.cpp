@@ -1,6 +1,5 @@
 #include "toolkit/look.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
@@ -58,12 +57,11 @@ int PixelSizeFor(Face face, int characterHeight, unsigned style) {
     if (auto found = cache.find(key); found != cache.end()) return found->second;
 
     const int limit = ReferenceTextHeight(face, characterHeight);
-    const auto heightAt = [&](int size) {
-        return QFontMetrics(face == Face::Serif ? SerifFont(size, style) : SansFont(size, style)).height();
-    };
+    const auto heightAt = [&](int size) { return LineHeight(face == Face::Serif ? kSerifFace : kSansFace, size, style); };
     // Line heights grow with the size. Each size measured loads the face at
-    // that size, so the search starts from the size in proportion to the
-    // limit and steps from there to the largest size that fits.
+    // that size (on an engine let go at once), so the search starts from the
+    // size in proportion to the limit and steps from there to the largest
+    // size that fits.
     int size = characterHeight;
     const int full = heightAt(size);
     if (full > limit && characterHeight > 1) {

@@ -20,7 +20,10 @@ public:
     enum class Source : std::uint8_t { Default, Fixed, Desktop, WindowText, HighlightText };
 
     constexpr TColor() = default;
-    constexpr TColor(int r, int g, int b) : source_(Source::Fixed), r_(r), g_(g), b_(b) {}
+    // Red, green and blue, each 0 to 255.
+    constexpr TColor(int r, int g, int b)
+        : source_(Source::Fixed), r_(static_cast<std::uint8_t>(r)), g_(static_cast<std::uint8_t>(g)),
+          b_(static_cast<std::uint8_t>(b)) {}
     constexpr explicit TColor(Source source) : source_(source) {}
 
     constexpr Source source() const { return source_; }
@@ -37,7 +40,8 @@ public:
 
 private:
     Source source_ = Source::Default;
-    int r_ = 0, g_ = 0, b_ = 0;
+    // A byte each: a colour is one word in every row of the windows' tables.
+    std::uint8_t r_ = 0, g_ = 0, b_ = 0;
 };
 
 inline constexpr TColor clDefault{};

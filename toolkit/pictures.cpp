@@ -1,6 +1,5 @@
 #include "toolkit/pictures.h"
 
-#include <QFile>
 #include <QImage>
 #include <QtGlobal>
 
@@ -8,6 +7,7 @@
 #include <limits>
 #include <cstddef>
 
+#include "toolkit/built_in_files.h"
 #include "toolkit/jpeg_reader.h"
 
 namespace kalorin::toolkit {
@@ -26,8 +26,9 @@ struct PictureFile {
 
 // In the order of the enumeration.
 constexpr std::array<PictureFile, 10> kPictures{{
-    {Picture::FrameStrip, ":/assets/frame-strip.jpg", Coding::Jpeg, 142, 55, ""},
-    {Picture::Scientist, ":/assets/scientist.jpg", Coding::Jpeg, 142, 163, ""},
+    // The main window's two photographs, decoded at build time.
+    {Picture::FrameStrip, ":/assets/frame-strip.bmp", Coding::Bitmap, 142, 55, ""},
+    {Picture::Scientist, ":/assets/scientist.bmp", Coding::Bitmap, 142, 163, ""},
     {Picture::Baby, ":/assets/baby.jpg", Coding::Jpeg, 256, 318, ""},
     {Picture::Triangle, ":/assets/triangle.jpg", Coding::Jpeg, 589, 349, ""},
     {Picture::Portrait, ":/assets/portrait.jpg", Coding::Jpeg, 460, 581, ""},
@@ -45,14 +46,8 @@ const PictureFile& FileOf(Picture picture) {
 }
 
 QImage Decode(const PictureFile& file) {
-    if (file.coding == Coding::Jpeg) {
-        QFile resource(QString::fromLatin1(file.resource));
-        if (!resource.open(QIODevice::ReadOnly)) return {};
-        return DecodeJpeg(resource.readAll());
-    }
-    QFile resource(QString::fromLatin1(file.resource));
-    if (!resource.open(QIODevice::ReadOnly)) return {};
-    return DecodeBitmap(resource.readAll());
+    const QByteArray bytes = BuiltInFile(file.resource);
+    return file.coding == Coding::Jpeg ? DecodeJpeg(bytes) : DecodeBitmap(bytes);
 }
 
 }  // namespace
@@ -206,9 +201,7 @@ const QIcon& ApplicationIcon() {
     // Decoded here: Qt's image reader would load its image plugins, every one
     // of them, to find a reader for it.
     static const QIcon* icon = [] {
-        QFile resource(QStringLiteral(":/assets/application.ico"));
-        QImage image;
-        if (resource.open(QIODevice::ReadOnly)) image = DecodeIcon(resource.readAll());
+        const QImage image = DecodeIcon(BuiltInFile(":/assets/application.ico"));
         if (image.isNull()) qWarning("Kalorin: the application icon cannot be decoded");
         return new QIcon(QPixmap::fromImage(image));
     }();

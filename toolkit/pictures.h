@@ -2,8 +2,11 @@
 //
 // JPEG pictures are decoded by our own loader over libjpeg, the bitmaps and
 // the icon by our own readers (Qt's image reader would load every image
-// plugin it has to find one for them). Each picture is decoded once, on first use, and kept
-// for the whole run.
+// plugin it has to find one for them). The main window's two photographs
+// are built in as bitmaps of their JPEG files' pixels, decoded at build time
+// by the same loader, so the start-up runs no JPEG decoder; they look as
+// their JPEG files decoded. Each picture is decoded once, on first use, and
+// kept for the whole run.
 #pragma once
 
 #include <QByteArray>
@@ -15,8 +18,8 @@
 namespace kalorin::toolkit {
 
 enum class Picture {
-    FrameStrip,  // frame-strip.jpg  142 × 55, one uniform strip blue
-    Scientist,   // scientist.jpg    142 × 163
+    FrameStrip,  // frame-strip.jpg  142 × 55, one uniform strip blue (built in as frame-strip.bmp)
+    Scientist,   // scientist.jpg    142 × 163 (built in as scientist.bmp)
     Baby,        // baby.jpg         256 × 318
     Triangle,    // triangle.jpg     589 × 349
     Portrait,    // portrait.jpg     460 × 581

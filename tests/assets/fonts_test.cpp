@@ -15,6 +15,7 @@ using kalorin::toolkit::Bold;
 using kalorin::toolkit::Italic;
 using kalorin::toolkit::kSansFace;
 using kalorin::toolkit::kSerifFace;
+using kalorin::toolkit::LineHeight;
 using kalorin::toolkit::Regular;
 using kalorin::toolkit::RegisterFonts;
 using kalorin::toolkit::SansFont;
@@ -36,6 +37,7 @@ private slots:
     void eachCopyLaysOutTextAsItsWholeFace_data();
     void eachCopyLaysOutTextAsItsWholeFace();
     void registeringTwiceAddsNothing();
+    void aLineIsAsHighMeasuredAloneAsInTheFaceItself();
     void theFormulaFontTakesGreekFromTheSerifFace();
 };
 
@@ -205,6 +207,28 @@ void FontsTest::registeringTwiceAddsNothing() {
     const QStringList before = QFontDatabase::families();
     RegisterFonts();
     QCOMPARE(QFontDatabase::families(), before);
+}
+
+// The sizes a window's text is looked for in are measured without a font
+// engine of each: at every size and style of both faces the line is as high
+// as the face itself makes it.
+void FontsTest::aLineIsAsHighMeasuredAloneAsInTheFaceItself() {
+    QStringList differing;
+    for (const char* face : {kSansFace, kSerifFace}) {
+        for (unsigned style : {unsigned(Regular), unsigned(Bold), unsigned(Italic), unsigned(Bold | Italic)}) {
+            for (int size = 1; size <= 64; ++size) {
+                const QFont font = face == kSansFace ? SansFont(size, style) : SerifFont(size, style);
+                const int expected = QFontMetrics(font).height();
+                const int measured = LineHeight(face, size, style);
+                if (measured != expected) {
+                    differing << QStringLiteral("%1 %2 px, style %3: %4, the face's %5")
+                                     .arg(QLatin1String(face)).arg(size).arg(style).arg(measured).arg(expected);
+                }
+            }
+        }
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join("; ")));
+    QCOMPARE(LineHeight("Times New Roman", 11), 0);
 }
 
 QTEST_MAIN(FontsTest)

@@ -7,10 +7,12 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "toolkit/built_in_files.h"
 #include "toolkit/jpeg_reader.h"
 #include "toolkit/pictures.h"
 
 using kalorin::toolkit::ApplicationIcon;
+using kalorin::toolkit::BuiltInFile;
 using kalorin::toolkit::DecodeBitmap;
 using kalorin::toolkit::DecodeIcon;
 using kalorin::toolkit::DecodeJpeg;
@@ -22,8 +24,16 @@ Q_DECLARE_METATYPE(Picture)
 
 namespace {
 
+// A built-in picture file's bytes, as the program reads them.
 QByteArray ResourceBytes(const QString& name) {
-    QFile file(QStringLiteral(":/assets/") + name);
+    return BuiltInFile((QStringLiteral(":/assets/") + name).toLatin1().constData());
+}
+
+// A JPEG file as the assets folder holds it: the program builds in the
+// photographs of the windows other than the main one as these files, and the
+// main window's two as bitmaps decoded from them.
+QByteArray JpegFileBytes(const QString& name) {
+    QFile file(QStringLiteral(KALORIN_ASSETS_DIR "/") + name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
@@ -202,6 +212,8 @@ private slots:
     void damagedBitmapsDecodeToNothing();
     void jpegFilesAreBaselineColour_data();
     void jpegFilesAreBaselineColour();
+    void photographsAreBuiltInAsTheirJpegFiles_data();
+    void photographsAreBuiltInAsTheirJpegFiles();
     void decoderReadsWhatQtWrites_data();
     void decoderReadsWhatQtWrites();
     void decoderRefusesDamagedStreams_data();
@@ -439,7 +451,7 @@ void PicturesTest::jpegFilesAreBaselineColour_data() {
 void PicturesTest::jpegFilesAreBaselineColour() {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    const QByteArray bytes = ResourceBytes(file);
+    const QByteArray bytes = JpegFileBytes(file);
     const FrameHeader frame = FindFrame(bytes);
     QCOMPARE(frame.marker, 0xC0);  // SOF0: baseline DCT
     QCOMPARE(frame.components, 3);
@@ -447,6 +459,43 @@ void PicturesTest::jpegFilesAreBaselineColour() {
     const QImage image = DecodeJpeg(bytes);
     QCOMPARE(image.format(), QImage::Format_RGB888);
     QCOMPARE(image.size(), size);
+}
+
+void PicturesTest::photographsAreBuiltInAsTheirJpegFiles_data() {
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("builtIn");
+    // The main window's two, built in as bitmaps decoded at build time …
+    QTest::newRow("frame strip") << Picture::FrameStrip << "frame-strip.jpg" << "frame-strip.bmp";
+    QTest::newRow("scientist") << Picture::Scientist << "scientist.jpg" << "scientist.bmp";
+    // … the others as the JPEG files themselves, decoded when first shown.
+    QTest::newRow("baby") << Picture::Baby << "baby.jpg" << "baby.jpg";
+    QTest::newRow("triangle") << Picture::Triangle << "triangle.jpg" << "triangle.jpg";
+    QTest::newRow("portrait") << Picture::Portrait << "portrait.jpg" << "portrait.jpg";
+}
+
+void PicturesTest::photographsAreBuiltInAsTheirJpegFiles() {
+    QFETCH(Picture, picture);
+    QFETCH(QString, file);
+    QFETCH(QString, builtIn);
+    QVERIFY2(!ResourceBytes(builtIn).isEmpty(), qPrintable(builtIn + QStringLiteral(" is not built in")));
+    if (builtIn != file) {
+        QVERIFY2(ResourceBytes(file).isEmpty(), qPrintable(file + QStringLiteral(" is built in beside ") + builtIn));
+    }
+    const QImage decoded = DecodeJpeg(JpegFileBytes(file)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!decoded.isNull());
+    const QImage shown = LoadPicture(picture).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), decoded.size());
+    for (int y = 0; y < decoded.height(); ++y) {
+        for (int x = 0; x < decoded.width(); ++x) {
+            if (shown.pixel(x, y) == decoded.pixel(x, y)) continue;
+            QFAIL(qPrintable(QStringLiteral("at (%1, %2) the window shows #%3, the JPEG file decodes to #%4")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(shown.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                 .arg(decoded.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 void PicturesTest::decoderReadsWhatQtWrites_data() {
@@ -482,7 +531,7 @@ void PicturesTest::decoderReadsWhatQtWrites() {
 
 void PicturesTest::decoderRefusesDamagedStreams_data() {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray scientist = ResourceBytes(QStringLiteral("scientist.jpg"));
+    const QByteArray scientist = JpegFileBytes(QStringLiteral("scientist.jpg"));
     QVERIFY(scientist.size() > 1000);
     QByteArray garbage(4096, '\0');
     for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);

@@ -153,10 +153,13 @@ private slots:
         late.SetupLater(text, look, clBlue, clSkyBlue, settings.centred, settings.wordWrap, stored,
                         settings.fixedSize, settings.spreadBlanks, settings.hugsText);
         QCOMPARE(late.text(), text);
+        // Qt's label, and its accessible object, take the text when it is laid out.
+        QCOMPARE(late.QLabel::text(), QString());
         QVERIFY(!late.LaidOut());
         QCOMPARE(late.geometry(), QRect(10, 20, 300, 90));
         late.LayOut();
         QVERIFY(late.LaidOut());
+        QCOMPARE(late.QLabel::text(), text);
         QCOMPARE(late.geometry(), atOnce.geometry());
         QVERIFY2(late.Lines() == atOnce.Lines(), qPrintable("lines «" + late.Lines().join("» «") + "», laid out at once «" +
                                                            atOnce.Lines().join("» «") + "»"));
