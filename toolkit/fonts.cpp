@@ -9,6 +9,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <mutex>
+
 #include "toolkit/built_in_files.h"
 
 namespace kalorin::toolkit {
@@ -76,15 +78,21 @@ void UseOwnFontConfiguration() {
 }
 
 // Registers the file of one style of a face, once. A face costs time and
-// memory to register, so only the styles that some text asks for are.
+// memory to register, so only the styles that some text asks for are. The
+// sheet's pictures are drawn on several threads at once: a style first asked
+// for there is registered by one of them while the others wait, so that no
+// text is laid out in a face not yet registered.
+std::mutex registering;
+
 void RegisterFace(const char* const (&files)[4], bool (&registered)[4], unsigned style) {
     RegisterFonts();
     const unsigned index = ((style & Italic) ? 2u : 0u) + ((style & Bold) ? 1u : 0u);
+    const std::lock_guard<std::mutex> lock(registering);
     if (registered[index]) return;
-    registered[index] = true;
     if (QFontDatabase::addApplicationFontFromData(BuiltInFile(files[index])) < 0) {
         qWarning("Kalorin: the font %s cannot be registered", files[index]);
     }
+    registered[index] = true;
 }
 
 bool sansRegistered[4] = {};
@@ -93,10 +101,8 @@ bool serifRegistered[4] = {};
 }  // namespace
 
 void RegisterFonts() {
-    static bool configured = false;
-    if (configured) return;
-    configured = true;
-    UseOwnFontConfiguration();
+    static std::once_flag configured;
+    std::call_once(configured, UseOwnFontConfiguration);
 }
 
 QFont SansFont(int characterHeight, unsigned style) {
