@@ -385,12 +385,14 @@ std::string MantissaIn(unsigned long long whole, const std::string& fraction, bo
         Append(out, DigitByDigit(fraction));
         return out;
     }
-    // Zero and a round thousand are nouns that govern the genitive: «к
-    // нулю целых», as «к нулю градусов».
-    Append(out, FractionWord("цел", whole, whole % 1000 == 0 ? Case::Genitive : c));
+    // Zero and a round thousand are nouns that govern the genitive, in the
+    // whole part and the fractional alike: «к нулю целых», «к одной целой
+    // нулю десятых», as «к нулю градусов».
+    const auto governed = [c](unsigned long long n) { return n % 1000 == 0 ? Case::Genitive : c; };
+    Append(out, FractionWord("цел", whole, governed(whole)));
     const unsigned long long numerator = std::stoull(fraction);
     Append(out, Cardinal(numerator, true, c));
-    Append(out, FractionWord(kDenominators[fraction.size()], numerator, c));
+    Append(out, FractionWord(kDenominators[fraction.size()], numerator, governed(numerator)));
     return out;
 }
 
@@ -447,10 +449,21 @@ std::string NumberWords(const Digits& d, bool feminine, Case c) {
         case Digits::Special::NotANumber: return "не число";
         case Digits::Special::None: break;
     }
-    if (d.mantissa) Append(out, MantissaWords(d, feminine && !d.power, c));
+    // After a preposition «1·10³⁰» is said as the power it is: «при десяти
+    // в тридцатой степени», not «при одном умножить на десять …».
+    const bool saidAsPower =
+        !d.mantissa || (c != Case::Nominative && d.fraction.empty() && WholeOf(d.whole) == 1ULL);
+    if (d.power && !saidAsPower) {
+        Append(out, MantissaWords(d, false, c));
+        Append(out, "умножить на");
+    } else if (!d.power) {
+        Append(out, MantissaWords(d, feminine, c));
+    }
     if (d.power) {
-        if (d.mantissa) Append(out, "умножить на");
-        Append(out, "десять в");
+        // A power standing alone is the number, in the case; after
+        // «умножить на» it stays «десять».
+        Append(out, saidAsPower ? Cardinal(10, false, c) : "десять");
+        Append(out, "в");
         if (*d.power < 0) Append(out, "минус");
         const int power = *d.power < 0 ? -*d.power : *d.power;
         Append(out, power == 0 ? "нулевой" : Ordinal(static_cast<unsigned>(power % 1000)));

@@ -89,6 +89,13 @@
 //   spoken::Number("20", Case::Accusative)         -> "20"
 //   spoken::Number("3,4·10⁵", Case::Genitive)      -> "трёх целых четырёх десятых умножить на
 //                                                   десять в пятой степени"
+//   spoken::Number("10⁵", Case::Genitive)          -> "десяти в пятой степени" (a power
+//                                                   standing alone is the number, in the case)
+//   spoken::Number("1·10³⁰", Case::Prepositional)  -> "десяти в тридцатой степени" (after a
+//                                                   preposition a mantissa one is unsaid;
+//                                                   in the nominative "1 умножить на …")
+//   spoken::Number("1,0", Case::Dative)            -> "одной целой нулю десятых" (zero, like a
+//                                                   round thousand, keeps the genitive plural)
 //   spoken::Number("0,3333333", Case::Genitive)    -> "нуля запятая три три три три три три три"
 //                                                   (more than six decimals: digit by digit)
 //   spoken::Number("12а", Case::Genitive)          -> "12а" (not a number: as it stands)

@@ -92,7 +92,7 @@ TEST(HeardByEngineTest, TheAnnouncementsAreHeardRight) {
 TEST(HeardByEngineTest, NumbersDeclinedAfterAPrepositionAreHeardRight) {
     SKIP_WITHOUT_ENGINE();
     const char* numbers[] = {"0", "1", "2", "21", "100", "357", "1539", "252\u00A0000", "0,5", "8,36",
-                             "\u2212" "10", "25,5", "3,4·10⁵", "1000", "1,5"};
+                             "\u2212" "10", "25,5", "3,4·10⁵", "1000", "1,5", "10⁵", "1·10³⁰", "1,0"};
     const char* units[] = {"°С", "кг", "Дж", "с", "мин", "кВт", "%"};
     std::vector<Heard> texts;
     for (const char* preposition : {"от", "к", "на", "при"}) {

@@ -138,6 +138,24 @@ TEST(SpokenNumberTest, AfterAPrepositionTheNumberIsSaidInItsCase) {
         // it stands.
         {"3,4·10⁵", Case::Genitive, false, "трёх целых четырёх десятых умножить на десять в пятой степени"},
         {"5·10⁻⁵", Case::Prepositional, false, "пяти умножить на десять в минус пятой степени"},
+        // A bare power of ten is a number itself and takes the case; a
+        // power with the mantissa one is said as that power, the «один
+        // умножить на» left out.
+        {"10⁵", Case::Genitive, false, "десяти в пятой степени"},
+        {"10⁵", Case::Prepositional, false, "десяти в пятой степени"},
+        {"10⁵", Case::Accusative, false, "десять в пятой степени"},
+        {"1·10³⁰", Case::Prepositional, false, "десяти в тридцатой степени"},
+        {"−" "1·10⁻⁵", Case::Genitive, false, "минус десяти в минус пятой степени"},
+        {"1·10⁵", Case::Accusative, false, "десять в пятой степени"},
+        {"2·10⁵", Case::Dative, false, "двум умножить на десять в пятой степени"},
+        {"1,5·10⁵", Case::Genitive, false, "одной целой пяти десятых умножить на десять в пятой степени"},
+        // A zero fractional part: zero, as a noun, keeps its denominator in
+        // the genitive plural in every case, as it does «целых».
+        {"1,0", Case::Dative, false, "одной целой нулю десятых"},
+        {"1,0", Case::Genitive, false, "одной целой нуля десятых"},
+        {"1,0", Case::Prepositional, false, "одной целой нуле десятых"},
+        {"1,0", Case::Accusative, false, "одну целую ноль десятых"},
+        {"2,00", Case::Dative, false, "двум целым нулю сотых"},
         {"12а", Case::Genitive, false, "12а"},
         {"0,3333333", Case::Genitive, false, "нуля запятая три три три три три три три"},
         {"20", Case::Nominative, false, "20"},
@@ -339,6 +357,9 @@ TEST(SpokenProseTest, TheNotationInsideWordsIsSaid) {
         {"m₁ = 2 000 г = 2 кг", "эм один равно 2000 граммов равно 2 килограмма"},
         {"В поле Q записано «2 000 000».", "В поле ку записано «2000000»."},
         {"до 1 500 000 Дж", "до миллиона пятисот тысяч джоулей"},
+        {"до 10⁵ Дж", "до десяти в пятой степени джоулей"},
+        {"при 1·10³⁰ кг", "при десяти в тридцатой степени килограммов"},
+        {"к 1,0 кг", "к одной целой нулю десятых килограмма"},
         {"• одно", " одно"},
         {"В поле Q записано «9,2e3». Введите 9.2e3.",
          "В поле ку записано «девять запятая два е три». Введите девять точка два е три."},
