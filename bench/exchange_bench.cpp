@@ -1,8 +1,13 @@
 // Heat exchange on the energy model: four bodies with changes of state,
 // found θ past a whole melting and inside one, and the fuel's mass for a
-// given θ. Each must take well under 0,1 ms.
+// given θ. Each must take well under 0,1 ms. Also the check of a typed
+// answer as the window makes it: the fields pressed, the answer judged.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "core/check/exchange_check.h"
+#include "core/check/exchange_press.h"
 #include "core/physics/heat_exchange.h"
 #include "core/physics/substances.h"
 
@@ -45,5 +50,21 @@ Exchange BurnerForFourBodies() {
 
 // The alcohol to melt the ice and bring everything to 80 °С at η = 40 %.
 BENCHMARK_CAPTURE(BM_Exchange, FourBodies_FuelMassForTheta, BurnerForFourBodies());
+
+// The window's check of a typed answer: water 0,5 kg at 20 °С in an
+// aluminium vessel of 0,2 kg, iron 0,3 kg at 300 °С dropped in; the vessel
+// left out (a typical mistake named).
+void BM_CheckTypedExchangeAnswer(benchmark::State& state) {
+    const auto body = [](int row, const char* mass, const char* t) {
+        return kalorin::ExchangeBodyTexts{row, std::string(kalorin::Substances[static_cast<std::size_t>(row)].Name),
+                                          mass, t};
+    };
+    kalorin::ExchangeTexts texts;
+    texts.bodies[0] = body(kWater, "0,5", "20");
+    texts.bodies[1] = body(kAluminium, "0,2", "20");
+    texts.bodies[2] = body(kIron, "0,3", "300");
+    for (auto _ : state) benchmark::DoNotOptimize(kalorin::CheckTypedExchangeAnswer(texts, "37,3"));
+}
+BENCHMARK(BM_CheckTypedExchangeAnswer);
 
 }  // namespace

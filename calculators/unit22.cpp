@@ -350,6 +350,7 @@ void TForm22::TakeResultField() {
     next->SetText({});
     solution_ = {};
     message_.clear();
+    spokenMessage_.clear();
     EnableSourceFields();
 }
 
@@ -391,12 +392,13 @@ void TForm22::SpeedButton1Click(TObject*) { WritePress(PressExchange(TextsOfFiel
 
 void TForm22::WritePress(ExchangePress press) {
     message_ = Text(press.message);
+    spokenMessage_ = Text(SpokenVerdict(press.messageDocument));
     resultField_->SetText(Text(press.resultText));
     Label28->SetText(message_);
     Label28->setAccessibleDescription(message_);
     // The answer, or why there is none, is heard where the keyboard stays.
     const QString heard =
-        Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.message, press.document));
+        Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.messageDocument, press.document));
     // The plain text now; the HTML, the words and the curve when asked for.
     solution_ = press.read ? ShownSolution(std::move(press.document), press.solutionText)
                            : ShownSolution::Problem(press.message);
@@ -417,7 +419,7 @@ void TForm22::ExplainResult() {
         resultField_,
         {.toolTip = [this] { return solution_.Empty() ? message_ : "<qt>" + solution_.Html() + "</qt>"; },
          .description = [this] {
-             return solution_.Empty() ? Text(spoken::Prose(message_.toStdString())) : solution_.Spoken();
+             return solution_.Empty() ? spokenMessage_ : solution_.Spoken();
          }});
 }
 
@@ -436,8 +438,7 @@ QString TForm22::SpokenQuestion() const {
 }
 
 AnswerSource::Verdict TForm22::CheckTypedAnswer(const QString& answer) {
-    const ExchangePress press = PressExchange(TextsOfFields());
-    ExchangeVerdictDocument verdict = ExchangeVerdictOf(press, answer.toStdString());
+    ExchangeVerdictDocument verdict = CheckTypedExchangeAnswer(TextsOfFields(), answer.toStdString());
     return Verdict::Of(std::move(verdict.verdict), verdict.solvable);
 }
 

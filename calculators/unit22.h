@@ -173,6 +173,7 @@ private:
     ShownSolution lastPress_;
     // Why the last press found no answer; empty with one.
     QString message_;
+    QString spokenMessage_;  // the message as a screen reader says it
 };
 
 // The window, once the main window's menu has asked for it; nullptr before.

@@ -50,9 +50,7 @@ ReadAnswer ReadAnswerText(std::string_view text, const ExchangeChoice& choice) {
     // The example is one of the unknown's own quantity, as the window's
     // fields show it.
     const auto notUnderstood = [&] {
-        VerdictDocument example;
-        example += verdict::AsWritten(std::string(WrittenExample(sought)));
-        return NotUnderstoodVerdict(text, example);
+        return NotUnderstoodVerdict(text, VerdictDocument(WrittenExample(sought)));
     };
     const std::optional<WrittenNumber> written = ReadWrittenNumber(rest);
     if (!written) return {std::nullopt, notUnderstood()};
@@ -119,7 +117,7 @@ VerdictDocument AsWritten(const char* lead, std::string_view text, const char* e
 }  // namespace
 
 ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::string_view answer) {
-    if (!press.read) return {AsWritten("", press.message, ""), false};
+    if (!press.read) return {press.messageDocument, false};
     const ExchangeSolution& s = press.solution;
     if (s.outcome != Balance::Balanced && s.outcome != Balance::Undetermined) {
         // One message, never doubled: the window's own may already say so.
@@ -160,6 +158,10 @@ ExchangeVerdictDocument ExchangeVerdictOf(const ExchangePress& press, std::strin
 ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view answer) {
     const ExchangeVerdictDocument verdict = ExchangeVerdictOf(press, answer);
     return {PlainVerdict(verdict.verdict), verdict.solvable};
+}
+
+ExchangeVerdictDocument CheckTypedExchangeAnswer(const ExchangeTexts& texts, std::string_view answer) {
+    return ExchangeVerdictOf(PressExchange(texts, PlainSolution::Left), answer);
 }
 
 }  // namespace kalorin

@@ -56,4 +56,9 @@ struct ExchangeVerdict {
 };
 ExchangeVerdict CheckExchangeAnswer(const ExchangePress& press, std::string_view answer);
 
+// The window's check of a typed answer: its fields pressed for the check
+// (the solution's document, no plain text of it) and the answer judged, as
+// ExchangeVerdictOf(PressExchange(texts), answer) judges it.
+ExchangeVerdictDocument CheckTypedExchangeAnswer(const ExchangeTexts& texts, std::string_view answer);
+
 }  // namespace kalorin

@@ -19,15 +19,13 @@ struct FieldKind {
     std::string_view needed;    // «нужна», «нужно», «нужен»
     std::string_view missing;   // «Не указана»
     std::string_view units;     // the units to write it in
-    std::string_view example;   // a value as a pupil writes it
 };
 
-constexpr FieldKind kMass{UnitKind::Mass, "масса", "нужна", "Не указана", "кг, г или т", "0,2 или 200 г"};
-constexpr FieldKind kTemperature{UnitKind::Temperature, "температура", "нужна", "Не указана", "°С или К",
-                                 "25 или −10 °С"};
-constexpr FieldKind kPower{UnitKind::Power, "мощность", "нужна", "Не указана", "Вт или кВт", "800 или 2 кВт"};
-constexpr FieldKind kTime{UnitKind::Time, "время", "нужно", "Не указано", "с, мин или ч", "600 или 10 мин"};
-constexpr FieldKind kShare{UnitKind::Share, "КПД", "нужен", "Не указан", "% или доля", "40 % или 0,4"};
+constexpr FieldKind kMass{UnitKind::Mass, "масса", "нужна", "Не указана", "кг, г или т"};
+constexpr FieldKind kTemperature{UnitKind::Temperature, "температура", "нужна", "Не указана", "°С или К"};
+constexpr FieldKind kPower{UnitKind::Power, "мощность", "нужна", "Не указана", "Вт или кВт"};
+constexpr FieldKind kTime{UnitKind::Time, "время", "нужно", "Не указано", "с, мин или ч"};
+constexpr FieldKind kShare{UnitKind::Share, "КПД", "нужен", "Не указан", "% или доля"};
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kBlanks[] = {" ", "\t", "\u00A0"};
@@ -41,27 +39,47 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// Reads the values of a task; the first problem met stops it.
+using verdict::AsWritten;
+using verdict::Digits;
+using verdict::SymbolWritten;
+using verdict::Terms;
+using verdict::Unit;
+using verdict::Words;
+
+// A value of the field's quantity as a pupil writes it, as a message's
+// terms: «0,2 или 200 г».
+Terms ExampleTerms(UnitKind kind) {
+    switch (kind) {
+        case UnitKind::Mass: return Digits("0,2") + Words(" или ") + Digits("200") + Unit("г");
+        case UnitKind::Temperature: return Digits("25") + Words(" или ") + Digits("−10") + Unit("°С");
+        case UnitKind::Power: return Digits("800") + Words(" или ") + Digits("2") + Unit("кВт");
+        case UnitKind::Time: return Digits("600") + Words(" или ") + Digits("10") + Unit("мин");
+        case UnitKind::Share: return Digits("40") + Unit("%") + Words(" или ") + Digits("0,4");
+        default: return Digits("460") + Words(" или ") + Digits("4,6·10²");
+    }
+}
+// Reads the values of a task; the first problem met stops it, its message
+// kept as terms: «Не указана масса » [m₂] « тела 2.»
 class Reader {
 public:
-    const std::string& Problem() const { return problem_; }
+    Terms& Problem() { return problem_; }
     bool Failed() const { return !problem_.empty(); }
 
     // A field's value: none when it is empty (and `whose` then names what
     // is missing, unless empty is allowed) or cannot be read.
     std::optional<GivenValue> Read(std::string_view text, const std::string& symbol, const FieldKind& field,
-                                   const std::string& whose, bool required = true) {
+                                   const Terms& whose, bool required = true) {
         if (Failed()) return std::nullopt;
         const std::string_view typed = Trimmed(text);
         if (typed.empty()) {
-            if (required) problem_ = std::string(field.missing) + " " + whose + ".";
+            if (required) problem_ = Words(std::string(field.missing) + " ") + whose + Words(".");
             return std::nullopt;
         }
         const std::string quoted = detail::QuotedText(typed);
         const std::optional<WrittenNumber> written = ReadWrittenNumber(typed);
         if (!written) {
-            problem_ = "Не понял значение " + symbol + ": «" + quoted + "». Напишите число, например " +
-                       std::string(field.example) + ".";
+            problem_ = Words("Не понял значение ") + SymbolWritten(symbol) + Words(": «") + AsWritten(quoted) +
+                       Words("». Напишите число, например ") + ExampleTerms(field.kind) + Words(".");
             return std::nullopt;
         }
         GivenValue given;
@@ -71,9 +89,11 @@ public:
         given.value = written->number;
         if (written->unit) {
             if (KindOf(*written->unit) != field.kind) {
-                problem_ = "В поле " + symbol + " стоит " + std::string(UnitKindWords(KindOf(*written->unit))) +
-                           " («" + quoted + "»), а там " + std::string(field.needed) + " " +
-                           std::string(field.what) + ": " + std::string(field.units) + ".";
+                problem_ = Words("В поле ") + SymbolWritten(symbol) +
+                           Words(" стоит " + std::string(UnitKindWords(KindOf(*written->unit))) + " («") +
+                           AsWritten(quoted) +
+                           Words("»), а там " + std::string(field.needed) + " " + std::string(field.what) + ": ") +
+                           AsWritten(std::string(field.units)) + Words(".");
                 return std::nullopt;
             }
             given.value = ToProgramUnit({written->number, *written->unit});
@@ -84,43 +104,39 @@ public:
             if (!given.fraction) given.value = ToProgramUnit({written->number, TypedUnit::Percent});
         }
         if (!std::isfinite(given.value)) {
-            problem_ = "Значение " + symbol + " = «" + quoted + "» слишком велико.";
+            problem_ = Words("Значение ") + SymbolWritten(symbol) + verdict::Sign(" = ") + Words("«") + AsWritten(quoted) +
+                       Words("» слишком велико.");
             return std::nullopt;
         }
         return given;
     }
 
-    void Fail(std::string problem) {
+    void Fail(Terms&& problem) {
         if (!Failed()) problem_ = std::move(problem);
     }
+    void Fail(verdict::Term problem) { Fail(verdict::One(std::move(problem))); }
+    void Fail(const char* problem) { Fail(Words(std::string(problem))); }
 
 private:
-    std::string problem_;
+    Terms problem_;
 };
 
 // A value that must be positive: a mass, P, τ.
 void RequirePositive(Reader& reader, const std::optional<GivenValue>& given, std::string_view what) {
     if (given && given->value <= 0) {
-        reader.Fail(std::string(what) + " " + given->symbol + " должна быть больше нуля.");
+        reader.Fail(Words(std::string(what) + " ") + SymbolWritten(given->symbol) + Words(" должна быть больше нуля."));
     }
 }
 
 void RequireAboveAbsoluteZero(Reader& reader, const std::optional<GivenValue>& given) {
     if (given && given->value < kAbsoluteZero) {
-        reader.Fail("Температура " + given->symbol + " = " + given->text +
-                    " ниже абсолютного нуля (−273,15 °С): такой температуры не бывает.");
+        reader.Fail(Words("Температура ") + SymbolWritten(given->symbol) + verdict::Sign(" = ") + AsWritten(given->text) +
+                    Words(" ниже абсолютного нуля (") + Digits("−273,15") + Unit("°С") +
+                    Words("): такой температуры не бывает."));
     }
 }
 
 bool Blank(std::string_view text) { return Trimmed(text).empty(); }
-
-// The kinds of the fields, by the quantity they hold.
-const FieldKind* FieldOf(UnitKind kind) {
-    for (const FieldKind* field : {&kMass, &kTemperature, &kPower, &kTime, &kShare}) {
-        if (field->kind == kind) return field;
-    }
-    return nullptr;
-}
 
 // The first letter of a lower-case Russian name in capitals: «водяной пар»
 // -> «Водяной пар».
@@ -164,13 +180,14 @@ void RequireStateAtTemperature(Reader& reader, const ExchangeSubstance& item, co
     const stage_words::Words words(item.row);
     const StageKind change = above ? (*s == State::Solid ? StageKind::Melting : StageKind::Boiling)
                                    : (*s == State::Liquid ? StageKind::Solidifying : StageKind::Condensing);
-    std::string problem = "Тело " + std::to_string(number) + ": " + words.Nominative(*s) + " при " + t.symbol + " = " +
-                          stage_words::Number(t.value) + " °С быть не может — " +
-                          stage_words::ChangeClause(change, above ? span.to : span.from, words) + ". ";
+    Terms problem = Words("Тело ") + Digits(std::to_string(number)) + Words(": " + words.Nominative(*s) + " при ") +
+                    SymbolWritten(t.symbol) + verdict::Sign(" = ") + Digits(stage_words::Number(t.value)) + Unit("°С") +
+                    Words(" быть не может — ") +
+                    verdict::From(stage_words::ChangeClauseTerms(change, above ? span.to : span.from, words)) +
+                    Words(". ");
     const ExchangeSubstance* meant = ItemInState(ExchangeSubstances(), item.row, *StateAt(item.row, t.value));
-    problem += meant ? "Выберите в списке «" + meant->name + "» или исправьте " + t.symbol + "."
-                     : "Исправьте " + t.symbol + ".";
-    reader.Fail(std::move(problem));
+    problem += meant ? Words("Выберите в списке «" + meant->name + "» или исправьте ") : Words("Исправьте ");
+    reader.Fail(std::move(problem) + SymbolWritten(t.symbol) + Words("."));
 }
 
 // A value read goes into the model's data and into «Дано».
@@ -196,7 +213,7 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
         if (!soughtHere && Blank(row.substance) && Blank(row.mass) && Blank(row.temperature)) continue;
         const int number = i + 1;
         const std::string digit = stage_words::Subscript(number);
-        const std::string body = "тела " + std::to_string(number);
+        const auto body = [&] { return Words(" тела ") + Digits(std::to_string(number)); };
         Body model;
         const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
         const ExchangeSubstance* item =
@@ -205,11 +222,13 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
             const std::string_view shown = Trimmed(row.substance);
             const bool known = item && shown == item->name;
             if (shown.empty()) {
-                reader.Fail("Тело " + std::to_string(number) + ": выберите вещество в списке «Тело " +
-                            std::to_string(number) + "».");
+                reader.Fail(Words("Тело ") + Digits(std::to_string(number)) +
+                            Words(": выберите вещество в списке «Тело ") + Digits(std::to_string(number)) +
+                            Words("»."));
             } else if (!known) {
-                reader.Fail("Тело " + std::to_string(number) + ": вещества «" + detail::QuotedText(shown) +
-                            "» нет в списке — выберите вещество из списка.");
+                reader.Fail(Words("Тело ") + Digits(std::to_string(number)) + Words(": вещества «") +
+                            AsWritten(detail::QuotedText(shown)) + Words(
+"» нет в списке — выберите вещество из списка."));
             }
             if (known) {
                 model.row = item->row;
@@ -217,13 +236,15 @@ void ReadBodies(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
             }
         }
         if (!Seeks(sought, ExchangeUnknown::BodyMass, i)) {
-            const std::optional<GivenValue> m = reader.Read(row.mass, "m" + digit, kMass, "масса m" + digit + " " + body);
+            const std::optional<GivenValue> m = reader.Read(row.mass, "m" + digit, kMass,
+                                                            Words("масса ") + SymbolWritten("m" + digit) + body());
             RequirePositive(reader, m, "Масса");
             Keep(m, model.mass, task);
         }
         if (!Seeks(sought, ExchangeUnknown::BodyTemperature, i)) {
             const std::optional<GivenValue> t =
-                reader.Read(row.temperature, "t" + digit, kTemperature, "температура t" + digit + " " + body);
+                reader.Read(row.temperature, "t" + digit, kTemperature,
+                            Words("температура ") + SymbolWritten("t" + digit) + body());
             RequireAboveAbsoluteZero(reader, t);
             if (t && !reader.Failed() && model.row >= 0) RequireStateAtTemperature(reader, *item, *t, number);
             Keep(t, model.temperature, task);
@@ -244,25 +265,25 @@ void ReadSource(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
         if (!FuelOf(texts.fuel)) reader.Fail("Выберите топливо в списке «Топливо».");
         source.fuel = texts.fuel;
         if (sought != ExchangeUnknown::FuelMass) {
-            const std::optional<GivenValue> m = reader.Read(texts.fuelMass, "mт", kMass, "масса топлива mт");
+            const std::optional<GivenValue> m = reader.Read(texts.fuelMass, "mт", kMass, Words("масса топлива ") + SymbolWritten("mт"));
             RequirePositive(reader, m, "Масса");
             Keep(m, source.fuelMass, task);
         }
     }
     if (texts.source == SourceKind::Heater) {
         if (sought != ExchangeUnknown::HeaterPower) {
-            const std::optional<GivenValue> p = reader.Read(texts.power, "P", kPower, "мощность нагревателя P");
+            const std::optional<GivenValue> p = reader.Read(texts.power, "P", kPower, Words("мощность нагревателя ") + SymbolWritten("P"));
             RequirePositive(reader, p, "Мощность");
             Keep(p, source.power, task);
         }
         if (sought != ExchangeUnknown::HeaterTime) {
-            const std::optional<GivenValue> t = reader.Read(texts.time, "τ", kTime, "время работы нагревателя τ");
-            if (t && t->value <= 0) reader.Fail("Время τ должно быть больше нуля.");
+            const std::optional<GivenValue> t = reader.Read(texts.time, "τ", kTime, Words("время работы нагревателя ") + SymbolWritten("τ"));
+            if (t && t->value <= 0) reader.Fail(Words("Время ") + SymbolWritten("τ") + Words(" должно быть больше нуля."));
             Keep(t, source.time, task);
         }
     }
     if (texts.source != SourceKind::None && sought != ExchangeUnknown::Efficiency) {
-        std::optional<GivenValue> eta = reader.Read(texts.efficiency, "η", kShare, "КПД η", false);
+        std::optional<GivenValue> eta = reader.Read(texts.efficiency, "η", kShare, Words("КПД ") + SymbolWritten("η"), false);
         if (!eta && !reader.Failed()) {
             eta.emplace();
             eta->symbol = "η";
@@ -270,7 +291,8 @@ void ReadSource(const ExchangeTexts& texts, Reader& reader, ExchangeTask& task) 
             eta->empty = true;
         }
         if (eta && (eta->value <= 0 || eta->value > 1)) {
-            reader.Fail("КПД η = " + eta->text + " невозможен: он больше нуля и не больше 100 %.");
+            reader.Fail(Words("КПД ") + SymbolWritten("η") + verdict::Sign(" = ") + AsWritten(eta->text) +
+                        Words(" невозможен: он больше нуля и не больше ") + Digits("100") + Unit("%") + Words("."));
         }
         Keep(eta, source.efficiency, task);
     }
@@ -303,10 +325,7 @@ void RequireSourceOfUnknown(const ExchangeTexts& texts, Reader& reader) {
 
 }  // namespace
 
-std::string_view WrittenExample(UnitKind kind) {
-    if (const FieldKind* field = FieldOf(kind)) return field->example;
-    return "460 или 4,6·10²";
-}
+verdict::Terms WrittenExample(UnitKind kind) { return ExampleTerms(kind); }
 
 const std::vector<ExchangeSubstance>& ExchangeSubstances() {
     static const std::vector<ExchangeSubstance> list = [] {
@@ -365,8 +384,10 @@ ExchangeReading ReadExchange(const ExchangeTexts& texts) {
     ReadBodies(texts, reader, task);
     if (texts.unknown.unknown != ExchangeUnknown::FinalTemperature) {
         const std::optional<GivenValue> theta = reader.Read(texts.finalTemperature, "θ", kTemperature,
-                                                            "общая температура θ, а без неё " +
-                                                                ExchangeSymbol(texts.unknown) + " не найти");
+                                                            Words("общая температура ") + SymbolWritten("θ") +
+                                                                Words(", а без неё ") +
+                                                                SymbolWritten(ExchangeSymbol(texts.unknown)) +
+                                                                Words(" не найти"));
         RequireAboveAbsoluteZero(reader, theta);
         Keep(theta, task.exchange.finalTemperature, task);
     }
@@ -376,19 +397,28 @@ ExchangeReading ReadExchange(const ExchangeTexts& texts) {
         const std::size_t bodies = task.exchange.bodies.size();
         const bool source = texts.source != SourceKind::None;
         if (bodies == 0 || (bodies < 2 && !source)) {
-            reader.Fail("Для теплообмена нужны хотя бы два тела (или тело и источник теплоты): заполните строки "
-                        "«Тело 1» и «Тело 2».");
+            reader.Fail(Words("Для теплообмена нужны хотя бы два тела (или тело и источник теплоты): заполните "
+                              "строки «Тело ") +
+                        Digits("1") + Words("» и «Тело ") + Digits("2") + Words("»."));
         }
     }
-    if (reader.Failed()) return {std::nullopt, reader.Problem()};
-    return {std::move(task), {}};
+    if (reader.Failed()) {
+        ExchangeReading reading;
+        reading.messageDocument = VerdictDocument(std::move(reader.Problem()));
+        reading.message = PlainVerdict(reading.messageDocument);
+        return reading;
+    }
+    ExchangeReading reading;
+    reading.task = std::move(task);
+    return reading;
 }
 
-ExchangePress PressExchange(const ExchangeTexts& texts) {
+ExchangePress PressExchange(const ExchangeTexts& texts, PlainSolution plain) {
     ExchangeReading reading = ReadExchange(texts);
     ExchangePress press;
     if (!reading.task) {
         press.message = std::move(reading.message);
+        press.messageDocument = std::move(reading.messageDocument);
         return press;
     }
     press.read = true;
@@ -396,8 +426,9 @@ ExchangePress PressExchange(const ExchangeTexts& texts) {
     press.solution = SolveExchange(press.task.exchange);
     press.resultText = ExchangeResultText(press.task, press.solution);
     press.message = ExchangeProblemText(press.task, press.solution);
+    if (!press.message.empty()) press.messageDocument = VerdictDocument(verdict::AsWritten(press.message));
     press.document = ExchangeDocument(press.task, press.solution);
-    press.solutionText = PlainText(press.document);
+    if (plain == PlainSolution::Written) press.solutionText = PlainText(press.document);
     return press;
 }
 

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "core/notebook/exchange_text.h"
+#include "core/notebook/verdict.h"
 #include "core/physics/heat_exchange.h"
 
 namespace kalorin {
@@ -63,9 +64,10 @@ struct ExchangeSubstance {
 const std::vector<ExchangeSubstance>& ExchangeSubstances();
 
 // A value of a quantity as a pupil writes it, for the messages that ask for
-// one: «0,2 или 200 г» (a mass), «25 или −10 °С», «800 или 2 кВт», «600 или
-// 10 мин», «40 % или 0,4», «460 или 4,6·10²» (a capacity).
-std::string_view WrittenExample(UnitKind kind);
+// one, as terms (verdict.h): «0,2 или 200 г» (a mass, said "0,2 или 200
+// граммов"), «25 или −10 °С», «800 или 2 кВт», «600 или 10 мин», «40 % или
+// 0,4», «460 или 4,6·10²» (a capacity).
+verdict::Terms WrittenExample(UnitKind kind);
 
 // What a body row holds.
 struct ExchangeBodyTexts {
@@ -109,17 +111,29 @@ struct ExchangePress {
     ExchangeSolution solution;
     std::string resultText;  // the result field's text («40 °С»); empty
                              // when the data do not balance
-    std::string message;     // why there is no answer; empty with one
+    std::string message;     // why there is no answer, plain; empty with one
+    // The same message as terms (verdict.h): its symbols, numbers and units
+    // each a term, so that it is said from them: «Не указана масса » [m₂]
+    // « тела 2.» -> "Не указана масса эм два тела 2.". Where the balance
+    // fails, the solution's words, kept as written.
+    VerdictDocument messageDocument;
     SolutionDocument document;  // the worked solution; empty when not read
-    std::string solutionText;   // the same, plain; empty when not read
+    std::string solutionText;   // the same, plain; empty when not read or
+                                // when pressed for the check alone
 };
 
-ExchangePress PressExchange(const ExchangeTexts& texts);
+// Whether a press writes the solution's plain text: the answer check
+// judges by the document alone and leaves it unwritten.
+enum class PlainSolution { Written, Left };
 
-// The reading alone: the task, or the message. Exposed for the answer check.
+ExchangePress PressExchange(const ExchangeTexts& texts, PlainSolution plain = PlainSolution::Written);
+
+// The reading alone: the task, or the message, plain and as terms.
+// Exposed for the answer check.
 struct ExchangeReading {
     std::optional<ExchangeTask> task;
     std::string message;
+    VerdictDocument messageDocument;
 };
 ExchangeReading ReadExchange(const ExchangeTexts& texts);
 

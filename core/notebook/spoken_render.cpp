@@ -112,10 +112,10 @@ std::string SpokenAnswer(const SolutionDocument& document) {
     return out;
 }
 
-std::string SpokenResult(std::string_view, std::string_view resultText, std::string_view message,
+std::string SpokenResult(std::string_view, std::string_view resultText, const VerdictDocument& message,
                          const SolutionDocument& document) {
     if (resultText.empty() || doc::SectionOf(document, doc::SectionKind::Answer) == nullptr) {
-        return spoken::Prose(message);
+        return SpokenVerdict(message);
     }
     return SpokenAnswer(document);
 }

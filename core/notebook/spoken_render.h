@@ -23,8 +23,8 @@
 //           всего: Вода (4200 джоулей на килограмм-градус Цельсия)."
 //   SpokenResult("θ", "≈ 40 °С", "", <its document>)  -> its answer:
 //       "тэта равно 40 градусов Цельсия."
-//   SpokenResult("θ", "", "Не указана масса m₂ тела 2.", …)
-//       -> the message said: "Не указана масса эм два тела 2."
+//   SpokenResult("θ", "", [Words «Не указана масса »] [Symbol m₂] [Words « тела 2.»], …)
+//       -> the message said from its terms: "Не указана масса эм два тела 2."
 //
 // Nothing here raises.
 #pragma once
@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "core/notebook/solution_document.h"
+#include "core/notebook/verdict.h"
 
 namespace kalorin {
 
@@ -55,8 +56,9 @@ std::string SpokenSolution(const SolutionDocument& document);
 std::string SpokenAnswer(const SolutionDocument& document);
 
 // The answer of the heat-exchange window: the document's answer where the
-// result field shows one, otherwise the window's message, said.
-std::string SpokenResult(std::string_view symbol, std::string_view resultText, std::string_view message,
+// result field shows one, otherwise the window's message, said from its
+// terms (SpokenVerdict).
+std::string SpokenResult(std::string_view symbol, std::string_view resultText, const VerdictDocument& message,
                          const SolutionDocument& document);
 
 }  // namespace kalorin

@@ -11,8 +11,10 @@
 #include "core/check/exchange_check.h"
 #include "core/check/exchange_press.h"
 #include "core/check/solved_texts.h"
+#include "core/notebook/spoken_render.h"
 #include "core/physics/substances.h"
 #include "tests/core/exchange_rows.h"
+#include "tests/core/school_text.h"
 
 namespace kalorin {
 namespace {
@@ -384,6 +386,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PressRow>& info) { return std::string(info.param.name); });
 
 // The window's whole solution of its default case, as the notebook has it.
+// The window's message where nothing is solved is said from its terms: each
+// symbol by its Russian name, each number with its unit declined, the sign
+// in words; the check, the result field and the announcement say the same.
+TEST(ExchangeMessageTest, IsSaidFromItsSymbolsNumbersAndUnits) {
+    struct Row {
+        const char* name;
+        std::function<ExchangeTexts()> base;
+        std::function<void(ExchangeTexts&)> change;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"ice at +20 °С refused",
+         Textbook, [](ExchangeTexts& t) { t.bodies[0] = BodyOf(kIce, "0,2", "20"); },
+         "Тело 1: лёд при тэ один равно 20 градусов Цельсия быть не может — при нуле градусов Цельсия лёд плавится. Выберите в списке «Вода» или исправьте тэ один."},
+        {"a mass not understood",
+         Textbook, [](ExchangeTexts& t) { t.bodies[1].mass = "абв"; },
+         "Не понял значение эм два: «абв». Напишите число, например 0,2 или 200 граммов."},
+        {"a mass of zero",
+         Textbook, [](ExchangeTexts& t) { t.bodies[1].mass = "0"; },
+         "Масса эм два должна быть больше нуля."},
+        {"no θ where a mass is sought",
+         Textbook, [](ExchangeTexts& t) { t.bodies[0].mass = ""; t.unknown = {ExchangeUnknown::BodyMass, 0}; },
+         "Не указана общая температура тэта, а без неё эм один не найти."},
+        {"an impossible η",
+         Kettle, [](ExchangeTexts& t) { t.efficiency = "150"; },
+         "КПД эта равно 150 невозможен: он больше нуля и не больше ста процентов."},
+        {"below absolute zero",
+         Textbook, [](ExchangeTexts& t) { t.bodies[1].temperature = "-300"; },
+         "Температура тэ два равно минус 300 ниже абсолютного нуля (минус двести семьдесят три целых пятнадцать сотых градуса Цельсия): такой температуры не бывает."},
+    };
+    for (const Row& row : rows) {
+        ExchangeTexts texts = row.base();
+        row.change(texts);
+        const ExchangePress press = PressExchange(texts);
+        ASSERT_FALSE(press.read) << row.name;
+        EXPECT_EQ(Shown(PlainVerdict(press.messageDocument)), Shown(press.message)) << row.name;
+        EXPECT_TRUE(SaidAs(row.name, SpokenResult("θ", "", press.messageDocument, press.document), row.said));
+        EXPECT_TRUE(SaidAs(std::string(row.name) + ", the check's verdict",
+                           SpokenVerdict(ExchangeVerdictOf(press, "40").verdict), row.said));
+    }
+}
+
+// The check presses the fields without writing the solution's plain text,
+// and judges as the window's press does.
+TEST(ExchangeCheckTest, ThePressForTheCheckLeavesThePlainTextUnwrittenAndJudgesTheSame) {
+    ExchangeTexts vessel;
+    vessel.bodies[0] = BodyOf(kWater, "0,5", "20");
+    vessel.bodies[1] = BodyOf(kAluminium, "0,2", "20");
+    vessel.bodies[2] = BodyOf(kIron, "0,3", "300");
+    const ExchangePress shown = PressExchange(vessel);
+    const ExchangePress checked = PressExchange(vessel, PlainSolution::Left);
+    EXPECT_EQ(checked.solutionText, "");
+    EXPECT_EQ(Shown(PlainText(checked.document)), Shown(shown.solutionText));
+    for (const char* answer : {"36", "37,3", "123", "абв"}) {
+        EXPECT_EQ(Shown(PlainVerdict(CheckTypedExchangeAnswer(vessel, answer).verdict)),
+                  Shown(CheckExchangeAnswer(shown, answer).text))
+            << answer;
+    }
+}
+
 TEST(ExchangeSolutionTest, TheTextbookCaseIsWrittenOutInTheNotebookLayout) {
     EXPECT_EQ(PressExchange(Textbook()).solutionText,
               "Дано:\n"

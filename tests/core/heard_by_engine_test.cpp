@@ -258,8 +258,9 @@ ExchangeTexts TextsOf(const ExchangeCase& c) {
     for (std::size_t b = 0; b < c.bodies.size(); ++b) {
         ExchangeBodyTexts& body = texts.bodies[b];
         body.substance = c.bodies[b][0];
-        for (std::size_t i = 0; i < Substances.size(); ++i) {
-            if (Substances[i].Name == body.substance) body.row = static_cast<int>(i);
+        const std::vector<ExchangeSubstance>& list = ExchangeSubstances();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].name == body.substance) body.row = static_cast<int>(i);
         }
         body.mass = c.bodies[b][1];
         body.temperature = c.bodies[b][2];
@@ -307,11 +308,20 @@ TEST(HeardByEngineTest, TheHeatExchangeSolutionsAnswersMessagesAndVerdictsAreHea
         {.what = "a mass in a temperature field", .bodies = {{"Вода", "0,2", "5 кг"}, {"Вода", "0,8", "25"}}},
         {.what = "below absolute zero", .bodies = {{"Вода", "0,2", "-300"}, {"Вода", "0,8", "25"}}},
         {.what = "a body without its substance", .bodies = {{"", "0,2", "100"}, {"Вода", "0,8", "25"}}},
+        {.what = "ice at +20 °С refused", .bodies = {{"Лёд", "0,2", "20"}, {"Вода", "0,8", "25"}}},
+        {.what = "steam below its boiling point refused",
+         .bodies = {{"Водяной пар", "0,02", "50"}, {"Вода", "0,4", "15"}}},
+        {.what = "no θ for a mass sought", .bodies = {{"Вода", "", "100"}, {"Вода", "0,8", "25"}},
+         .unknown = {U::BodyMass, 0}},
+        {.what = "an impossible η", .bodies = {{"Вода", "2", "20"}}, .source = SourceKind::Heater, .power = "1 кВт",
+         .efficiency = "150", .theta = "100", .unknown = {U::HeaterTime, 0}},
+        {.what = "a time of no length", .bodies = {{"Вода", "2", "20"}}, .source = SourceKind::Heater,
+         .time = "0", .theta = "100", .unknown = {U::HeaterPower, 0}},
     };
     std::vector<Heard> texts;
     for (const ExchangeCase& c : cases) {
         const ExchangePress press = PressExchange(TextsOf(c));
-        const std::string said = SpokenResult(ExchangeSymbol(c.unknown), press.resultText, press.message, press.document);
+        const std::string said = SpokenResult(ExchangeSymbol(c.unknown), press.resultText, press.messageDocument, press.document);
         texts.push_back({std::string(c.what) + ": what is said after Enter", said});
         AddLines(texts, c.what, press.solutionText, SpokenSolution(press.document));
         AddSegments(texts, c.what, CurveOf(press.document));

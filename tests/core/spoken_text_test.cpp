@@ -140,16 +140,18 @@ TEST(SpokenResultTest, SaysTheDocumentsAnswerOrTheMessageWhenThereIsNone) {
     struct Row {
         const char* what;
         const char* resultText;
-        const char* message;
+        VerdictDocument message;
         int remarks;
         const char* spoken;
     };
     const Row rows[] = {
-        {"an answer", "≈ 0 °С", "", 0, "тэта равно 0 градусов Цельсия."},
-        {"with the solution's remarks counted", "≈ 0 °С", "", 2,
+        {"an answer", "≈ 0 °С", {}, 0, "тэта равно 0 градусов Цельсия."},
+        {"with the solution's remarks counted", "≈ 0 °С", {}, 2,
          "тэта равно 0 градусов Цельсия. Замечаний: 2, они в решении."},
-        {"one remark", "≈ 0 °С", "", 1, "тэта равно 0 градусов Цельсия. Замечаний: 1, оно в решении."},
-        {"no answer: the message, said", "", "Не указана масса m₂ тела 2.", 0, "Не указана масса эм два тела 2."},
+        {"one remark", "≈ 0 °С", {}, 1, "тэта равно 0 градусов Цельсия. Замечаний: 1, оно в решении."},
+        {"no answer: the message, said from its terms", "",
+         VerdictDocument(verdict::Words("Не указана масса ") + verdict::SymbolWritten("m₂") + verdict::Words(" тела 2.")),
+         0, "Не указана масса эм два тела 2."},
     };
     for (const Row& row : rows) {
         EXPECT_TRUE(SaidAs(row.what, SpokenResult("θ", row.resultText, row.message, WithRemarks(row.remarks)),
