@@ -157,7 +157,11 @@ def walk(exe, reader, steps):
             if phrases is None:
                 reader.settle()
             # The program's start takes longest: Orca must first find it.
-            elif not w.hear(what, *phrases, seconds=60 if step == 0 else 30):
+            # Later steps get as long: Qt holds each key until the screen
+            # reader's keyboard listener answers, and on a loaded machine
+            # that answer can take D-Bus's whole 25 s before the key reaches
+            # the window (Qt then prints «QSpiApplication::keyEventError»).
+            elif not w.hear(what, *phrases, seconds=60):
                 return
     finally:
         if proc.poll() is None:
