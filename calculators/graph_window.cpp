@@ -1,4 +1,5 @@
 #include "calculators/graph_window.h"
+#include "calculators/shown_solution.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -107,14 +108,7 @@ QAccessibleInterface* ChartFor(const QString&, QObject* object) {
 
 }  // namespace
 
-HeatingCurve ExchangeGraph(const ExchangePress& press) {
-    if (!press.read) {
-        HeatingCurve curve;
-        curve.problem = press.message;
-        return curve;
-    }
-    return CurveOf(press.document);
-}
+HeatingCurve ExchangeGraph(const ExchangePress& press) { return *ShownSolution::Of(press).Curve(); }
 
 TCurveView::TCurveView(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = [] {

@@ -30,6 +30,10 @@ ShownSolution ShownSolution::Problem(const std::string& message) {
     return problem;
 }
 
+ShownSolution ShownSolution::Of(ExchangePress press) {
+    return press.read ? ShownSolution(std::move(press.document), press.solutionText) : Problem(press.message);
+}
+
 namespace {
 
 const QString kNone;

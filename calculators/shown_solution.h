@@ -19,6 +19,8 @@
 //   ShownSolution::Problem("Не указана масса m₂ тела 2.")
 //       Empty(): no solution, every text empty; Curve() -> a curve without
 //       segments whose problem is the message
+//   ShownSolution::Of(<a heat-exchange press>) -> its solution, or Problem
+//       of its message where the fields could not be read
 //   ShownSolution() -> no press yet: Pressed() is false, every text empty
 //
 // Nothing here raises but what allocating raises.
@@ -29,6 +31,7 @@
 #include <memory>
 #include <string>
 
+#include "core/check/exchange_press.h"
 #include "core/notebook/heating_curve.h"
 #include "core/notebook/solution_document.h"
 
@@ -40,6 +43,9 @@ public:
     ShownSolution(SolutionDocument document, const std::string& plain);
     // A press that found no solution, only the message why.
     static ShownSolution Problem(const std::string& message);
+    // A heat-exchange press: its document and plain text where its fields
+    // were read, else the problem of its message.
+    static ShownSolution Of(ExchangePress press);
 
     // A press has made it (with a solution or with a problem).
     bool Pressed() const { return kept_ != nullptr; }

@@ -400,8 +400,7 @@ void TForm22::WritePress(ExchangePress press) {
     const QString heard =
         Text(SpokenResult(ExchangeSymbol(unknown_), press.resultText, press.messageDocument, press.document));
     // The plain text now; the HTML, the words and the curve when asked for.
-    solution_ = press.read ? ShownSolution(std::move(press.document), press.solutionText)
-                           : ShownSolution::Problem(press.message);
+    solution_ = ShownSolution::Of(std::move(press));
     lastPress_ = solution_;
     ExplainResult();
     FollowWithGraph(this);
